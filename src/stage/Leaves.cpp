@@ -1,0 +1,40 @@
+#include "stage/Leaves.hpp"
+
+namespace stage {
+
+Graphic::Graphic(std::vector<Shape> shapes) { setShapes(std::move(shapes)); }
+
+void Graphic::setShapes(std::vector<Shape> s) {
+    shapes_ = std::move(s);
+    bounds_ = {};
+    for (auto& sh : shapes_) bounds_ = bounds_.united(shapeBounds(sh));
+    invalidate();
+}
+
+bool Graphic::hitSelf(Point local) const {
+    if (!bounds_.contains(local)) return false;
+    for (auto& sh : shapes_)
+        if (shapeContains(sh, local)) return true;
+    return false;
+}
+
+TextField::TextField(std::string text, TextStyle style, Rect box)
+    : text_(std::move(text)), style_(std::move(style)), box_(box) {}
+
+void TextField::setText(std::string t) {
+    if (t == text_) return;
+    text_ = std::move(t);
+    invalidate();
+}
+
+void TextField::setStyle(TextStyle s) {
+    style_ = std::move(s);
+    invalidate();
+}
+
+void TextField::setBox(Rect b) {
+    box_ = b;
+    invalidate();
+}
+
+}  // namespace stage

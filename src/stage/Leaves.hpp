@@ -1,0 +1,56 @@
+#pragma once
+
+// Leaf objects: drawn shapes and text fields.
+
+#include <string>
+#include <vector>
+
+#include "stage/DisplayObject.hpp"
+
+namespace stage {
+
+// Vector art. It takes no events of its own: a press on it goes to its clip.
+class Graphic : public DisplayObject {
+public:
+    Graphic() = default;
+    explicit Graphic(std::vector<Shape> shapes);
+    std::string className() const override { return "Shape"; }
+
+    const std::vector<Shape>& shapes() const { return shapes_; }
+    void setShapes(std::vector<Shape> s);
+    Rect localBounds() const override { return bounds_; }
+    bool interactive() const override { return false; }
+
+protected:
+    bool hitSelf(Point local) const override;
+
+private:
+    std::vector<Shape> shapes_;
+    Rect bounds_;
+};
+
+// A text field with a fixed box; the text is laid out inside it.
+class TextField : public DisplayObject {
+public:
+    TextField() = default;
+    TextField(std::string text, TextStyle style, Rect box);
+    std::string className() const override { return "TextField"; }
+
+    const std::string& text() const { return text_; }
+    void setText(std::string t);
+    const TextStyle& style() const { return style_; }
+    void setStyle(TextStyle s);
+    const Rect& box() const { return box_; }
+    void setBox(Rect b);
+    Rect localBounds() const override { return box_; }
+
+protected:
+    bool hitSelf(Point local) const override { return box_.contains(local); }
+
+private:
+    std::string text_;
+    TextStyle style_;
+    Rect box_{0, 0, 100, 30};
+};
+
+}  // namespace stage
