@@ -58,7 +58,6 @@ void Clip::addChildAt(ObjectPtr c, int index) {
     children_.insert(children_.begin() + index, c);
     c->attachTo(this);
     if (onStage()) c->setOnStage(true);
-    invalidate();
 }
 
 void Clip::removeChild(DisplayObject* c) {
@@ -72,7 +71,6 @@ void Clip::removeChildAt(int index) {
     children_.erase(children_.begin() + index);
     if (c->onStage()) c->setOnStage(false);
     c->detach();
-    invalidate();
 }
 
 void Clip::setChildIndex(DisplayObject* c, int index) {
@@ -83,7 +81,6 @@ void Clip::setChildIndex(DisplayObject* c, int index) {
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, keep);
     keep->invalidate();
-    invalidate();
 }
 
 DisplayObject* Clip::child(const std::string& name) const {
@@ -298,7 +295,6 @@ void Clip::enterFrame(int target, bool play) {
     initPending_ = false;
     uint64_t serial = ++gotoSerial_;
     movedSerial_ = stage().frameSerial();
-    invalidate();
     {
         Stage::Dispatch d(stage());
         std::vector<ObjectPtr> built = reconcile(old, target);

@@ -113,16 +113,23 @@ void Stage::settle() {
     settling_ = false;
 }
 
+namespace {
+std::shared_ptr<const void> holdOf(const DisplayObject* owner) {
+    if (!owner) return nullptr;
+    return std::static_pointer_cast<const void>(owner->weak_from_this().lock());
+}
+}  // namespace
+
 TimerId Stage::setTimeout(double ms, std::function<void()> fn, const DisplayObject* owner) {
     uint64_t scope = owner ? owner->scopeId() : 0;
     if (scopeCancelled(scope)) return 0;
-    return timers_.setTimeout(now_, ms, std::move(fn), scope);
+    return timers_.setTimeout(now_, ms, std::move(fn), scope, {}, holdOf(owner));
 }
 
 TimerId Stage::setInterval(double ms, std::function<void()> fn, const DisplayObject* owner) {
     uint64_t scope = owner ? owner->scopeId() : 0;
     if (scopeCancelled(scope)) return 0;
-    return timers_.setInterval(now_, ms, std::move(fn), scope);
+    return timers_.setInterval(now_, ms, std::move(fn), scope, {}, holdOf(owner));
 }
 
 TimerId Stage::setTimeoutWhileShown(double ms, std::function<void()> fn, const DisplayObject& bound) {
@@ -269,7 +276,8 @@ void Stage::dispatch(EventType type, DisplayObject* target, Point p) {
         e.currentTarget = obj.get();
         for (auto& entry : obj->listeners_.snapshot(type)) {
             if (!obj->listeners_.stillRegistered(entry)) continue;
-            if (entry.tracked && entry.alive.expired()) continue;
+            auto hold = entry.alive.lock();  // the listener's owner lives through its call
+            if (entry.tracked && !hold) continue;
             (*entry.fn)(e);
         }
         if (e.propagationStopped) break;
@@ -300,7 +308,8 @@ void Stage::updateHover(DisplayObject* target, Point p) {
         e.stagePoint = p;
         for (auto& entry : o->listeners_.snapshot(type)) {
             if (!o->listeners_.stillRegistered(entry)) continue;
-            if (entry.tracked && entry.alive.expired()) continue;
+            auto hold = entry.alive.lock();
+            if (entry.tracked && !hold) continue;
             (*entry.fn)(e);
         }
     };

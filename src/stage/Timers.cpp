@@ -5,7 +5,7 @@
 namespace stage {
 
 TimerId Timers::add(double due, double period, std::function<void()> fn, uint64_t scope,
-                    std::weak_ptr<DisplayObject> b) {
+                    std::weak_ptr<DisplayObject> b, std::shared_ptr<const void> keep) {
     TimerId id = nextId_++;
     Entry e;
     e.due = due;
@@ -14,21 +14,22 @@ TimerId Timers::add(double due, double period, std::function<void()> fn, uint64_
     e.bound = !b.expired();
     e.boundTo = std::move(b);
     e.fn = std::make_shared<std::function<void()>>(std::move(fn));
+    e.keep = std::move(keep);
     live_.emplace(id, std::move(e));
     queue_.push({due, seq_++, id});
     return id;
 }
 
 TimerId Timers::setTimeout(double now, double ms, std::function<void()> fn, uint64_t scope,
-                           std::weak_ptr<DisplayObject> boundTo) {
-    return add(now + std::max(0.0, ms), 0, std::move(fn), scope, std::move(boundTo));
+                           std::weak_ptr<DisplayObject> boundTo, std::shared_ptr<const void> keep) {
+    return add(now + std::max(0.0, ms), 0, std::move(fn), scope, std::move(boundTo), std::move(keep));
 }
 
 TimerId Timers::setInterval(double now, double ms, std::function<void()> fn, uint64_t scope,
-                            std::weak_ptr<DisplayObject> boundTo) {
+                            std::weak_ptr<DisplayObject> boundTo, std::shared_ptr<const void> keep) {
     // An interval faster than a millisecond would starve everything else.
     double period = std::max(1.0, ms);
-    return add(now + period, period, std::move(fn), scope, std::move(boundTo));
+    return add(now + period, period, std::move(fn), scope, std::move(boundTo), std::move(keep));
 }
 
 void Timers::clear(TimerId id) {
@@ -80,6 +81,7 @@ bool Timers::runOne(double now, double* when) {
         }
     }
     auto fn = e.fn;
+    auto keep = e.keep;
     if (e.period > 0) {
         e.due = slot.due + e.period;
         queue_.push({e.due, seq_++, slot.id});

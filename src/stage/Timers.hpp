@@ -24,10 +24,11 @@ namespace stage {
 
 class Timers {
 public:
+    // `keep` is held until the timer is gone, so that an owner's callback can use it.
     TimerId setTimeout(double now, double ms, std::function<void()> fn, uint64_t scope = 0,
-                       std::weak_ptr<DisplayObject> boundTo = {});
+                       std::weak_ptr<DisplayObject> boundTo = {}, std::shared_ptr<const void> keep = {});
     TimerId setInterval(double now, double ms, std::function<void()> fn, uint64_t scope = 0,
-                        std::weak_ptr<DisplayObject> boundTo = {});
+                        std::weak_ptr<DisplayObject> boundTo = {}, std::shared_ptr<const void> keep = {});
     void clear(TimerId id);
     bool pending(TimerId id) const { return live_.count(id) != 0; }
     size_t size() const { return live_.size(); }
@@ -48,6 +49,7 @@ private:
         bool bound = false;
         std::weak_ptr<DisplayObject> boundTo;
         std::shared_ptr<std::function<void()>> fn;
+        std::shared_ptr<const void> keep;
     };
     struct Slot {
         double due;
@@ -55,7 +57,8 @@ private:
         TimerId id;
         bool operator>(const Slot& o) const { return due != o.due ? due > o.due : seq > o.seq; }
     };
-    TimerId add(double due, double period, std::function<void()> fn, uint64_t scope, std::weak_ptr<DisplayObject> b);
+    TimerId add(double due, double period, std::function<void()> fn, uint64_t scope, std::weak_ptr<DisplayObject> b,
+                std::shared_ptr<const void> keep);
     void dropStale();
 
     std::unordered_map<TimerId, Entry> live_;
