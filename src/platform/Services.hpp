@@ -3,16 +3,19 @@
 // What the game asks of the device. Each service is a small interface with a desktop
 // implementation and a recording fake for tests; the game holds them through Services.
 
-#include <cstdint>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
-#include <vector>
 
 namespace platform {
+
+// Where a service reports what it did or what went wrong, one line at a time; the
+// library itself never prints.
+using LineSink = std::function<void(const std::string&)>;
 
 // A named key-value store. Values set are kept in memory and reach the disk only with
 // flush(), all in one transaction.
@@ -28,7 +31,7 @@ public:
     // Writes every change since the last flush; false when the disk refused it (the
     // values stay in memory and the next flush tries again).
     virtual bool flush() = 0;
-    // Typed reads: a value of another type counts as absent.
+    // Typed reads: a value of the other type counts as absent.
     std::optional<double> getNumber(const std::string& key) const;
     std::optional<std::string> getText(const std::string& key) const;
 };
@@ -46,17 +49,20 @@ public:
 class Browser {
 public:
     virtual ~Browser() = default;
-    // Opens an outside address (http or https only); false when refused.
+    // Opens an outside address (http or https only, see isWebAddress); false when
+    // refused. An empty address (a setting that was refused) opens nothing.
     virtual bool open(const std::string& url) = 0;
 };
 
+// Loading an interstitial takes time; the game asks for one early and shows it later
+// only if it has arrived. Showing consumes it.
 class Adverts {
 public:
     virtual ~Adverts() = default;
     virtual void showBanner(const std::string& unit) = 0;
+    virtual void loadInterstitial(const std::string& unit) = 0;
     virtual bool interstitialLoaded() const = 0;
     virtual void showInterstitial() = 0;
-    virtual void loadInterstitial(const std::string& unit) = 0;
 };
 
 class Device {
@@ -75,7 +81,11 @@ public:
 };
 
 // Everything outside the code that the game needs to know: advert identifiers and every
-// outside address. Loaded from a JSON settings file.
+// outside address. Loaded from a JSON settings file (platform/Settings.hpp). Every
+// address is http or https, or empty when the file's value was refused.
+inline constexpr std::size_t kWalkthroughCount = 7;
+inline constexpr std::size_t kMoreGamesCount = 17;
+
 struct Settings {
     std::string advertAppId;
     std::string bannerUnit;
@@ -84,11 +94,16 @@ struct Settings {
     bool interstitialsEnabled = true;
     std::string storePage;        // the app's own store page
     std::string developerPage;    // the maker's page
-    std::vector<std::string> walkthroughs;  // index 0 = level 1 .. 6 = level 7
-    std::vector<std::string> moreGames;     // the shell's list
-    std::vector<std::string> moreGamesLevel1;  // level 1's list
+    std::array<std::string, kWalkthroughCount> walkthroughs;  // index 0 = level 1 .. 6 = level 7
+    std::array<std::string, kMoreGamesCount> moreGames;       // the shell's list
+    std::array<std::string, kMoreGamesCount> moreGamesLevel1;  // level 1's list
     std::map<std::string, std::string> moreGamesIcons;  // optional, unused by the game code
+
+    bool operator==(const Settings&) const = default;
 };
+
+// Scheme http or https (any case), a non-empty host, and no spaces or control characters.
+bool isWebAddress(const std::string& address);
 
 struct Services {
     Store* store = nullptr;

@@ -1,0 +1,334 @@
+// The desktop front end: a window (full screen unless --windowed), the stage stretched to
+// it, pointer and keys mapped to the stage, and a fixed-rate frame loop on the real clock.
+#include <SDL.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Desktop.hpp"
+#include "assets/Library.hpp"
+#include "platform/Random.hpp"
+#include "platform/Settings.hpp"
+#include "platform/SqliteStore.hpp"
+#include "render/Renderer.hpp"
+#include "shell/Boot.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Args {
+    bool windowed = false;
+    std::string dataDir;
+    std::string settings = ESCAPE_DEFAULT_SETTINGS;
+};
+
+std::string defaultDataDir() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return (fs::path(x) / "escape").string();
+    if (const char* h = std::getenv("HOME"); h && *h) return (fs::path(h) / ".local/share/escape").string();
+    return "escape-data";
+}
+
+void say(const std::string& line) { std::cerr << "escape: " << line << "\n"; }
+
+// Overlays drawn in window pixels, outside the stage: the house banner and interstitial.
+class Overlays {
+public:
+    explicit Overlays(SDL_Renderer* r) : r_(r) {}
+    ~Overlays() {
+        if (banner_) SDL_DestroyTexture(banner_);
+        if (inter_) SDL_DestroyTexture(inter_);
+    }
+
+    SDL_Rect bannerRect(int w, int h) const { return {w / 2 - 160, h - 50, 320, 50}; }
+    SDL_Rect closeRect(int w, int) const { return {w - 76, 16, 60, 60}; }
+
+    void drawBanner(int w, int h) {
+        if (!banner_) banner_ = paint(320, 50, [](cairo_t* cr) {
+                cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 50);
+                cairo_pattern_add_color_stop_rgb(g, 0, 0.20, 0.14, 0.09);
+                cairo_pattern_add_color_stop_rgb(g, 1, 0.10, 0.07, 0.05);
+                cairo_set_source(cr, g);
+                cairo_paint(cr);
+                cairo_pattern_destroy(g);
+                cairo_set_source_rgb(cr, 0.85, 0.62, 0.30);
+                cairo_rectangle(cr, 1, 1, 318, 48);
+                cairo_set_line_width(cr, 2);
+                cairo_stroke(cr);
+                text(cr, "Ad · More escape games", 0, 0, 320, 50, 15, {0.98, 0.90, 0.72});
+            });
+        SDL_Rect dst = bannerRect(w, h);
+        SDL_RenderCopy(r_, banner_, nullptr, &dst);
+    }
+
+    void drawInterstitial(int w, int h, bool closable) {
+        if (!inter_) inter_ = paint(640, 400, [](cairo_t* cr) {
+                cairo_pattern_t* g = cairo_pattern_create_radial(320, 180, 40, 320, 200, 420);
+                cairo_pattern_add_color_stop_rgb(g, 0, 0.28, 0.20, 0.12);
+                cairo_pattern_add_color_stop_rgb(g, 1, 0.05, 0.04, 0.06);
+                cairo_set_source(cr, g);
+                cairo_paint(cr);
+                cairo_pattern_destroy(g);
+                text(cr, "Advertisement", 0, 120, 640, 60, 34, {0.98, 0.88, 0.66});
+                text(cr, "A house advert stands in for the advert network here.", 0, 190, 640, 40, 16,
+                     {0.80, 0.74, 0.64});
+            });
+        SDL_Rect all{0, 0, w, h};
+        SDL_RenderCopy(r_, inter_, nullptr, &all);
+        SDL_Rect c = closeRect(w, h);
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r_, 0, 0, 0, closable ? 200 : 90);
+        SDL_RenderFillRect(r_, &c);
+        SDL_SetRenderDrawColor(r_, 240, 225, 200, closable ? 255 : 90);
+        for (int d = -1; d <= 1; ++d) {
+            SDL_RenderDrawLine(r_, c.x + 16 + d, c.y + 16, c.x + 44 + d, c.y + 44);
+            SDL_RenderDrawLine(r_, c.x + 44 + d, c.y + 16, c.x + 16 + d, c.y + 44);
+        }
+    }
+
+private:
+    struct Rgb {
+        double r, g, b;
+    };
+    static void text(cairo_t* cr, const char* s, double x, double y, double w, double h, double size, Rgb c) {
+        PangoLayout* layout = pango_cairo_create_layout(cr);
+        PangoFontDescription* fd = pango_font_description_from_string("Noto Sans Bold");
+        pango_font_description_set_absolute_size(fd, size * PANGO_SCALE);
+        pango_layout_set_font_description(layout, fd);
+        pango_layout_set_width(layout, static_cast<int>(w * PANGO_SCALE));
+        pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+        pango_layout_set_text(layout, s, -1);
+        int lw, lh;
+        pango_layout_get_pixel_size(layout, &lw, &lh);
+        cairo_move_to(cr, x, y + (h - lh) / 2);
+        cairo_set_source_rgb(cr, c.r, c.g, c.b);
+        pango_cairo_show_layout(cr, layout);
+        pango_font_description_free(fd);
+        g_object_unref(layout);
+    }
+
+    template <class F>
+    SDL_Texture* paint(int w, int h, F draw) {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_t* cr = cairo_create(s);
+        draw(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(s);
+        SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (t) {
+            SDL_UpdateTexture(t, nullptr, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s));
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        }
+        cairo_surface_destroy(s);
+        return t;
+    }
+
+    SDL_Renderer* r_;
+    SDL_Texture* banner_ = nullptr;
+    SDL_Texture* inter_ = nullptr;
+};
+
+bool inside(const SDL_Rect& r, int x, int y) { return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args args;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--windowed") {
+            args.windowed = true;
+        } else if ((a == "--data-dir" || a == "--settings") && i + 1 < argc) {
+            (a == "--data-dir" ? args.dataDir : args.settings) = argv[++i];
+        } else {
+            std::cerr << "usage: escape [--windowed] [--data-dir DIR] [--settings FILE]\n";
+            return 2;
+        }
+    }
+    if (args.dataDir.empty()) args.dataDir = defaultDataDir();
+
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        say(std::string("no display: ") + SDL_GetError());
+        return 1;
+    }
+    if (std::string missing = render::Renderer::checkFonts(); !missing.empty()) say(missing);
+
+    const int stageW = static_cast<int>(stage::Stage::kWidth), stageH = static_cast<int>(stage::Stage::kHeight);
+    int winW = stageW, winH = stageH;
+    SDL_DisplayMode dm;
+    if (SDL_GetDesktopDisplayMode(0, &dm) == 0 && (dm.w < winW || dm.h < winH)) {
+        double k = std::min(dm.w * 0.9 / winW, dm.h * 0.9 / winH);
+        winW = static_cast<int>(winW * k);
+        winH = static_cast<int>(winH * k);
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (args.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Window* window =
+        SDL_CreateWindow("Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH, flags);
+    if (!window) {
+        say(std::string("cannot open a window: ") + SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl) {
+        say(std::string("cannot draw into the window: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 1;
+    }
+    SDL_RendererInfo info;
+    bool vsync = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, stageW, stageH);
+
+    {
+        std::vector<std::string> messages;
+        platform::Settings settings = platform::loadSettings(args.settings, messages);
+        for (auto& m : messages) say(m);
+        platform::SqliteStore store(args.dataDir, "Lanterns", say);
+        app::SdlMusic music((fs::path(ESCAPE_ASSET_DIR) / "music" / "bgSound.ogg").string(), say);
+        app::SdlBrowser browser(say);
+        app::HouseAdverts adverts(settings.bannerEnabled, settings.interstitialsEnabled);
+        app::SdlDevice device(window);
+        device.allowFullScreen(!args.windowed);
+        platform::SeededRandom random;
+
+        platform::Services services;
+        services.store = &store;
+        services.music = &music;
+        services.browser = &browser;
+        services.adverts = &adverts;
+        services.device = &device;
+        services.random = &random;
+        services.settings = &settings;
+
+        stage::Stage stage;
+        assets::Library library;
+        library.loadFolder(ESCAPE_ASSET_DIR);
+        for (auto& e : library.errors()) say(e.text());
+        stage.setSymbols(&library);
+        render::Renderer renderer(ESCAPE_ASSET_DIR);
+        shell::Game game = shell::boot(stage, services);
+        stage.setRoot(game.root);
+
+        Overlays overlays(sdl);
+        Uint64 start = SDL_GetTicks64();
+        bool running = true, active = true, fullUpload = true;
+        auto now = [&] { return static_cast<double>(SDL_GetTicks64() - start); };
+        auto toStage = [&](int x, int y) {
+            int w, h;
+            SDL_GetWindowSize(window, &w, &h);
+            return stage::Point{x * stage::Stage::kWidth / std::max(1, w), y * stage::Stage::kHeight / std::max(1, h)};
+        };
+        auto setActive = [&](bool on) {
+            if (on == active) return;
+            active = on;
+            stage.dispatchApp(on ? stage::AppEvent::Activate : stage::AppEvent::Deactivate);
+        };
+
+        while (running && !device.quitRequested()) {
+            SDL_Event ev;
+            int w, h;
+            SDL_GetWindowSize(window, &w, &h);
+            while (SDL_PollEvent(&ev)) {
+                switch (ev.type) {
+                    case SDL_QUIT:
+                        running = false;
+                        break;
+                    case SDL_MOUSEBUTTONDOWN:
+                        if (ev.button.button != SDL_BUTTON_LEFT) break;
+                        if (adverts.interstitialShown()) {
+                            if (inside(overlays.closeRect(w, h), ev.button.x, ev.button.y) && adverts.canClose(now()))
+                                adverts.close();
+                        } else if (!(adverts.bannerShown() && inside(overlays.bannerRect(w, h), ev.button.x, ev.button.y))) {
+                            stage.pointerDown(toStage(ev.button.x, ev.button.y));
+                        }
+                        break;
+                    case SDL_MOUSEBUTTONUP:
+                        if (ev.button.button == SDL_BUTTON_LEFT && !adverts.interstitialShown())
+                            stage.pointerUp(toStage(ev.button.x, ev.button.y));
+                        break;
+                    case SDL_MOUSEMOTION:
+                        if (!adverts.interstitialShown()) stage.pointerMove(toStage(ev.motion.x, ev.motion.y));
+                        break;
+                    case SDL_KEYDOWN:
+                        if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) {
+                            if (adverts.interstitialShown()) {
+                                if (adverts.canClose(now())) adverts.close();
+                            } else {
+                                stage.dispatchApp(stage::AppEvent::Back);
+                            }
+                        }
+                        break;
+                    case SDL_WINDOWEVENT:
+                        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                            setActive(false);
+                        else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                                 ev.window.event == SDL_WINDOWEVENT_RESTORED)
+                            setActive(true);
+                        else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED)
+                            fullUpload = true;
+                        break;
+                    case SDL_APP_WILLENTERBACKGROUND:
+                        setActive(false);
+                        break;
+                    case SDL_APP_DIDENTERFOREGROUND:
+                        setActive(true);
+                        break;
+                    default:
+                        break;
+                }
+            }
+
+            double t = now();
+            adverts.tick(t);
+            stage.skipLateFrames(t, 10);
+            stage.advanceTo(t);
+
+            renderer.draw(stage);
+            const unsigned char* px = renderer.pixels();
+            int stride = renderer.stride();
+            if (fullUpload) {
+                SDL_UpdateTexture(texture, nullptr, px, stride);
+                fullUpload = false;
+            } else {
+                for (const auto& d : renderer.lastDamage()) {
+                    int x0 = std::max(0, static_cast<int>(std::floor(d.x)));
+                    int y0 = std::max(0, static_cast<int>(std::floor(d.y)));
+                    int x1 = std::min(stageW, static_cast<int>(std::ceil(d.right())));
+                    int y1 = std::min(stageH, static_cast<int>(std::ceil(d.bottom())));
+                    if (x1 <= x0 || y1 <= y0) continue;
+                    SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+                    SDL_UpdateTexture(texture, &r, px + static_cast<size_t>(y0) * stride + static_cast<size_t>(x0) * 4,
+                                      stride);
+                }
+            }
+            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+            SDL_RenderClear(sdl);
+            SDL_RenderCopy(sdl, texture, nullptr, nullptr);  // stretched, proportions not kept
+            if (adverts.bannerShown()) overlays.drawBanner(w, h);
+            if (adverts.interstitialShown()) overlays.drawInterstitial(w, h, adverts.canClose(t));
+            SDL_RenderPresent(sdl);
+            if (!vsync) {
+                double next = (static_cast<double>(stage.frameCount()) + 1) * stage.frameInterval();
+                double wait = next - now();
+                if (wait > 0) SDL_Delay(static_cast<Uint32>(wait));
+            }
+        }
+        music.stopAll();
+    }
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}

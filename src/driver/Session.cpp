@@ -1,0 +1,574 @@
+#include "driver/Session.hpp"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/Fakes.hpp"
+#include "platform/Settings.hpp"
+#include "platform/SqliteStore.hpp"
+#include "render/Renderer.hpp"
+
+namespace driver {
+namespace fs = std::filesystem;
+using namespace stage;
+
+namespace {
+
+std::string num(double v) {
+    if (std::abs(v - std::round(v)) < 1e-9) {
+        std::ostringstream s;
+        s << static_cast<long long>(std::llround(v));
+        return s.str();
+    }
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    std::string s = buf;
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+}
+
+bool isQuoted(const std::string& w) { return !w.empty() && w[0] == '"'; }
+std::string unquote(const std::string& w) { return isQuoted(w) ? w.substr(1) : w; }
+
+std::vector<std::string> split(const std::string& s, const std::string& sep) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        size_t at = s.find(sep, start);
+        out.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return out;
+        start = at + sep.size();
+    }
+}
+
+std::string textOf(DisplayObject* o) {
+    if (auto* t = dynamic_cast<TextField*>(o)) return t->text();
+    if (auto* c = dynamic_cast<Clip*>(o))
+        if (auto* t = c->textField("txt")) return t->text();
+    return {};
+}
+
+bool isInside(const DisplayObject* o, const DisplayObject* ancestor) {
+    for (; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+}  // namespace
+
+struct Session::Impl {
+    Options opts;
+    std::ostream& out;
+    std::ostream& err;
+    bool tempDir = false;
+    std::function<void(const std::string&)> sink;
+
+    std::unique_ptr<platform::SqliteStore> store;
+    platform::FakeMusic music;
+    platform::FakeBrowser browser;
+    platform::FakeAdverts adverts;
+    platform::FakeDevice device;
+    platform::SeededRandom random;
+    platform::Settings settings;
+
+    Stage stage;
+    GameRoot game;
+    std::unique_ptr<render::Renderer> renderer;
+
+    Impl(Options o, std::ostream& out_, std::ostream& err_)
+        : opts(std::move(o)),
+          out(out_),
+          err(err_),
+          sink([this](const std::string& line) { out << line << "\n" << std::flush; }),
+          music(sink),
+          browser(sink),
+          adverts(sink),
+          device(sink),
+          random(opts.seeded ? opts.seed : std::random_device{}()) {}
+
+    // ---- paths ----
+
+    DisplayObject* level() const { return game.runningLevel ? game.runningLevel() : nullptr; }
+
+    std::string pathOf(const DisplayObject* o) const {
+        std::vector<std::string> parts;
+        const DisplayObject* lvl = level();
+        for (const DisplayObject* p = o; p && p != stage.root(); p = p->parent()) {
+            if (p == lvl) {
+                parts.push_back("bgClip");
+                break;
+            }
+            if (p->name().empty()) {
+                int idx = p->parent() ? p->parent()->childIndex(p) : 0;
+                parts.push_back("#" + std::to_string(idx));
+            } else {
+                parts.push_back(p->name());
+            }
+        }
+        std::string s;
+        for (auto it = parts.rbegin(); it != parts.rend(); ++it) s += (s.empty() ? "" : ".") + *it;
+        return s.empty() ? "root" : s;
+    }
+
+    DisplayObject* chain(DisplayObject* from, const std::vector<std::string>& names, size_t start) const {
+        DisplayObject* at = from;
+        for (size_t i = start; i < names.size() && at; ++i) {
+            auto* c = dynamic_cast<Clip*>(at);
+            at = c ? c->child(names[i]) : nullptr;
+        }
+        return at;
+    }
+
+    // Resolves a PATH; on failure returns null and says why.
+    DisplayObject* resolve(const std::string& path, std::string* why) const {
+        auto pieces = split(path, "..");
+        auto first = split(pieces[0], ".");
+        DisplayObject* at = nullptr;
+        if (first.size() == 1 && first[0].empty()) {
+            at = stage.root();
+        } else if (first[0] == "bgClip") {
+            at = level();
+            if (!at) {
+                *why = "no level is running";
+                return nullptr;
+            }
+            at = chain(at, first, 1);
+        } else {
+            at = chain(stage.root(), first, 0);
+        }
+        if (!at) {
+            *why = "no such object";
+            return nullptr;
+        }
+        for (size_t p = 1; p < pieces.size(); ++p) {
+            auto names = split(pieces[p], ".");
+            std::vector<DisplayObject*> found;
+            std::vector<DisplayObject*> stack{at};
+            while (!stack.empty()) {
+                DisplayObject* o = stack.back();
+                stack.pop_back();
+                if (auto* c = dynamic_cast<Clip*>(o))
+                    for (int i = c->numChildren() - 1; i >= 0; --i) {
+                        DisplayObject* k = c->childAt(i);
+                        if (k->name() == names[0]) {
+                            DisplayObject* end = chain(k, names, 1);
+                            if (end && end->shownOnStage()) found.push_back(end);
+                        }
+                        stack.push_back(k);
+                    }
+            }
+            if (found.empty()) {
+                *why = "no visible object matches";
+                return nullptr;
+            }
+            if (found.size() > 1) {
+                std::string list;
+                for (auto* f : found) list += (list.empty() ? "" : ", ") + pathOf(f);
+                *why = "several visible objects match: " + list;
+                return nullptr;
+            }
+            at = found[0];
+        }
+        return at;
+    }
+
+    // A point inside the object's own visible area, or false when it has none.
+    bool pointIn(DisplayObject* o, Point* p) const {
+        if (!o->shownOnStage()) return false;
+        Rect b = o->stageBounds().intersected({0, 0, Stage::kWidth, Stage::kHeight});
+        if (b.empty()) return false;
+        auto inside = [&](Point q) { return o->hitTest(q) != nullptr; };
+        Point centre{b.x + b.w / 2, b.y + b.h / 2};
+        if (inside(centre)) {
+            *p = centre;
+            return true;
+        }
+        for (int gy = 1; gy < 10; ++gy)
+            for (int gx = 1; gx < 10; ++gx) {
+                Point q{b.x + b.w * gx / 10, b.y + b.h * gy / 10};
+                if (inside(q)) {
+                    *p = q;
+                    return true;
+                }
+            }
+        return false;
+    }
+
+    // ---- commands ----
+
+    Outcome fail(const Command& c, const std::string& what) {
+        err << "line " << c.line << ": " << c.text << ": " << what << "\n" << std::flush;
+        return Outcome::Failed;
+    }
+
+    Outcome pointer(const Command& c) {
+        std::string why;
+        DisplayObject* o = resolve(c.args[0], &why);
+        if (!o) return fail(c, why);
+        Point p;
+        if (!pointIn(o, &p)) return fail(c, "not shown on the stage");
+        ObjectPtr keep = o->shared_from_this();
+        DisplayObject* hit = stage.hitTest(p);
+        if (!hit || !isInside(hit, o)) out << "blocked by " << (hit ? pathOf(hit) : std::string("nothing")) << "\n";
+        if (c.verb == "press") stage.pointerDown(p);
+        else if (c.verb == "release") stage.pointerUp(p);
+        else if (c.verb == "click") {
+            stage.pointerDown(p);
+            stage.pointerUp(p);
+        } else if (c.verb == "over") {
+            stage.pointerMove(p);
+        }
+        out << std::flush;
+        return Outcome::Ok;
+    }
+
+    void frameEffects() { adverts.onFrame(); }
+
+    Outcome expect(const Command& c) {
+        const auto& a = c.args;
+        if (a[0] == "screen") {
+            std::string label = stage.root() ? stage.root()->currentLabel() : "";
+            if (label.empty()) label = "none";
+            return label == unquote(a[1]) ? Outcome::Ok : fail(c, "screen is " + label);
+        }
+        if (a[0] == "store") return expectStore(c);
+        std::string why;
+        DisplayObject* o = resolve(a[0], &why);
+        if (a[1] == "absent") return o ? fail(c, "found " + pathOf(o)) : Outcome::Ok;
+        if (!o) return fail(c, why);
+        const std::string& what = a[1];
+        std::string want = unquote(a[2]);
+        double n = 0;
+        parseNumber(want, &n);
+        auto* clip = dynamic_cast<Clip*>(o);
+        if (what == "frame") {
+            int f = clip ? clip->currentFrame() : 1;
+            return f == static_cast<int>(n) ? Outcome::Ok : fail(c, "frame is " + std::to_string(f));
+        }
+        if (what == "label") {
+            std::string l = clip ? clip->currentLabel() : "";
+            if (l.empty()) l = "none";
+            return l == want ? Outcome::Ok : fail(c, "label is " + l);
+        }
+        if (what == "visible") {
+            bool v = o->visible();
+            return (v ? "true" : "false") == want ? Outcome::Ok : fail(c, std::string("visible is ") + (v ? "true" : "false"));
+        }
+        if (what == "text") {
+            std::string t = textOf(o);
+            return t == want ? Outcome::Ok : fail(c, "text is \"" + t + "\"");
+        }
+        double have = what == "x" ? o->x() : what == "y" ? o->y() : o->alpha();
+        double tol = what == "alpha" ? 0.01 : 0.5;
+        return std::abs(have - n) <= tol ? Outcome::Ok : fail(c, what + " is " + num(have));
+    }
+
+    Outcome expectStore(const Command& c) {
+        const std::string& key = unquote(c.args[1]);
+        const std::string& raw = c.args[2];
+        auto onDisk = platform::readStoreFile(dataDir(), "Lanterns");
+        std::optional<platform::StoreValue> v;
+        if (onDisk) {
+            auto it = onDisk->find(key);
+            if (it != onDisk->end()) v = it->second;
+        }
+        auto show = [](const std::optional<platform::StoreValue>& x) -> std::string {
+            if (!x) return "none";
+            if (auto* d = std::get_if<double>(&*x)) return num(*d);
+            return "\"" + std::get<std::string>(*x) + "\"";
+        };
+        if (!isQuoted(raw) && raw == "none") return v ? fail(c, key + " is " + show(v)) : Outcome::Ok;
+        if (!v) return fail(c, key + " is none");
+        double want;
+        if (!isQuoted(raw) && parseNumber(raw, &want)) {
+            auto* d = std::get_if<double>(&*v);
+            return d && *d == want ? Outcome::Ok : fail(c, key + " is " + show(v));
+        }
+        auto* s = std::get_if<std::string>(&*v);
+        return s && *s == unquote(raw) ? Outcome::Ok : fail(c, key + " is " + show(v));
+    }
+
+    std::string describe(DisplayObject* o) const {
+        auto* clip = dynamic_cast<Clip*>(o);
+        std::string label = clip ? clip->currentLabel() : "";
+        Rect b = o->stageBounds();
+        std::ostringstream s;
+        s << "path=" << pathOf(o) << " class=" << o->className() << " frame=" << (clip ? clip->currentFrame() : 1)
+          << " label=" << (label.empty() ? "-" : label) << " visible=" << (o->visible() ? "true" : "false")
+          << " x=" << num(o->x()) << " y=" << num(o->y()) << " scaleX=" << num(o->scaleX())
+          << " scaleY=" << num(o->scaleY()) << " alpha=" << num(o->alpha()) << " bounds=" << num(b.x) << ","
+          << num(b.y) << "," << num(b.w) << "," << num(b.h) << " text=\"" << textOf(o) << "\"";
+        return s.str();
+    }
+
+    void list() {
+        std::vector<DisplayObject*> stack;
+        if (stage.root()) stack.push_back(stage.root());
+        std::vector<DisplayObject*> order;
+        while (!stack.empty()) {
+            DisplayObject* o = stack.back();
+            stack.pop_back();
+            if (!o->visible()) continue;
+            order.push_back(o);
+            if (auto* c = dynamic_cast<Clip*>(o))
+                for (int i = c->numChildren() - 1; i >= 0; --i) stack.push_back(c->childAt(i));
+        }
+        for (DisplayObject* o : order) {
+            if (!o->hasListener(EventType::Press) && !o->hasListener(EventType::Click) &&
+                !o->hasListener(EventType::Release))
+                continue;
+            Point p;
+            if (!pointIn(o, &p)) continue;
+            DisplayObject* hit = stage.hitTest(p);
+            if (!hit || !isInside(hit, o)) continue;
+            Rect b = o->stageBounds();
+            out << pathOf(o) << " " << num(b.x) << " " << num(b.y) << " " << num(b.w) << " " << num(b.h) << "\n";
+        }
+        out << "end\n" << std::flush;
+    }
+
+    render::Renderer& ensureRenderer() {
+        if (!renderer) {
+            renderer = std::make_unique<render::Renderer>(opts.assetDir);
+            std::string missing = render::Renderer::checkFonts();
+            if (!missing.empty()) err << missing << "\n";
+        }
+        return *renderer;
+    }
+
+    Outcome shot(const Command& c) {
+        fs::path file = unquote(c.args[0]);
+        if (file.is_relative() && !opts.shotsDir.empty()) file = fs::path(opts.shotsDir) / file;
+        std::error_code ec;
+        if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+        auto& r = ensureRenderer();
+        r.draw(stage);
+        if (!r.writePng(file.string())) return fail(c, "cannot write " + file.string());
+        return Outcome::Ok;
+    }
+
+    Outcome bench(const Command& c) {
+        double n = 0;
+        parseNumber(c.args[0], &n);
+        int frames = std::max(1, static_cast<int>(n));
+        auto& r = ensureRenderer();
+        r.draw(stage);
+        using clock = std::chrono::steady_clock;
+        double update = 0, draw = 0, drawMax = 0;
+        for (int i = 0; i < frames; ++i) {
+            auto t0 = clock::now();
+            stage.advanceFrames(1);
+            auto t1 = clock::now();
+            r.draw(stage);
+            auto t2 = clock::now();
+            update += std::chrono::duration<double, std::milli>(t1 - t0).count();
+            double d = std::chrono::duration<double, std::milli>(t2 - t1).count();
+            draw += d;
+            drawMax = std::max(drawMax, d);
+        }
+        auto t0 = clock::now();
+        r.fullRepaint(stage);
+        double full = std::chrono::duration<double, std::milli>(clock::now() - t0).count();
+        char buf[256];
+        std::snprintf(buf, sizeof buf,
+                      "bench: %d frames, update mean %.3f ms, draw mean %.3f ms, draw max %.3f ms, full repaint %.3f ms",
+                      frames, update / frames, draw / frames, drawMax, full);
+        out << buf << "\n" << std::flush;
+        return Outcome::Ok;
+    }
+
+    const std::string& dataDir() const { return opts.dataDir; }
+
+    Outcome run(const Command& c) {
+        Outcome o = dispatch(c);
+        // Without a renderer nobody reads the change records: let them go.
+        if (!renderer) {
+            stage.takeDirty();
+            stage.takeDamage();
+        }
+        out << std::flush;
+        if (device.quitRequested()) return Outcome::Quit;
+        return o;
+    }
+
+    Outcome dispatch(const Command& c) {
+        const std::string& v = c.verb;
+        double n = 0;
+        if (v == "wait") {
+            parseNumber(c.args[0], &n);
+            stage.advanceBy(n);
+        } else if (v == "frames") {
+            parseNumber(c.args[0], &n);
+            stage.advanceFrames(static_cast<int>(n));
+        } else if (v == "press" || v == "release" || v == "click" || v == "over") {
+            return pointer(c);
+        } else if (v == "out") {
+            std::string why;
+            if (!resolve(c.args[0], &why)) return fail(c, why);
+            stage.pointerMove({-10, -10});
+        } else if (v == "tap") {
+            double x = 0, y = 0;
+            parseNumber(c.args[0], &x);
+            parseNumber(c.args[1], &y);
+            stage.pointerDown({x, y});
+            stage.pointerUp({x, y});
+        } else if (v == "back") {
+            stage.dispatchApp(AppEvent::Back);
+        } else if (v == "deactivate") {
+            stage.dispatchApp(AppEvent::Deactivate);
+        } else if (v == "activate") {
+            stage.dispatchApp(AppEvent::Activate);
+        } else if (v == "expect") {
+            return expect(c);
+        } else if (v == "print") {
+            if (unquote(c.args[0]) == "stage") {
+                out << "stage " << num(Stage::kWidth) << " " << num(Stage::kHeight) << "\n";
+            } else {
+                std::string why;
+                DisplayObject* o = resolve(unquote(c.args[0]), &why);
+                if (!o) return fail(c, why);
+                out << describe(o) << "\n";
+            }
+        } else if (v == "list") {
+            list();
+        } else if (v == "shot") {
+            return shot(c);
+        } else if (v == "bench") {
+            return bench(c);
+        }
+        return Outcome::Ok;
+    }
+};
+
+Session::Session(Options opts, RootFactory factory, std::ostream& out, std::ostream& err)
+    : impl_(std::make_unique<Impl>(std::move(opts), out, err)) {
+    Impl& m = *impl_;
+    if (m.opts.dataDir.empty()) {
+        std::string tmpl = (fs::temp_directory_path() / "escape-run-XXXXXX").string();
+        if (char* made = mkdtemp(tmpl.data())) {
+            m.opts.dataDir = made;
+            m.tempDir = true;
+        }
+    }
+    std::error_code ec;
+    fs::create_directories(m.opts.dataDir, ec);
+    auto log = [&m](const std::string& line) { m.err << line << "\n"; };
+    m.store = std::make_unique<platform::SqliteStore>(m.opts.dataDir, "Lanterns", log);
+    std::vector<std::string> messages;
+    m.settings = m.opts.settingsFile.empty() ? platform::Settings{} : platform::loadSettings(m.opts.settingsFile, messages);
+    for (auto& msg : messages) m.err << msg << "\n";
+
+    platform::Services services;
+    services.store = m.store.get();
+    services.music = &m.music;
+    services.browser = &m.browser;
+    services.adverts = &m.adverts;
+    services.device = &m.device;
+    services.random = &m.random;
+    services.settings = &m.settings;
+    m.stage.addFrameCallback(HandlerKey::named(this, "adverts"), [&m] { m.frameEffects(); });
+    m.game = factory(m.stage, services);
+    if (m.game.root) m.stage.setRoot(m.game.root);
+}
+
+Session::~Session() {
+    if (impl_->tempDir) {
+        std::error_code ec;
+        fs::remove_all(impl_->opts.dataDir, ec);
+    }
+}
+
+Outcome Session::run(const Command& c) { return impl_->run(c); }
+Stage& Session::stage() { return impl_->stage; }
+const std::string& Session::dataDir() const { return impl_->opts.dataDir; }
+
+int runMain(int argc, char** argv, RootFactory factory, std::istream& in, std::ostream& out, std::ostream& err) {
+    Options opts;
+    opts.assetDir = ESCAPE_ASSET_DIR;
+    opts.settingsFile = ESCAPE_DEFAULT_SETTINGS;
+    auto usage = [&](const std::string& why) {
+        err << "escape-run: " << why << "\n"
+            << "usage: escape-run [--data-dir DIR] [--seed N] [--settings FILE] [--script FILE] [--shots DIR]\n";
+        return 2;
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string* into) {
+            if (i + 1 >= argc) return false;
+            *into = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--data-dir") {
+            if (!value(&opts.dataDir)) return usage("--data-dir needs a folder");
+        } else if (a == "--seed") {
+            if (!value(&v)) return usage("--seed needs a number");
+            char* end = nullptr;
+            unsigned long long s = std::strtoull(v.c_str(), &end, 10);
+            if (v.empty() || *end) return usage("--seed needs a whole number, not '" + v + "'");
+            opts.seed = s;
+            opts.seeded = true;
+        } else if (a == "--settings") {
+            if (!value(&opts.settingsFile)) return usage("--settings needs a file");
+        } else if (a == "--script") {
+            if (!value(&opts.scriptFile)) return usage("--script needs a file");
+        } else if (a == "--shots") {
+            if (!value(&opts.shotsDir)) return usage("--shots needs a folder");
+        } else {
+            return usage("unknown option '" + a + "'");
+        }
+    }
+
+    std::vector<Command> commands;
+    std::ifstream file;
+    bool interactive = opts.scriptFile.empty();
+    if (!interactive) {
+        file.open(opts.scriptFile);
+        if (!file) return usage("cannot read script " + opts.scriptFile);
+        std::string line;
+        int n = 0;
+        bool bad = false;
+        while (std::getline(file, line)) {
+            ParseResult r = parseLine(++n, line);
+            if (!r.error.empty()) {
+                err << opts.scriptFile << ": line " << n << ": " << r.error << ": " << line << "\n";
+                bad = true;
+            } else if (r.command) {
+                commands.push_back(*r.command);
+            }
+        }
+        if (bad) return 2;
+    }
+
+    Session session(opts, std::move(factory), out, err);
+    bool failed = false;
+    auto runOne = [&](const Command& c) {
+        Outcome o = session.run(c);
+        if (o == Outcome::Failed) failed = true;
+        return o != Outcome::Quit;
+    };
+    if (!interactive) {
+        for (auto& c : commands)
+            if (!runOne(c)) return 0;
+    } else {
+        std::string line;
+        int n = 0;
+        while (std::getline(in, line)) {
+            ParseResult r = parseLine(++n, line);
+            if (!r.error.empty()) {
+                err << "line " << n << ": " << r.error << ": " << line << "\n";
+                return 2;
+            }
+            if (r.command && !runOne(*r.command)) return 0;
+        }
+    }
+    return failed ? 1 : 0;
+}
+
+}  // namespace driver

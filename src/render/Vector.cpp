@@ -1,0 +1,210 @@
+#include "render/Vector.hpp"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace render {
+namespace {
+
+using stage::Paint;
+using stage::PathCmd;
+using stage::Shape;
+
+void appendPath(cairo_t* cr, const Shape& s) {
+    cairo_new_path(cr);
+    const auto& b = s.box;
+    switch (s.kind) {
+        case Shape::Kind::Rect:
+            cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+            break;
+        case Shape::Kind::RoundRect: {
+            double r = std::clamp(std::min({s.radius, b.w / 2, b.h / 2}), 0.0, 1e9);
+            if (r <= 0) {
+                cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+                break;
+            }
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, b.right() - r, b.y + r, r, -M_PI / 2, 0);
+            cairo_arc(cr, b.right() - r, b.bottom() - r, r, 0, M_PI / 2);
+            cairo_arc(cr, b.x + r, b.bottom() - r, r, M_PI / 2, M_PI);
+            cairo_arc(cr, b.x + r, b.y + r, r, M_PI, 3 * M_PI / 2);
+            cairo_close_path(cr);
+            break;
+        }
+        case Shape::Kind::Ellipse: {
+            if (b.w <= 0 || b.h <= 0) break;
+            cairo_matrix_t saved;
+            cairo_get_matrix(cr, &saved);
+            cairo_translate(cr, b.x + b.w / 2, b.y + b.h / 2);
+            cairo_scale(cr, b.w / 2, b.h / 2);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_close_path(cr);
+            cairo_set_matrix(cr, &saved);
+            break;
+        }
+        case Shape::Kind::Polygon:
+            for (size_t i = 0; i < s.points.size(); ++i) {
+                if (i == 0) cairo_move_to(cr, s.points[i].x, s.points[i].y);
+                else cairo_line_to(cr, s.points[i].x, s.points[i].y);
+            }
+            if (!s.points.empty()) cairo_close_path(cr);
+            break;
+        case Shape::Kind::Path:
+            for (const auto& c : s.path) {
+                switch (c.op) {
+                    case PathCmd::Op::Move: cairo_move_to(cr, c.v[0], c.v[1]); break;
+                    case PathCmd::Op::Line: cairo_line_to(cr, c.v[0], c.v[1]); break;
+                    case PathCmd::Op::Quad: {
+                        double x0 = c.v[0], y0 = c.v[1];
+                        if (cairo_has_current_point(cr)) cairo_get_current_point(cr, &x0, &y0);
+                        else cairo_move_to(cr, x0, y0);
+                        // The same curve as a cubic: control points two thirds towards the quad's.
+                        cairo_curve_to(cr, x0 + 2.0 / 3 * (c.v[0] - x0), y0 + 2.0 / 3 * (c.v[1] - y0),
+                                       c.v[2] + 2.0 / 3 * (c.v[0] - c.v[2]), c.v[3] + 2.0 / 3 * (c.v[1] - c.v[3]),
+                                       c.v[2], c.v[3]);
+                        break;
+                    }
+                    case PathCmd::Op::Cubic:
+                        if (!cairo_has_current_point(cr)) cairo_move_to(cr, c.v[0], c.v[1]);
+                        cairo_curve_to(cr, c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.v[5]);
+                        break;
+                    case PathCmd::Op::Close: cairo_close_path(cr); break;
+                }
+            }
+            break;
+        case Shape::Kind::Glyph:
+        case Shape::Kind::Picture:
+            break;
+    }
+}
+
+// Sets cr's source; false when the paint draws nothing.
+bool setPaint(cairo_t* cr, const Paint& p, double alpha) {
+    if (p.kind == Paint::Kind::None) return false;
+    if (p.kind == Paint::Kind::Solid || p.stops.empty()) {
+        cairo_set_source_rgba(cr, p.color.r, p.color.g, p.color.b, p.color.a * alpha);
+        return true;
+    }
+    cairo_pattern_t* pat = p.kind == Paint::Kind::Linear
+                               ? cairo_pattern_create_linear(p.from.x, p.from.y, p.to.x, p.to.y)
+                               : cairo_pattern_create_radial(p.to.x, p.to.y, 0, p.from.x, p.from.y, p.radius);
+    for (const auto& st : p.stops)
+        cairo_pattern_add_color_stop_rgba(pat, std::clamp(st.offset, 0.0, 1.0), st.color.r, st.color.g, st.color.b,
+                                          st.color.a * alpha);
+    cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
+    cairo_set_source(cr, pat);
+    cairo_pattern_destroy(pat);
+    return true;
+}
+
+void setStrokeStyle(cairo_t* cr, const stage::Stroke& st) {
+    cairo_set_line_width(cr, st.width);
+    cairo_set_miter_limit(cr, kMiterLimit);
+    switch (st.join) {
+        case stage::Stroke::Join::Miter: cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER); break;
+        case stage::Stroke::Join::Round: cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND); break;
+        case stage::Stroke::Join::Bevel: cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL); break;
+    }
+    switch (st.cap) {
+        case stage::Stroke::Cap::Butt: cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT); break;
+        case stage::Stroke::Cap::Round: cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND); break;
+        case stage::Stroke::Cap::Square: cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE); break;
+    }
+}
+
+bool samePaint(const Paint& a, const Paint& b) {
+    if (a.kind != b.kind || !(a.color == b.color) || a.from.x != b.from.x || a.from.y != b.from.y ||
+        a.to.x != b.to.x || a.to.y != b.to.y || a.radius != b.radius || a.stops.size() != b.stops.size())
+        return false;
+    for (size_t i = 0; i < a.stops.size(); ++i)
+        if (a.stops[i].offset != b.stops[i].offset || !(a.stops[i].color == b.stops[i].color)) return false;
+    return true;
+}
+
+bool sameRect(const stage::Rect& a, const stage::Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+bool sameShape(const Shape& a, const Shape& b) {
+    if (a.kind != b.kind || !sameRect(a.box, b.box) || a.radius != b.radius || a.evenOdd != b.evenOdd ||
+        a.hasStroke != b.hasStroke || a.opacity != b.opacity || a.blur != b.blur || a.glyph != b.glyph ||
+        a.file != b.file || !samePaint(a.fill, b.fill) || a.points.size() != b.points.size() ||
+        a.path.size() != b.path.size())
+        return false;
+    if (a.hasStroke && (!samePaint(a.stroke.paint, b.stroke.paint) || a.stroke.width != b.stroke.width ||
+                        a.stroke.join != b.stroke.join || a.stroke.cap != b.stroke.cap))
+        return false;
+    for (size_t i = 0; i < a.points.size(); ++i)
+        if (a.points[i].x != b.points[i].x || a.points[i].y != b.points[i].y) return false;
+    for (size_t i = 0; i < a.path.size(); ++i) {
+        if (a.path[i].op != b.path[i].op) return false;
+        for (int k = 0; k < 6; ++k)
+            if (a.path[i].v[k] != b.path[i].v[k]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void drawVectorShape(cairo_t* cr, const Shape& s, double alpha) {
+    double a = alpha * std::clamp(s.opacity, 0.0, 1.0);
+    if (a <= 0) return;
+    bool fill = !s.fill.none();
+    bool stroke = s.hasStroke && !s.stroke.paint.none() && s.stroke.width > 0;
+    if (!fill && !stroke) return;
+    // Fill and stroke fade together, so the stroke's inner half does not show the fill through.
+    bool group = fill && stroke && a < 1;
+    if (group) {
+        cairo_push_group(cr);
+        a = 1;
+    }
+    appendPath(cr, s);
+    if (fill && setPaint(cr, s.fill, a)) {
+        cairo_set_fill_rule(cr, s.kind == Shape::Kind::Path && s.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD
+                                                                          : CAIRO_FILL_RULE_WINDING);
+        if (stroke) cairo_fill_preserve(cr);
+        else cairo_fill(cr);
+    }
+    if (stroke && setPaint(cr, s.stroke.paint, a)) {
+        setStrokeStyle(cr, s.stroke);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    if (group) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, alpha * std::clamp(s.opacity, 0.0, 1.0));
+    }
+}
+
+stage::Rect shapeInk(const Shape& s) {
+    stage::Rect r = stage::shapeBounds(s);
+    if (r.w < 0 || r.h < 0) return {};
+    double grow = std::max(0.0, s.blur) * 2;
+    if (s.hasStroke && !s.stroke.paint.none() && s.stroke.width > 0) {
+        double half = s.stroke.width / 2;
+        double reach = half;
+        if (s.stroke.join == stage::Stroke::Join::Miter) reach = half * kMiterLimit;
+        if (s.stroke.cap == stage::Stroke::Cap::Square) reach = std::max(reach, half * M_SQRT2);
+        grow += reach;
+    }
+    if (grow <= 0) return r.empty() ? stage::Rect{} : r;
+    return {r.x - grow, r.y - grow, r.w + 2 * grow, r.h + 2 * grow};
+}
+
+bool sameShapes(const std::vector<Shape>& a, const std::vector<Shape>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!sameShape(a[i], b[i])) return false;
+    return true;
+}
+
+bool sameStyle(const stage::TextStyle& a, const stage::TextStyle& b) {
+    return a.font == b.font && a.size == b.size && a.color == b.color && a.bold == b.bold && a.italic == b.italic &&
+           a.align == b.align && a.wrap == b.wrap && a.hasOutline == b.hasOutline && a.outline == b.outline &&
+           a.outlineWidth == b.outlineWidth;
+}
+
+}  // namespace render

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "driver/Session.hpp"
+
+namespace {
+namespace fs = std::filesystem;
+
+struct Run {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs escape-run in-process on the driver's own test root.
+Run runScript(const std::string& script, std::vector<std::string> extra = {}, bool fromFile = true) {
+    static int n = 0;
+    fs::path dir = fs::temp_directory_path() / ("driver-test-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
+    fs::create_directories(dir);
+    std::vector<std::string> args{"escape-run", "--data-dir", (dir / "data").string(), "--seed", "7"};
+    if (fromFile) {
+        std::ofstream(dir / "script.txt") << script;
+        args.push_back("--script");
+        args.push_back((dir / "script.txt").string());
+    }
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    std::istringstream in(fromFile ? "" : script);
+    std::ostringstream out, err;
+    Run r;
+    r.status = driver::runMain(static_cast<int>(argv.size()), argv.data(), driver::testRoot, in, out, err);
+    r.out = out.str();
+    r.err = err.str();
+    fs::remove_all(dir);
+    return r;
+}
+
+TEST(Driver, APlayedScriptChecksScreensObjectsAndTheStore) {
+    Run r = runScript(R"(# the title, then the level screen
+expect screen title
+expect play_btn visible true
+expect secret_btn visible false
+press play_btn
+expect screen game
+expect bgClip.score text "0"
+press bgClip.hit1
+wait 299
+expect bgClip.score.txt text "0"
+expect store gameScore1 none
+wait 1
+expect bgClip.score text "1"
+expect store gameScore1 100
+expect store gameScore1 100.0
+expect store loc1 "English"
+expect bgClip..hit2 x 300
+expect bgClip.hit2 alpha 1
+expect cont_mc.hit1 frame 1
+expect bgClip label none
+expect bgClip.nothing absent
+)");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("music start"), std::string::npos);
+    EXPECT_NE(r.out.find("advert banner test-banner-unit"), std::string::npos) << r.out;
+}
+
+TEST(Driver, EffectLinesAreOneLineEachAsTheyHappen) {
+    Run r = runScript("press play_btn\npress bgClip.hit2\nframes 1\npress bgClip.hit2\ndeactivate\nactivate\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::string expected =
+        "music start\nadvert interstitial requested test-interstitial-unit\nadvert interstitial shown\n"
+        "music stop\nmusic start\n";
+    EXPECT_NE(r.out.find(expected), std::string::npos) << r.out;
+}
+
+TEST(Driver, APressOnACoveredObjectIsTakenByTheCover) {
+    Run r = runScript("press play_btn\npress bgClip.hit3\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("blocked by bgClip.stop_mc"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("opened"), std::string::npos) << "the zone under the cover got nothing";
+}
+
+TEST(Driver, FailuresNameTheLineAndExitWithOne) {
+    struct Case {
+        const char* script;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"press nowhere\n", "line 1: press nowhere: no such object"},
+        {"expect screen game\n", "line 1: expect screen game: screen is title"},
+        {"\n# note\nexpect play_btn x 5\n", "line 3: expect play_btn x 5: x is 100"},
+        {"press secret_btn\n", "not shown"},
+        {"expect store gameScore1 5\n", "gameScore1 is none"},
+        {"expect play_btn absent\n", "found play_btn"},
+    };
+    for (const auto& c : cases) {
+        Run r = runScript(c.script);
+        EXPECT_EQ(r.status, 1) << c.script;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.script << " said: " << r.err;
+    }
+}
+
+TEST(Driver, MalformedScriptsAndCommandLinesExitWithTwoAndRunNothing) {
+    const char* scripts[] = {"wait soon\n", "fly away\n", "tap 1\n", "expect play_btn colour red\n",
+                             "expect play_btn text \"open\n", "expect play_btn visible maybe\n"};
+    for (const char* s : scripts) {
+        Run r = runScript(std::string("press play_btn\n") + s);
+        EXPECT_EQ(r.status, 2) << s;
+        EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out.find("music start"), std::string::npos) << "nothing ran";
+    }
+    EXPECT_EQ(runScript("", {"--seed", "abc"}).status, 2);
+    EXPECT_EQ(runScript("", {"--frobnicate"}).status, 2);
+}
+
+TEST(Driver, StandardInputRunsLineByLineAndListShowsWhatCanBePressed) {
+    Run r = runScript("list\npress play_btn\nlist\nprint stage\n", {}, /*fromFile=*/false);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("play_btn 100 100 80 40\nmore_btn 300 100 80 40\nend\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("bgClip.hit1 100 300 80 40\nbgClip.hit2 300 300 80 40\nend\n"), std::string::npos)
+        << "hit3 is covered, so it is not listed: " << r.out;
+    EXPECT_NE(r.out.find("stage 1280 800\n"), std::string::npos);
+}
+
+TEST(Driver, QuitSkipsTheRestAndExitsZero) {
+    Run r = runScript("back\nexpect screen nowhere\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("quit\n"), std::string::npos);
+}
+
+TEST(Driver, PrintDescribesAnObject) {
+    Run r = runScript("print title_txt\nclick more_btn\ntap 110 110\nexpect screen game\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("path=title_txt class=TextField frame=1 label=- visible=true x=0 y=0 scaleX=1 scaleY=1 "
+                         "alpha=1 bounds=100,20,400,50 text=\"Title\""),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("opened https://"), std::string::npos) << r.out;
+}
+
+TEST(Driver, SeveralVisibleMatchesAreListed) {
+    Run r = runScript("press play_btn\nexpect bgClip..txt text \"0\"\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("several visible objects match"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("bgClip.score.txt"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("bgClip.best.txt"), std::string::npos) << r.err;
+}
+
+TEST(Driver, OverAndOutMoveThePointer) {
+    Run r = runScript("over more_btn\nexpect more_btn alpha 0.5\nout more_btn\nexpect more_btn alpha 1\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+}  // namespace

@@ -1,0 +1,5 @@
+file(GLOB PLATFORM_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/platform/*.cpp)
+add_executable(platform_tests ${PLATFORM_TESTS})
+target_link_libraries(platform_tests PRIVATE escape_platform PkgConfig::SQLITE GTest::gtest_main)
+target_compile_definitions(platform_tests PRIVATE ESCAPE_CONFIG_DIR="${ESCAPE_CONFIG_DIR}")
+gtest_discover_tests(platform_tests DISCOVERY_TIMEOUT 60)
