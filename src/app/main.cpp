@@ -214,7 +214,7 @@ int main(int argc, char** argv) {
         stage::Stage stage;
         assets::Library library;
         library.loadFolder(ESCAPE_ASSET_DIR);
-        for (auto& e : library.errors()) say(e.text());
+        for (auto& e : library.errors()) say(e.str());
         stage.setSymbols(&library);
         render::Renderer renderer(ESCAPE_ASSET_DIR);
         shell::Game game = shell::boot(stage, services);

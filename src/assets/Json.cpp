@@ -2,42 +2,64 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 namespace assets::json {
 
+void* Arena::allocate(size_t bytes, size_t align) {
+    size_t pad = (align - reinterpret_cast<uintptr_t>(next_) % align) % align;
+    if (!next_ || pad + bytes > left_) {
+        size_t size = std::max(chunkSize_, bytes + align);
+        chunks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+        next_ = chunks_.back().get();
+        left_ = size;
+        if (chunkSize_ < 4 * 1024 * 1024) chunkSize_ *= 2;
+        pad = (align - reinterpret_cast<uintptr_t>(next_) % align) % align;
+    }
+    char* p = next_ + pad;
+    next_ = p + bytes;
+    left_ -= pad + bytes;
+    return p;
+}
+
+std::string_view Arena::copy(std::string_view s) {
+    if (s.empty()) return {};
+    char* p = static_cast<char*>(allocate(s.size(), 1));
+    std::memcpy(p, s.data(), s.size());
+    return {p, s.size()};
+}
+
 const Node* Node::find(std::string_view key) const {
     if (type != Type::Object) return nullptr;
-    for (size_t i = 0; i + 1 < kids.size(); i += 2)
-        if (kids[i].text == key) return &kids[i + 1];
+    for (uint32_t i = 0; i < count; ++i)
+        if (items[2 * i].text() == key) return &items[2 * i + 1];
     return nullptr;
 }
 
-Node Node::makeNumber(double v) {
+namespace {
+const Node* copyNodes(Arena& a, const Node* from, size_t n) {
+    if (n == 0) return nullptr;
+    auto* out = static_cast<Node*>(a.allocate(n * sizeof(Node), alignof(Node)));
+    std::memcpy(static_cast<void*>(out), from, n * sizeof(Node));
+    return out;
+}
+}  // namespace
+
+Node Node::array_(Arena& a, const std::vector<Node>& items) {
     Node n;
-    n.type = Type::Number;
-    n.number = v;
+    n.type = Type::Array;
+    n.count = static_cast<uint32_t>(items.size());
+    n.items = copyNodes(a, items.data(), items.size());
     return n;
 }
 
-Node Node::makeString(std::string s) {
+Node Node::object_(Arena& a, const std::vector<Node>& keysAndValues) {
     Node n;
-    n.type = Type::String;
-    n.text = std::move(s);
+    n.type = Type::Object;
+    n.count = static_cast<uint32_t>(keysAndValues.size() / 2);
+    n.items = copyNodes(a, keysAndValues.data(), n.count * 2);
     return n;
-}
-
-Node Node::makeBool(bool b) {
-    Node n;
-    n.type = Type::Bool;
-    n.flag = b;
-    return n;
-}
-
-void Node::addMember(std::string key, Node value) {
-    type = Type::Object;
-    kids.push_back(makeString(std::move(key)));
-    kids.push_back(std::move(value));
 }
 
 bool Node::operator==(const Node& o) const {
@@ -50,10 +72,15 @@ bool Node::operator==(const Node& o) const {
         case Type::Number:
             return number == o.number;
         case Type::String:
-            return text == o.text;
+            return text() == o.text();
         case Type::Array:
-        case Type::Object:
-            return kids == o.kids;
+        case Type::Object: {
+            if (count != o.count) return false;
+            size_t n = type == Type::Object ? 2 * count : count;
+            for (size_t i = 0; i < n; ++i)
+                if (!(items[i] == o.items[i])) return false;
+            return true;
+        }
     }
     return false;
 }
@@ -76,11 +103,9 @@ std::string Where::pointer() const {
     std::string out;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const Where* w = *it;
-        if (!w->up) {
+        if (!w->up)
             out += w->base;
-            continue;
-        }
-        if (w->index >= 0)
+        else if (w->index >= 0)
             out += '/' + std::to_string(w->index);
         else
             appendPointerStep(out, w->key);
@@ -90,30 +115,24 @@ std::string Where::pointer() const {
 
 namespace {
 
-// Builds the tree straight from the parser's events, without a DOM in between.
+// Builds the tree straight from the parser's events. The members of every open container
+// wait on one scratch stack and are copied into the arena once it closes, so a container
+// takes one allocation of its final size.
 class TreeBuilder {
 public:
-    explicit TreeBuilder(ParseResult& r) : result_(r) {}
+    TreeBuilder(ParseResult& r, Arena& a) : result_(r), arena_(a) {}
 
     bool null() { return put(Node{}); }
-    bool boolean(bool b) { return put(Node::makeBool(b)); }
-    bool number_integer(int64_t v) { return put(Node::makeNumber(static_cast<double>(v))); }
-    bool number_unsigned(uint64_t v) { return put(Node::makeNumber(static_cast<double>(v))); }
-    bool number_float(double v, const std::string&) { return put(Node::makeNumber(v)); }
-    bool string(std::string& s) { return put(Node::makeString(std::move(s))); }
+    bool boolean(bool b) { return put(Node::bool_(b)); }
+    bool number_integer(int64_t v) { return put(Node::number_(static_cast<double>(v))); }
+    bool number_unsigned(uint64_t v) { return put(Node::number_(static_cast<double>(v))); }
+    bool number_float(double v, const std::string&) { return put(Node::number_(v)); }
+    bool string(std::string& s) { return put(Node::string_(arena_.copy(s))); }
     bool binary(nlohmann::json::binary_t&) { return put(Node{}); }
 
     bool start_object(std::size_t) { return open(Node::Type::Object); }
     bool key(std::string& k) {
-        size_t from = open_.back().from;
-        for (size_t i = from; i + 1 < scratch_.size(); i += 2)
-            if (scratch_[i].text == k) {
-                std::string p = pointerHere();
-                appendPointerStep(p, k);
-                result_.duplicateKeys.push_back(std::move(p));
-                break;
-            }
-        scratch_.push_back(Node::makeString(std::move(k)));
+        scratch_.push_back(Node::string_(arena_.copy(k)));
         return true;
     }
     bool end_object() { return close(); }
@@ -125,28 +144,30 @@ public:
         // "[json.exception.parse_error.101] parse error at line 3, column 7: syntax error ..."
         int line = 0, column = 0;
         auto at = what.find("line ");
-        if (at != std::string::npos) std::sscanf(what.c_str() + at, "line %d, column %d", &line, &column);
+        if (at != std::string::npos && std::sscanf(what.c_str() + at, "line %d, column %d", &line, &column) != 2)
+            line = column = 0;
         auto colon = what.find(": ", at == std::string::npos ? 0 : at);
         result_.error = colon == std::string::npos ? what : what.substr(colon + 2);
         result_.line = line;
         result_.column = column;
-        if (line == 0) result_.column = static_cast<int>(position);
+        if (line == 0) {
+            result_.line = 1;
+            result_.column = static_cast<int>(position);
+        }
         return false;
     }
 
 private:
-    // The members of every open container wait on one scratch stack and move into their
-    // container once it closes, so each container allocates once, at its final size.
     struct Open {
         Node::Type type;
         size_t from;
     };
 
-    bool put(Node n) {
+    bool put(const Node& n) {
         if (open_.empty())
-            result_.root = std::move(n);
+            root_ = n;
         else
-            scratch_.push_back(std::move(n));
+            scratch_.push_back(n);
         return true;
     }
     bool open(Node::Type t) {
@@ -158,35 +179,28 @@ private:
         open_.pop_back();
         Node n;
         n.type = o.type;
-        n.kids.reserve(scratch_.size() - o.from);
-        for (size_t i = o.from; i < scratch_.size(); ++i) n.kids.push_back(std::move(scratch_[i]));
+        size_t len = scratch_.size() - o.from;
+        n.count = static_cast<uint32_t>(o.type == Node::Type::Object ? len / 2 : len);
+        n.items = copyNodes(arena_, scratch_.data() + o.from, len);
         scratch_.resize(o.from);
-        return put(std::move(n));
+        return put(n);
     }
-    // The pointer of the innermost open container.
-    std::string pointerHere() const {
-        std::string p;
-        for (size_t i = 0; i + 1 < open_.size(); ++i) {
-            const Open& parent = open_[i];
-            size_t end = open_[i + 1].from;  // the child's members start here
-            if (parent.type == Node::Type::Object)
-                appendPointerStep(p, scratch_[end - 1].text);
-            else
-                p += '/' + std::to_string(end - parent.from);
-        }
-        return p;
-    }
+public:
+    Node root_;
 
+private:
+    ParseResult& result_;
+    Arena& arena_;
     std::vector<Open> open_;
     std::vector<Node> scratch_;
-    ParseResult& result_;
 };
 
 }  // namespace
 
 ParseResult parse(std::string_view text) {
     ParseResult r;
-    TreeBuilder b(r);
+    r.doc = std::make_unique<Document>();
+    TreeBuilder b(r, r.doc->arena);
     try {
         r.ok = nlohmann::json::sax_parse(text.begin(), text.end(), &b, nlohmann::json::input_format_t::json,
                                          /*strict=*/true, /*ignore_comments=*/true);
@@ -194,7 +208,10 @@ ParseResult parse(std::string_view text) {
         r.ok = false;
         if (r.error.empty()) r.error = e.what();
     }
-    if (!r.ok && r.error.empty()) r.error = "unreadable JSON";
+    if (r.ok)
+        r.doc->root = b.root_;
+    else if (r.error.empty())
+        r.error = "unreadable JSON";
     return r;
 }
 
@@ -228,7 +245,9 @@ std::string brief(const Node& n) {
             return std::string(buf, res.ptr);
         }
         case Node::Type::String: {
-            std::string s = n.text.size() > 40 ? n.text.substr(0, 37) + "..." : n.text;
+            std::string_view t = n.text();
+            std::string s(t.size() > 40 ? t.substr(0, 37) : t);
+            if (t.size() > 40) s += "...";
             return "\"" + s + "\"";
         }
         case Node::Type::Array:

@@ -1,44 +1,98 @@
 #pragma once
 
-// The asset loader's view of a JSON file: a compact tree that keeps the order of object
-// members (parameters are named in the order they are declared) and notes members given
-// twice, which a plain JSON map would silently drop.
+// The asset loader's view of a JSON file: a compact tree that keeps every object member
+// in the order written, so that parameters keep their declared order and a member given
+// twice can be reported (a plain JSON map would silently keep one of them). Nodes and their texts live in an
+// arena, so a tree of a large file is built and dropped in a few big allocations.
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace assets::json {
 
+class Arena {
+public:
+    Arena() = default;
+    Arena(const Arena&) = delete;
+    Arena& operator=(const Arena&) = delete;
+    Arena(Arena&&) = default;
+    Arena& operator=(Arena&&) = default;
+
+    void* allocate(size_t bytes, size_t align);
+    std::string_view copy(std::string_view s);
+
+private:
+    std::vector<std::unique_ptr<char[]>> chunks_;
+    char* next_ = nullptr;
+    size_t left_ = 0;
+    size_t chunkSize_ = 64 * 1024;
+};
+
+// Sixteen bytes and trivially copyable: a copy shares the arena storage of the original.
 struct Node {
     enum class Type : unsigned char { Null, Bool, Number, String, Array, Object };
     Type type = Type::Null;
     bool flag = false;   // Bool
-    double number = 0;   // Number
-    std::string text;    // String
-    // Array: the elements. Object: keys and values interleaved (key nodes are strings).
-    std::vector<Node> kids;
+    uint32_t count = 0;  // Array: elements; Object: members; String: bytes
+    union {
+        double number = 0;   // Number
+        const Node* items;   // Array: the elements; Object: key, value, key, value ...
+        const char* chars;   // String
+    };
 
+    std::string_view text() const { return type == Type::String ? std::string_view(chars, count) : std::string_view(); }
     bool isNull() const { return type == Type::Null; }
+    bool isBool() const { return type == Type::Bool; }
     bool isNumber() const { return type == Type::Number; }
     bool isString() const { return type == Type::String; }
     bool isArray() const { return type == Type::Array; }
     bool isObject() const { return type == Type::Object; }
-    bool isBool() const { return type == Type::Bool; }
 
-    size_t size() const { return type == Type::Object ? kids.size() / 2 : kids.size(); }
-    // Object members by position.
-    const std::string& keyAt(size_t i) const { return kids[2 * i].text; }
-    const Node& valueAt(size_t i) const { return kids[2 * i + 1]; }
+    size_t size() const { return isArray() || isObject() ? count : 0; }
+    const Node& at(size_t i) const { return items[i]; }  // Array
+    const Node* begin() const { return isArray() ? items : nullptr; }
+    const Node* end() const { return isArray() ? items + count : nullptr; }
+    std::string_view keyAt(size_t i) const { return items[2 * i].text(); }  // Object
+    const Node& valueAt(size_t i) const { return items[2 * i + 1]; }       // Object
     // An object member, or null when absent.
     const Node* find(std::string_view key) const;
 
-    static Node makeNumber(double v);
-    static Node makeString(std::string s);
-    static Node makeBool(bool b);
-    void addMember(std::string key, Node value);
+    static Node number_(double v) {
+        Node n;
+        n.type = Type::Number;
+        n.number = v;
+        return n;
+    }
+    static Node bool_(bool b) {
+        Node n;
+        n.type = Type::Bool;
+        n.flag = b;
+        return n;
+    }
+    // The text must outlive the node (arena or static storage).
+    static Node string_(std::string_view s) {
+        Node n;
+        n.type = Type::String;
+        n.count = static_cast<uint32_t>(s.size());
+        n.chars = s.data();
+        return n;
+    }
+    // A container of the given nodes, copied into the arena.
+    static Node array_(Arena& a, const std::vector<Node>& items);
+    static Node object_(Arena& a, const std::vector<Node>& keysAndValues);
 
     bool operator==(const Node& o) const;
+};
+
+static_assert(sizeof(Node) == 16);
+
+// A parsed file: its tree and the storage it lives in.
+struct Document {
+    Arena arena;
+    Node root;
 };
 
 // Where a value sits in its file, as a chain of steps up to the file's root. Cheap to
@@ -55,11 +109,10 @@ struct Where {
 };
 
 struct ParseResult {
-    Node root;
+    std::unique_ptr<Document> doc;  // always set; root is null when parsing failed
     bool ok = false;
-    std::string error;  // parse error: the message, and where
+    std::string error;  // parse error: the message
     int line = 0, column = 0;
-    std::vector<std::string> duplicateKeys;  // pointers of members given twice
 };
 
 // Parses JSON text; // and /* */ comments are allowed, so that asset files can carry notes.

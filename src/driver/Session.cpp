@@ -8,7 +8,9 @@
 #include <iostream>
 #include <sstream>
 
+#include "assets/Library.hpp"
 #include "platform/Fakes.hpp"
+#include "platform/Random.hpp"
 #include "platform/Settings.hpp"
 #include "platform/SqliteStore.hpp"
 #include "render/Renderer.hpp"
@@ -72,12 +74,13 @@ struct Session::Impl {
     std::unique_ptr<platform::SqliteStore> store;
     platform::FakeMusic music;
     platform::FakeBrowser browser;
-    platform::FakeAdverts adverts;
+    std::unique_ptr<platform::FakeAdverts> adverts;
     platform::FakeDevice device;
     platform::SeededRandom random;
     platform::Settings settings;
 
     Stage stage;
+    assets::Library library;
     GameRoot game;
     std::unique_ptr<render::Renderer> renderer;
 
@@ -88,7 +91,6 @@ struct Session::Impl {
           sink([this](const std::string& line) { out << line << "\n" << std::flush; }),
           music(sink),
           browser(sink),
-          adverts(sink),
           device(sink),
           random(opts.seeded ? opts.seed : std::random_device{}()) {}
 
@@ -228,7 +230,7 @@ struct Session::Impl {
         return Outcome::Ok;
     }
 
-    void frameEffects() { adverts.onFrame(); }
+    void frameEffects() { adverts->onFrame(); }
 
     Outcome expect(const Command& c) {
         const auto& a = c.args;
@@ -461,14 +463,21 @@ Session::Session(Options opts, RootFactory factory, std::ostream& out, std::ostr
     auto log = [&m](const std::string& line) { m.err << line << "\n"; };
     m.store = std::make_unique<platform::SqliteStore>(m.opts.dataDir, "Lanterns", log);
     std::vector<std::string> messages;
-    m.settings = m.opts.settingsFile.empty() ? platform::Settings{} : platform::loadSettings(m.opts.settingsFile, messages);
+    m.settings = m.opts.settingsFile.empty() ? platform::placeholderSettings()
+                                             : platform::loadSettings(m.opts.settingsFile, messages);
     for (auto& msg : messages) m.err << msg << "\n";
+    m.adverts = std::make_unique<platform::FakeAdverts>(m.sink, m.settings.bannerEnabled, m.settings.interstitialsEnabled);
+    if (!m.opts.assetDir.empty()) {
+        m.library.loadFolder(m.opts.assetDir);
+        for (auto& e : m.library.errors()) m.err << e.str() << "\n";
+        m.stage.setSymbols(&m.library);
+    }
 
     platform::Services services;
     services.store = m.store.get();
     services.music = &m.music;
     services.browser = &m.browser;
-    services.adverts = &m.adverts;
+    services.adverts = m.adverts.get();
     services.device = &m.device;
     services.random = &m.random;
     services.settings = &m.settings;

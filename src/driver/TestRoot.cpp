@@ -85,7 +85,8 @@ private:
 
 GameRoot testRoot(Stage& stage, const platform::Services& services) {
     auto symbols = std::make_shared<SymbolTable>();
-    auto sym = [&](std::string name, int frames, std::vector<Placement> kids, std::string cls = "", bool rest = true) {
+    auto sym = [&](std::string name, int frames, std::vector<Placement> kids, std::string cls = "",
+                   bool rest = true) -> SymbolDef& {
         SymbolDef d;
         d.name = std::move(name);
         d.className = std::move(cls);

@@ -18,7 +18,7 @@ namespace platform {
 using LineSink = std::function<void(const std::string&)>;
 
 // A named key-value store. Values set are kept in memory and reach the disk only with
-// flush(), all in one transaction.
+// flush(), all in one transaction; what is not flushed is lost with the store.
 using StoreValue = std::variant<double, std::string>;
 
 class Store {
@@ -29,7 +29,7 @@ public:
     virtual void set(const std::string& key, StoreValue value) = 0;
     virtual void remove(const std::string& key) = 0;
     // Writes every change since the last flush; false when the disk refused it (the
-    // values stay in memory and the next flush tries again).
+    // values stay in memory and the next flush tries again). True when nothing changed.
     virtual bool flush() = 0;
     // Typed reads: a value of the other type counts as absent.
     std::optional<double> getNumber(const std::string& key) const;

@@ -37,15 +37,15 @@ public:
 
     // The member `key` of `obj`, or null (reported) when it is missing or not of `type`.
     const json* member(const json& obj, const std::string& path, const char* key, json::value_t type,
-                       const char* typeName) {
+                       const char* typeName, const char* fallback = "the built-in value") {
         std::string name = join(path, key);
         auto it = obj.find(key);
         if (it == obj.end()) {
-            say("no " + name + "; using the built-in value");
+            say("no " + name + "; using " + fallback);
             return nullptr;
         }
         if (it->type() != type) {
-            say(name + " should be " + typeName + ", not " + article(*it) + "; using the built-in value");
+            say(name + " should be " + typeName + ", not " + article(*it) + "; using " + fallback);
             return nullptr;
         }
         return &*it;
@@ -82,7 +82,7 @@ public:
 
     template <std::size_t N>
     void addresses(const json& obj, const std::string& path, const char* key, std::array<std::string, N>& out) {
-        auto list = member(obj, path, key, json::value_t::array, "a list");
+        auto list = member(obj, path, key, json::value_t::array, "a list", "the built-in values");
         if (!list) return;
         std::string name = join(path, key);
         if (list->size() != N)
@@ -94,7 +94,7 @@ public:
 
     // A section (an object of its own), or null when it cannot be read.
     const json* section(const json& obj, const char* key) {
-        return member(obj, "", key, json::value_t::object, "an object");
+        return member(obj, "", key, json::value_t::object, "an object", "the built-in values");
     }
 
     void unknownKeys(const json& obj, const std::string& path, std::initializer_list<const char*> known) {

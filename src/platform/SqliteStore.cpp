@@ -54,7 +54,7 @@ std::string describe(sqlite3* db, int rc) {
     return sqlite3_errmsg(db);
 }
 
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
 struct Check {
     std::string problem;  // empty when the file can be used
@@ -144,7 +144,7 @@ Loaded loadRows(sqlite3* db, const std::string& label, std::map<std::string, Sto
         return result;
     }
     auto skip = [&](const std::string& key, const std::string& what) {
-        if (log) log("store: " + label + ": key " + quoted(key) + " " + what + "; treated as absent");
+        if (log) log("store: " + label + ": key " + inQuotes(key) + " " + what + "; treated as absent");
     };
     int rc;
     while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
@@ -160,7 +160,7 @@ Loaded loadRows(sqlite3* db, const std::string& label, std::map<std::string, Sto
         if (kind == kNumber) {
             auto number = valueIsText ? parseNumber(value) : std::nullopt;
             if (!number) {
-                skip(key, "has an unreadable number " + quoted(value));
+                skip(key, "has an unreadable number " + inQuotes(value));
                 continue;
             }
             values[key] = *number;
@@ -171,7 +171,7 @@ Loaded loadRows(sqlite3* db, const std::string& label, std::map<std::string, Sto
             }
             values[key] = std::move(value);
         } else {
-            skip(key, "has an unknown type " + quoted(kind));
+            skip(key, "has an unknown type " + inQuotes(kind));
         }
     }
     if (rc != SQLITE_DONE) {
@@ -314,7 +314,7 @@ void SqliteStore::remove(const std::string& key) {
 
 bool SqliteStore::flush() {
     if (pending_.empty()) return true;
-    std::string error = db_ ? writePending() : "no file";
+    std::string error = db_ ? writePending() : "the store lives in memory only";
     if (error.empty()) {
         pending_.clear();
         failing_ = false;

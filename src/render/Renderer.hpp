@@ -3,9 +3,24 @@
 // Draws a stage's display tree with cairo and Pango into a pixel buffer at the stage's
 // logical size (the front end scales the buffer to the screen).
 //
-// It keeps track of what changed: draw() repaints only the union of the areas that
-// changed since the last call (objects marked dirty, objects that left the stage), and
-// a frame in which nothing changed costs next to nothing. fullRepaint() redraws all.
+// What is drawn: every visible object with alpha above 0, with its parents' transforms.
+// Alpha below 1 fades an object as one group, children included. A glow filter puts a
+// blurred, tinted copy of the object's coverage under it (filters in a list apply one on
+// the result of the other). A clip's clipRect limits its children; the stage's own edges
+// limit everything. Blur sizes of glows are in stage pixels; a shape's soft blur is in
+// its own units and scales with it.
+//
+// It keeps track of what changed: draw() repaints only what the stage reports as changed
+// since the last call (objects marked dirty at their old and new places, objects that
+// left the stage at theirs), merged into a few rectangles, and a frame in which nothing
+// changed costs next to nothing. Every object drawn ends with RenderCache::drawn set to
+// the stage area it covers; an object not shown ends with hasDrawn false. The first draw,
+// a draw of another stage, and fullRepaint() redraw everything.
+//
+// Kept between frames: text layouts per field (until its text, style or box change),
+// glyphs and pictures at the pixel size they are shown, blurred shapes and glow results
+// while their content and scale stay the same (moving them reuses them). One renderer
+// per stage: it consumes the stage's change lists.
 
 #include <memory>
 #include <string>
@@ -21,6 +36,7 @@ struct DrawStats {
     int regions = 0;        // damaged rectangles repainted
     double area = 0;        // stage units squared repainted
     int objectsDrawn = 0;
+    int rastersBuilt = 0;   // glyphs, pictures, blurs and glows made afresh (cache misses)
 };
 
 class Renderer {
@@ -34,6 +50,10 @@ public:
     // Repaints what changed since the last draw; returns what it did.
     DrawStats draw(stage::Stage& stage);
     DrawStats fullRepaint(stage::Stage& stage);
+
+    // What shows where nothing is drawn; opaque black unless set. Takes effect on the
+    // next full repaint.
+    void setBackground(stage::Color c);
 
     // The ARGB32 premultiplied buffer, stage::Stage::kWidth x kHeight.
     cairo_surface_t* surface() const;

@@ -1,0 +1,395 @@
+#include "assets/Library.hpp"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <sstream>
+
+#include "assets/LibraryImpl.hpp"
+#include "assets/Params.hpp"
+
+namespace assets {
+
+namespace fs = std::filesystem;
+using json::Node;
+using json::Where;
+using Context = Reader::Context;
+
+std::string Problem::str() const {
+    std::string s = file.empty() ? "assets" : file;
+    if (line > 0) s += ":" + std::to_string(line) + ":" + std::to_string(column);
+    s += ": ";
+    if (!symbol.empty()) s += symbol + ": ";
+    s += message;
+    if (!pointer.empty()) s += " (at " + pointer + ")";
+    return s;
+}
+
+std::string Origin::placementPointer(size_t placement) const {
+    if (placement >= children.size()) return pointer;
+    return pointer + "/children/" + std::to_string(children[placement]);
+}
+
+void Library::Impl::report(Problem p) {
+    std::string place = p.file + '\n' + p.symbol + '\n' + p.pointer;
+    if (!p.pointer.empty() && !reportedPlaces.insert(std::move(place)).second) return;
+    errors.push_back(std::move(p));
+}
+
+namespace {
+
+bool validSymbolName(std::string_view s) { return !s.empty() && s.find_first_of("()") == std::string_view::npos; }
+
+bool validParamName(std::string_view s) {
+    if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
+    return std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
+
+// Every "$name" in a definition must be one of its parameters, used or not, so that a
+// prop nobody has instantiated yet is still checked.
+template <class Fail>
+void checkNames(const Node& n, const Definition& def, const Where& w, Fail& fail) {
+    if (n.isString()) {
+        if (!params::hasDollar(n.text())) return;
+        std::vector<std::string_view> used;
+        params::namesUsed(n.text(), used);
+        for (auto u : used)
+            if (std::none_of(def.params.begin(), def.params.end(), [&](auto& p) { return p.name == u; }))
+                fail(w, "\"$" + std::string(u) + "\" is not a parameter of " + def.name);
+    } else if (n.isArray()) {
+        for (size_t i = 0; i < n.size(); ++i) checkNames(n.at(i), def, w.child(static_cast<long>(i)), fail);
+    } else if (n.isObject()) {
+        for (size_t i = 0; i < n.size(); ++i) checkNames(n.valueAt(i), def, w.child(n.keyAt(i)), fail);
+    }
+}
+
+}  // namespace
+
+bool Library::Impl::load(std::vector<Source> sources) {
+    size_t errorsBefore = errors.size();
+    json::Arena arena;  // values made while expanding, for this batch
+    Reader reader(*this, arena);
+
+    struct Pending {
+        const Node* obj;
+        Entry* entry;
+        const Source* src;
+    };
+    std::vector<Pending> pending;
+    std::vector<std::string> newProps;
+    std::vector<std::shared_ptr<json::Document>> docs;
+
+    auto fileProblem = [&](const std::string& file, std::string pointer, std::string msg) {
+        Problem p;
+        p.file = file;
+        p.pointer = std::move(pointer);
+        p.message = std::move(msg);
+        report(std::move(p));
+    };
+
+    for (auto& src : sources) {
+        files.push_back(src.file);
+        json::ParseResult parsed = json::parse(src.text);
+        if (!parsed.ok) {
+            Problem p;
+            p.file = src.file;
+            p.line = parsed.line;
+            p.column = parsed.column;
+            p.message = "malformed JSON: " + parsed.error;
+            report(std::move(p));
+            continue;
+        }
+        std::shared_ptr<json::Document> doc = std::move(parsed.doc);
+        docs.push_back(doc);
+        const Node& root = doc->root;
+        if (!root.isObject()) {
+            fileProblem(src.file, "", "an asset file is an object with \"symbols\" and \"templates\"");
+            continue;
+        }
+        Context fileCtx{&src.file, &src.dir, {}, false, {}};
+        Where top{nullptr, {}, -1, {}};
+        const Node* symbols = nullptr;
+        const Node* templates = nullptr;
+        for (size_t i = 0; i < root.size(); ++i) {
+            std::string_view k = root.keyAt(i);
+            if (k == "symbols" && !symbols)
+                symbols = &root.valueAt(i);
+            else if (k == "templates" && !templates)
+                templates = &root.valueAt(i);
+            else if (k.empty() || k[0] != '_')
+                reader.error(fileCtx, top.child(k),
+                             (k == "symbols" || k == "templates" ? "\"" + std::string(k) + "\" is given twice"
+                                                                 : "unknown key \"" + std::string(k) + "\"") +
+                                 std::string(" (a file has \"symbols\" and \"templates\")"));
+        }
+
+        // Reads a definition's params: {"w": 120, "h": null} (null: no default) or ["w", "h"].
+        auto readParams = [&](const Node& p, const Where& pw, const Context& ctx, Definition& def) {
+            if (p.isObject()) {
+                for (size_t i = 0; i < p.size(); ++i) {
+                    std::string_view name = p.keyAt(i);
+                    if (!validParamName(name)) {
+                        reader.error(ctx, pw.child(name), "a parameter name is a word of letters, digits and _");
+                        continue;
+                    }
+                    if (std::any_of(def.params.begin(), def.params.end(), [&](auto& q) { return q.name == name; })) {
+                        reader.error(ctx, pw.child(name), "parameter \"" + std::string(name) + "\" is given twice");
+                        continue;
+                    }
+                    const Node& v = p.valueAt(i);
+                    def.params.push_back({std::string(name), v, !v.isNull()});
+                }
+            } else if (p.isArray()) {
+                for (size_t i = 0; i < p.size(); ++i) {
+                    const Node& v = p.at(i);
+                    if (!v.isString() || !validParamName(v.text())) {
+                        reader.error(ctx, pw.child(static_cast<long>(i)), "expected a parameter name, got " + json::brief(v));
+                        continue;
+                    }
+                    def.params.push_back({std::string(v.text()), Node{}, false});
+                }
+            } else {
+                reader.error(ctx, pw, "expected params {\"name\": default} or [\"name\", ...], got " + json::brief(p));
+            }
+        };
+        auto checkDefinition = [&](const Definition& def) {
+            Context ctx{&def.file, &def.dir, def.name, true, {}};
+            auto fail = [&](const Where& at, const std::string& msg) { reader.error(ctx, at, msg); };
+            Where root{nullptr, {}, -1, def.bodyPointer};
+            checkNames(def.body, def, root, fail);
+        };
+
+        if (templates) {
+            Where tw = top.child("templates");
+            if (!templates->isArray()) {
+                reader.error(fileCtx, tw, "expected a list of templates, got " + json::brief(*templates));
+            } else {
+                for (size_t i = 0; i < templates->size(); ++i) {
+                    const Node& t = templates->at(i);
+                    Where w = tw.child(static_cast<long>(i));
+                    if (!t.isObject()) {
+                        reader.error(fileCtx, w, "expected a template object, got " + json::brief(t));
+                        continue;
+                    }
+                    const Node* name = t.find("name");
+                    if (!name || !name->isString() || !validSymbolName(name->text())) {
+                        reader.error(fileCtx, w, "a template needs a \"name\" (without parentheses)");
+                        continue;
+                    }
+                    Definition def;
+                    def.name = name->text();
+                    def.file = src.file;
+                    def.dir = src.dir;
+                    def.pointer = w.pointer();
+                    def.bodyPointer = def.pointer + "/shapes";
+                    def.doc = doc;
+                    Context ctx{&src.file, &src.dir, "template " + def.name, false, {}};
+                    bool hasShapes = false;
+                    for (size_t k = 0; k < t.size(); ++k) {
+                        std::string_view key = t.keyAt(k);
+                        if (key == "name") continue;
+                        if (key == "params")
+                            readParams(t.valueAt(k), w.child(key), ctx, def);
+                        else if (key == "shapes")
+                            def.body = t.valueAt(k), hasShapes = true;
+                        else if (key.empty() || key[0] != '_')
+                            reader.error(ctx, w.child(key), "unknown key \"" + std::string(key) + "\" (a template has "
+                                                                                                  "\"name\", \"params\" and \"shapes\")");
+                    }
+                    if (!hasShapes || !def.body.isArray()) {
+                        reader.error(ctx, w, "a template needs a list of \"shapes\"");
+                        continue;
+                    }
+                    auto [it, fresh] = this->templates.try_emplace(def.name);
+                    if (!fresh) {
+                        reader.error(ctx, w, "template \"" + def.name + "\" is already defined in " + it->second.file +
+                                                 " (at " + it->second.pointer + ")");
+                        continue;
+                    }
+                    it->second = std::move(def);
+                    checkDefinition(it->second);
+                }
+            }
+        }
+
+        if (symbols) {
+            Where sw = top.child("symbols");
+            if (!symbols->isArray()) {
+                reader.error(fileCtx, sw, "expected a list of symbols, got " + json::brief(*symbols));
+                continue;
+            }
+            for (size_t i = 0; i < symbols->size(); ++i) {
+                const Node& s = symbols->at(i);
+                Where w = sw.child(static_cast<long>(i));
+                if (!s.isObject()) {
+                    reader.error(fileCtx, w, "expected a symbol object, got " + json::brief(s));
+                    continue;
+                }
+                const Node* name = s.find("name");
+                if (!name || !name->isString() || name->text().empty()) {
+                    reader.error(fileCtx, name ? w.child("name") : w, "a symbol needs a \"name\"");
+                    continue;
+                }
+                std::string sname(name->text());
+                Context ctx{&src.file, &src.dir, sname, false, {}};
+                if (!validSymbolName(sname)) {
+                    reader.error(ctx, w.child("name"), "a symbol's name has no parentheses: they name prop expansions");
+                    continue;
+                }
+                std::string pointer = w.pointer();
+                std::string where;
+                if (auto e = byName.find(sname); e != byName.end())
+                    where = e->second->origin.file + " (at " + e->second->origin.pointer + ")";
+                else if (auto d = props.find(sname); d != props.end())
+                    where = d->second.file + " (at " + d->second.pointer + ")";
+                if (!where.empty()) {
+                    reader.error(ctx, w, "symbol \"" + sname + "\" is already defined in " + where);
+                    continue;
+                }
+                const Node* cls = s.find("class");
+                if (cls && !cls->isString()) {
+                    reader.error(ctx, w.child("class"), "\"class\": expected a class name, got " + json::brief(*cls));
+                    cls = nullptr;
+                }
+                if (const Node* params = s.find("params")) {
+                    if (cls) reader.error(ctx, w.child("class"), "a prop with parameters links no class");
+                    Definition def;
+                    def.name = sname;
+                    def.file = src.file;
+                    def.dir = src.dir;
+                    def.pointer = pointer;
+                    def.bodyPointer = pointer;
+                    def.body = s;
+                    def.doc = doc;
+                    readParams(*params, w.child("params"), ctx, def);
+                    auto& slot = props[sname] = std::move(def);
+                    checkDefinition(slot);
+                    newProps.push_back(sname);
+                    continue;
+                }
+                Entry& e = entries.emplace_back();
+                e.def.name = sname;
+                e.origin = {src.file, src.dir, pointer, {}};
+                byName[sname] = &e;
+                if (cls && !cls->text().empty()) {
+                    std::string c(cls->text());
+                    auto [it, fresh] = byClass.try_emplace(c, &e);
+                    if (fresh)
+                        e.def.className = c;
+                    else
+                        reader.error(ctx, w.child("class"), "class \"" + c + "\" is already linked to " +
+                                                                it->second->def.name + " in " + it->second->origin.file);
+                }
+                pending.push_back({&s, &e, &src});
+            }
+        }
+    }
+
+    // Every name of the batch is known now, so symbols may use each other in any order.
+    for (auto& p : pending) {
+        Context ctx{&p.src->file, &p.src->dir, p.entry->def.name, false, {}};
+        Where root{nullptr, {}, -1, p.entry->origin.pointer};
+        reader.readSymbol(*p.obj, ctx, root, *p.entry);
+    }
+    // Props whose parameters all have defaults are there under their own name too.
+    for (auto& name : newProps) {
+        const Definition& def = props.at(name);
+        if (!def.allDefaults() || byName.count(name)) continue;
+        Context ctx{&def.file, &def.dir, name, false, {}};
+        Where root{nullptr, {}, -1, def.pointer};
+        Where args = root.child("args");
+        reader.expandProp(def, nullptr, ctx, args);
+    }
+    return errors.size() == errorsBefore;
+}
+
+// ---
+
+namespace {
+
+bool readText(const fs::path& p, std::string& out) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return false;
+    out = std::move(ss).str();
+    return true;
+}
+
+}  // namespace
+
+Library::Library() : impl_(std::make_unique<Impl>()) {}
+Library::~Library() = default;
+
+bool Library::loadFile(const fs::path& file) { return load(std::vector<fs::path>{file}); }
+bool Library::loadFolder(const fs::path& dir) { return load(std::vector<fs::path>{dir}); }
+
+bool Library::load(const std::vector<fs::path>& filesOrFolders) {
+    std::vector<Source> sources;
+    size_t errorsBefore = impl_->errors.size();
+    auto problem = [&](const fs::path& p, std::string msg) {
+        Problem pr;
+        pr.file = p.string();
+        pr.message = std::move(msg);
+        impl_->report(std::move(pr));
+    };
+    auto add = [&](const fs::path& file) {
+        Source s;
+        s.file = file.string();
+        s.dir = file.parent_path().string();
+        if (!readText(file, s.text)) {
+            problem(file, "cannot read the file");
+            return;
+        }
+        sources.push_back(std::move(s));
+    };
+    for (auto& path : filesOrFolders) {
+        std::error_code ec;
+        if (fs::is_directory(path, ec)) {
+            std::vector<fs::path> found;
+            for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
+                std::error_code fec;
+                if (it->path().extension() == ".json" && it->is_regular_file(fec)) found.push_back(it->path());
+            }
+            if (ec) problem(path, "cannot list the folder: " + ec.message());
+            std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.filename() < b.filename(); });
+            for (auto& f : found) add(f);
+        } else if (fs::exists(path, ec)) {
+            add(path);
+        } else {
+            problem(path, "no such file or folder");
+        }
+    }
+    bool ok = impl_->load(std::move(sources));
+    return ok && impl_->errors.size() == errorsBefore;
+}
+
+bool Library::loadText(std::string file, std::string text, std::string dir) {
+    std::vector<Source> one;
+    one.push_back({std::move(file), std::move(text), std::move(dir)});
+    return impl_->load(std::move(one));
+}
+
+bool Library::load(std::vector<Source> sources) { return impl_->load(std::move(sources)); }
+
+const std::vector<Problem>& Library::errors() const { return impl_->errors; }
+const std::vector<std::string>& Library::files() const { return impl_->files; }
+const std::deque<Library::Entry>& Library::entries() const { return impl_->entries; }
+
+const Library::Entry* Library::entry(const std::string& name) const {
+    auto it = impl_->byName.find(name);
+    return it == impl_->byName.end() ? nullptr : it->second;
+}
+
+const stage::SymbolDef* Library::findSymbol(const std::string& name) const {
+    auto* e = entry(name);
+    return e ? &e->def : nullptr;
+}
+
+const stage::SymbolDef* Library::findClassSymbol(const std::string& className) const {
+    auto it = impl_->byClass.find(className);
+    return it == impl_->byClass.end() ? nullptr : &it->second->def;
+}
+
+}  // namespace assets

@@ -1,0 +1,94 @@
+#pragma once
+
+// Inside the asset library: what a batch load shares with the reader.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "assets/Json.hpp"
+#include "assets/Library.hpp"
+
+namespace assets {
+
+// A parameterised prop or a graphic template, kept as written until it is used.
+struct Definition {
+    std::string name;
+    std::string file, dir;
+    std::string pointer;      // of the definition's object
+    std::string bodyPointer;  // of `body`
+    struct Param {
+        std::string name;
+        json::Node fallback;  // the default, when hasDefault
+        bool hasDefault = false;
+    };
+    std::vector<Param> params;
+    json::Node body;  // a prop: its symbol object; a template: its "shapes" array
+    std::shared_ptr<json::Document> doc;  // keeps `body` alive
+
+    bool allDefaults() const {
+        for (auto& p : params)
+            if (!p.hasDefault) return false;
+        return true;
+    }
+};
+
+struct Library::Impl {
+    std::deque<Entry> entries;
+    std::unordered_map<std::string, Entry*> byName;
+    std::unordered_map<std::string, Entry*> byClass;
+    std::unordered_map<std::string, Definition> props;  // share the symbols' namespace
+    std::unordered_map<std::string, Definition> templates;
+    std::unordered_map<std::string, std::vector<stage::Shape>> templateShapes;  // by expansion name
+    std::vector<Problem> errors;
+    std::vector<std::string> files;
+    std::unordered_set<std::string> reportedPlaces;
+
+    bool load(std::vector<Source> sources);
+    // One problem per place: a value that failed to substitute is not reported again
+    // when it then has the wrong type.
+    void report(Problem p);
+};
+
+// Reads symbol objects into SymbolDefs, expanding props and templates on the way.
+class Reader {
+public:
+    struct Context {
+        const std::string* file;
+        const std::string* dir;
+        std::string symbol;
+        bool substituted = false;  // inside an expanded body: "$" was already worked out
+        std::string via;           // appended to messages from inside an expansion
+    };
+
+    Reader(Library::Impl& lib, json::Arena& arena) : lib_(lib), arena_(arena) {}
+
+    // Fills entry.def (all but its name and class) and entry.origin.children.
+    void readSymbol(const json::Node& obj, const Context& ctx, const json::Where& where, Library::Entry& entry);
+    // The concrete symbol for a prop with these arguments (null: none), made if new.
+    // Empty when the arguments do not fit; the errors name the site.
+    std::string expandProp(const Definition& def, const json::Node* args, const Context& site,
+                           const json::Where& argsWhere);
+
+    void error(const Context& ctx, const json::Where& where, std::string message);
+
+private:
+    struct Kid;
+    bool readChild(const json::Node& obj, const Context& ctx, const json::Where& w, const stage::SymbolDef& def,
+                   stage::Placement& out);
+    void readShapes(const json::Node& list, const Context& ctx, const json::Where& w, std::vector<stage::Shape>& out);
+    void readShape(const json::Node& obj, const Context& ctx, const json::Where& w, std::vector<stage::Shape>& out);
+    void readUse(const json::Node& name, const json::Node* args, const json::Node* dx, const json::Node* dy,
+                 const Context& ctx, const json::Where& w, std::vector<stage::Shape>& out);
+    bool bind(const Definition& def, const json::Node* args, const Context& site, const json::Where& argsWhere,
+              std::vector<std::pair<std::string_view, json::Node>>& binding, std::string& suffix);
+    const json::Node* siteArgs(const json::Node* args, const Context& ctx, const json::Where& w);
+
+    Library::Impl& lib_;
+    json::Arena& arena_;
+    std::vector<std::string> expanding_;  // props and templates being expanded, innermost last
+};
+
+}  // namespace assets

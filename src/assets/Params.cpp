@@ -1,0 +1,466 @@
+#include "assets/Params.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace assets::params {
+namespace {
+
+using json::Node;
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool identStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+bool identChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// "$name" or "${name}" at `pos`; returns the name and moves past it, or empty.
+std::string_view readRef(std::string_view s, size_t& pos) {
+    size_t i = pos + 1;
+    if (i < s.size() && s[i] == '{') {
+        size_t close = s.find('}', i);
+        if (close == std::string_view::npos) return {};
+        std::string_view name = s.substr(i + 1, close - i - 1);
+        if (name.empty() || !identStart(name[0]) || !std::all_of(name.begin(), name.end(), identChar)) return {};
+        pos = close + 1;
+        return name;
+    }
+    if (i >= s.size() || !identStart(s[i])) return {};
+    size_t j = i;
+    while (j < s.size() && identChar(s[j])) ++j;
+    pos = j;
+    return s.substr(i, j - i);
+}
+
+const Node* lookup(const Binding& scope, std::string_view name) {
+    for (auto& [n, v] : scope)
+        if (n == name) return &v;
+    return nullptr;
+}
+
+struct Value {
+    enum class Kind { Number, Color, Text, Other } kind = Kind::Number;
+    double number = 0;
+    stage::Color color;
+    Node node;  // the parameter's value, for Text and Other
+};
+
+const char* kindName(Value::Kind k) {
+    switch (k) {
+        case Value::Kind::Number:
+            return "a number";
+        case Value::Kind::Color:
+            return "a colour";
+        case Value::Kind::Text:
+            return "a text";
+        case Value::Kind::Other:
+            return "not a single value";
+    }
+    return "?";
+}
+
+// Recursive descent over one expression. The first pass only checks the syntax (a string
+// that is no expression is text to spell out); the second works it out.
+class Expression {
+public:
+    Expression(std::string_view s, const Binding& scope, bool eval) : s_(s), scope_(scope), eval_(eval) {}
+
+    bool run(Value& out) {
+        if (!sum(out)) return false;
+        space();
+        if (pos_ != s_.size()) return syntax();
+        return true;
+    }
+    const std::string& error() const { return error_; }
+
+private:
+    bool sum(Value& v) {
+        if (!product(v)) return false;
+        for (;;) {
+            space();
+            if (pos_ >= s_.size() || (s_[pos_] != '+' && s_[pos_] != '-')) return true;
+            char op = s_[pos_++];
+            Value r;
+            if (!product(r)) return false;
+            if (!eval_) continue;
+            if (!numbers(v, r, op)) return false;
+            v.number = op == '+' ? v.number + r.number : v.number - r.number;
+        }
+    }
+    bool product(Value& v) {
+        if (!unary(v)) return false;
+        for (;;) {
+            space();
+            if (pos_ >= s_.size() || (s_[pos_] != '*' && s_[pos_] != '/')) return true;
+            char op = s_[pos_++];
+            Value r;
+            if (!unary(r)) return false;
+            if (!eval_) continue;
+            if (!numbers(v, r, op)) return false;
+            if (op == '/' && r.number == 0) return fail("division by zero");
+            v.number = op == '*' ? v.number * r.number : v.number / r.number;
+        }
+    }
+    bool unary(Value& v) {
+        space();
+        if (pos_ < s_.size() && (s_[pos_] == '-' || s_[pos_] == '+')) {
+            char op = s_[pos_++];
+            if (!unary(v)) return false;
+            if (!eval_) return true;
+            if (v.kind != Value::Kind::Number) return fail(std::string("cannot negate ") + kindName(v.kind));
+            if (op == '-') v.number = -v.number;
+            return true;
+        }
+        return primary(v);
+    }
+    bool primary(Value& v) {
+        space();
+        if (pos_ >= s_.size()) return syntax();
+        char c = s_[pos_];
+        if (c == '(') {
+            ++pos_;
+            if (!sum(v)) return false;
+            space();
+            if (pos_ >= s_.size() || s_[pos_] != ')') return syntax();
+            ++pos_;
+            return true;
+        }
+        if (c == '$') {
+            std::string_view name = readRef(s_, pos_);
+            if (name.empty()) return syntax();
+            if (!eval_) return true;
+            return ref(name, v);
+        }
+        if (c == '#') {
+            size_t j = pos_ + 1;
+            while (j < s_.size() && hexDigit(s_[j]) >= 0) ++j;
+            stage::Color col;
+            if (!parseColor(s_.substr(pos_, j - pos_), col)) return syntax();
+            pos_ = j;
+            v.kind = Value::Kind::Color;
+            v.color = col;
+            return true;
+        }
+        if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') {
+            double d = 0;
+            auto res = std::from_chars(s_.data() + pos_, s_.data() + s_.size(), d);
+            if (res.ec != std::errc()) return syntax();
+            pos_ = static_cast<size_t>(res.ptr - s_.data());
+            v.kind = Value::Kind::Number;
+            v.number = d;
+            return true;
+        }
+        if (identStart(c)) return call(v);
+        return syntax();
+    }
+
+    bool call(Value& v) {
+        size_t j = pos_;
+        while (j < s_.size() && identChar(s_[j])) ++j;
+        std::string_view fn = s_.substr(pos_, j - pos_);
+        pos_ = j;
+        space();
+        if (pos_ >= s_.size() || s_[pos_] != '(') return syntax();
+        ++pos_;
+        std::vector<Value> args;
+        space();
+        if (pos_ < s_.size() && s_[pos_] == ')') {
+            ++pos_;
+        } else {
+            for (;;) {
+                args.emplace_back();
+                if (!sum(args.back())) return false;
+                space();
+                if (pos_ < s_.size() && s_[pos_] == ',') {
+                    ++pos_;
+                    continue;
+                }
+                if (pos_ < s_.size() && s_[pos_] == ')') {
+                    ++pos_;
+                    break;
+                }
+                return syntax();
+            }
+        }
+        if (!known(fn)) return syntax();
+        if (!eval_) return true;
+        return apply(fn, args, v);
+    }
+
+    static bool known(std::string_view fn) {
+        static constexpr std::string_view kNames[] = {"min",  "max",   "abs",  "round", "floor",
+                                                      "ceil", "shade", "mix",  "alpha"};
+        return std::find(std::begin(kNames), std::end(kNames), fn) != std::end(kNames);
+    }
+
+    bool apply(std::string_view fn, const std::vector<Value>& a, Value& v) {
+        auto want = [&](std::initializer_list<Value::Kind> kinds) {
+            if (a.size() != kinds.size())
+                return fail(std::string(fn) + " takes " + std::to_string(kinds.size()) + " arguments");
+            size_t i = 0;
+            for (auto k : kinds) {
+                if (a[i].kind != k)
+                    return fail(std::string(fn) + ": argument " + std::to_string(i + 1) + " is " +
+                                kindName(a[i].kind) + ", not " + kindName(k));
+                ++i;
+            }
+            return true;
+        };
+        using K = Value::Kind;
+        v = Value{};
+        if (fn == "min" || fn == "max") {
+            if (a.empty()) return fail(std::string(fn) + " needs at least one argument");
+            for (auto& x : a)
+                if (x.kind != K::Number) return fail(std::string(fn) + " takes numbers");
+            v.number = a[0].number;
+            for (auto& x : a) v.number = fn == "min" ? std::min(v.number, x.number) : std::max(v.number, x.number);
+            return true;
+        }
+        if (fn == "abs" || fn == "round" || fn == "floor" || fn == "ceil") {
+            if (!want({K::Number})) return false;
+            double x = a[0].number;
+            v.number = fn == "abs" ? std::abs(x) : fn == "round" ? std::round(x) : fn == "floor" ? std::floor(x) : std::ceil(x);
+            return true;
+        }
+        v.kind = K::Color;
+        if (fn == "shade") {
+            if (!want({K::Color, K::Number})) return false;
+            double k = std::clamp(a[1].number, -1.0, 1.0);
+            stage::Color c = a[0].color;
+            double t = k > 0 ? 1 : 0, f = std::abs(k);
+            v.color = {c.r + (t - c.r) * f, c.g + (t - c.g) * f, c.b + (t - c.b) * f, c.a};
+            return true;
+        }
+        if (fn == "mix") {
+            if (!want({K::Color, K::Color, K::Number})) return false;
+            double t = std::clamp(a[2].number, 0.0, 1.0);
+            const stage::Color &p = a[0].color, &q = a[1].color;
+            v.color = {p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t, p.a + (q.a - p.a) * t};
+            return true;
+        }
+        // alpha
+        if (!want({K::Color, K::Number})) return false;
+        v.color = a[0].color;
+        v.color.a = std::clamp(a[1].number, 0.0, 1.0);
+        return true;
+    }
+
+    bool ref(std::string_view name, Value& v) {
+        const Node* n = lookup(scope_, name);
+        if (!n) return fail("unknown parameter \"" + std::string(name) + "\"");
+        v = Value{};
+        v.node = *n;
+        if (n->isNumber()) {
+            v.kind = Value::Kind::Number;
+            v.number = n->number;
+        } else if (n->isString() && parseColor(n->text(), v.color)) {
+            v.kind = Value::Kind::Color;
+        } else if (n->isString()) {
+            v.kind = Value::Kind::Text;
+        } else {
+            v.kind = Value::Kind::Other;
+        }
+        return true;
+    }
+
+    bool numbers(const Value& l, const Value& r, char op) {
+        if (l.kind == Value::Kind::Number && r.kind == Value::Kind::Number) return true;
+        const Value& bad = l.kind != Value::Kind::Number ? l : r;
+        return fail(std::string("cannot use ") + kindName(bad.kind) + " with '" + op + "'");
+    }
+
+    void space() {
+        while (pos_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[pos_]))) ++pos_;
+    }
+    bool syntax() {
+        syntaxError_ = true;
+        return false;
+    }
+    bool fail(std::string msg) {
+        error_ = std::move(msg);
+        return false;
+    }
+
+    std::string_view s_;
+    const Binding& scope_;
+    bool eval_;
+    size_t pos_ = 0;
+    bool syntaxError_ = false;
+    std::string error_;
+};
+
+Node toNode(const Value& v, json::Arena& arena) {
+    switch (v.kind) {
+        case Value::Kind::Number:
+            return Node::number_(v.number);
+        case Value::Kind::Color:
+            return Node::string_(arena.copy(colorText(v.color)));
+        default:
+            return v.node;
+    }
+}
+
+// Text with each $name spelled out.
+bool interpolate(std::string_view s, const Binding& scope, json::Arena& arena, Node& out, std::string& error) {
+    std::string text;
+    size_t i = 0;
+    while (i < s.size()) {
+        if (s[i] != '$') {
+            text += s[i++];
+            continue;
+        }
+        if (i + 1 < s.size() && s[i + 1] == '$') {
+            text += '$';
+            i += 2;
+            continue;
+        }
+        std::string_view name = readRef(s, i);
+        if (name.empty()) {
+            error = "a '$' that names no parameter (write $$ for a dollar sign)";
+            return false;
+        }
+        const Node* v = lookup(scope, name);
+        if (!v) {
+            error = "unknown parameter \"" + std::string(name) + "\"";
+            return false;
+        }
+        text += valueText(*v);
+    }
+    out = Node::string_(arena.copy(text));
+    return true;
+}
+
+void appendNumber(std::string& out, double d) {
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, d);
+    out.append(buf, res.ptr);
+}
+
+void appendValue(std::string& out, const Node& v) {
+    switch (v.type) {
+        case Node::Type::Null:
+            out += "null";
+            break;
+        case Node::Type::Bool:
+            out += v.flag ? "true" : "false";
+            break;
+        case Node::Type::Number:
+            appendNumber(out, v.number);
+            break;
+        case Node::Type::String:
+            out += v.text();
+            break;
+        case Node::Type::Array:
+            out += '[';
+            for (size_t i = 0; i < v.count; ++i) {
+                if (i) out += ',';
+                appendValue(out, v.at(i));
+            }
+            out += ']';
+            break;
+        case Node::Type::Object:
+            out += '{';
+            for (size_t i = 0; i < v.count; ++i) {
+                if (i) out += ',';
+                out += v.keyAt(i);
+                out += ':';
+                appendValue(out, v.valueAt(i));
+            }
+            out += '}';
+            break;
+    }
+}
+
+}  // namespace
+
+bool parseColor(std::string_view s, stage::Color& out) {
+    if (s.empty() || s[0] != '#') return false;
+    s.remove_prefix(1);
+    int d[8];
+    if (s.size() != 3 && s.size() != 4 && s.size() != 6 && s.size() != 8) return false;
+    for (size_t i = 0; i < s.size(); ++i)
+        if ((d[i] = hexDigit(s[i])) < 0) return false;
+    auto channel = [&](size_t i) {
+        return s.size() <= 4 ? (d[i] * 17) / 255.0 : (d[2 * i] * 16 + d[2 * i + 1]) / 255.0;
+    };
+    out.r = channel(0);
+    out.g = channel(1);
+    out.b = channel(2);
+    out.a = (s.size() == 4 || s.size() == 8) ? channel(3) : 1.0;
+    return true;
+}
+
+std::string colorText(const stage::Color& c) {
+    static const char* hex = "0123456789abcdef";
+    std::string s = "#";
+    auto put = [&](double v) {
+        int b = static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+        s += hex[b >> 4];
+        s += hex[b & 15];
+    };
+    put(c.r);
+    put(c.g);
+    put(c.b);
+    if (std::lround(std::clamp(c.a, 0.0, 1.0) * 255) != 255) put(c.a);
+    return s;
+}
+
+bool evaluate(std::string_view text, const Binding& scope, json::Arena& arena, Node& out, std::string& error) {
+    // A lone reference keeps the value as given, whatever its type.
+    size_t pos = 0;
+    if (!text.empty() && text[0] == '$') {
+        std::string_view name = readRef(text, pos);
+        if (!name.empty() && pos == text.size()) {
+            const Node* v = lookup(scope, name);
+            if (!v) {
+                error = "unknown parameter \"" + std::string(name) + "\"";
+                return false;
+            }
+            out = *v;
+            return true;
+        }
+    }
+    Value probe;
+    if (!Expression(text, scope, false).run(probe)) return interpolate(text, scope, arena, out, error);
+    Value v;
+    Expression e(text, scope, true);
+    if (!e.run(v)) {
+        error = e.error().empty() ? "cannot work out \"" + std::string(text) + "\"" : e.error();
+        return false;
+    }
+    if (v.kind == Value::Kind::Number && !std::isfinite(v.number)) {
+        error = "\"" + std::string(text) + "\" is not a finite number";
+        return false;
+    }
+    out = toNode(v, arena);
+    return true;
+}
+
+void namesUsed(std::string_view text, std::vector<std::string_view>& out) {
+    size_t i = 0;
+    while ((i = text.find('$', i)) != std::string_view::npos) {
+        if (i + 1 < text.size() && text[i + 1] == '$') {
+            i += 2;
+            continue;
+        }
+        size_t at = i;
+        std::string_view name = readRef(text, i);
+        if (name.empty())
+            i = at + 1;
+        else
+            out.push_back(name);
+    }
+}
+
+std::string valueText(const Node& v) {
+    std::string out;
+    appendValue(out, v);
+    return out;
+}
+
+}  // namespace assets::params

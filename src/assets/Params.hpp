@@ -1,0 +1,100 @@
+#pragma once
+
+// Parameters of props and graphic templates, substituted at load time.
+//
+// Inside a parameterised definition every string that holds a '$' is worked out against
+// the bound parameters:
+//   "$w"            the parameter's value as given, of any type (number, colour, box ...);
+//   "$w/2 + 4"      arithmetic: + - * / and parentheses on numbers, and the functions
+//                   min, max, abs, round, floor, ceil;
+//   "shade($wood, -0.3)"  colours: shade (towards white for positive amounts, towards
+//                   black for negative), mix(a, b, t) and alpha(c, a);
+//   "slot_$i"       anything else is text with each $name (or ${name}) spelled out;
+//   "$$"            a dollar sign.
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "assets/Json.hpp"
+#include "stage/Art.hpp"
+
+namespace assets::params {
+
+// Parameter values by name, in declaration order.
+using Binding = std::vector<std::pair<std::string_view, json::Node>>;
+
+// A colour written "#rgb", "#rrggbb" or "#rrggbbaa".
+bool parseColor(std::string_view s, stage::Color& out);
+std::string colorText(const stage::Color& c);
+
+// Whether the string is worked out at all.
+inline bool hasDollar(std::string_view s) { return s.find('$') != std::string_view::npos; }
+
+// Works out one string against the binding. False with `error` set when it names an
+// unknown parameter or its arithmetic fails.
+bool evaluate(std::string_view text, const Binding& scope, json::Arena& arena, json::Node& out,
+              std::string& error);
+
+// A copy of `body` with every string holding a '$' worked out; parts without one are
+// shared, not copied. Each failure is reported through `fail` with its place, and that
+// value is left as written.
+template <class Fail>
+json::Node substitute(const json::Node& body, const Binding& scope, json::Arena& arena, const json::Where& where,
+                      Fail&& fail);
+
+// The parameter names a string refers to.
+void namesUsed(std::string_view text, std::vector<std::string_view>& out);
+
+// A value spelled out for symbol names and text: 120, 0.5, #6b4a2f, [1,2].
+std::string valueText(const json::Node& v);
+
+// ---
+
+namespace detail {
+// Returns whether anything changed below `body`; `out` is the result.
+template <class Fail>
+bool substitute(const json::Node& body, const Binding& scope, json::Arena& arena, const json::Where& where,
+                Fail& fail, json::Node& out) {
+    using json::Node;
+    out = body;
+    switch (body.type) {
+        case Node::Type::String: {
+            if (!hasDollar(body.text())) return false;
+            std::string error;
+            if (!evaluate(body.text(), scope, arena, out, error)) {
+                fail(where, error);
+                out = body;
+                return false;
+            }
+            return true;
+        }
+        case Node::Type::Array:
+        case Node::Type::Object: {
+            bool object = body.isObject();
+            size_t n = object ? 2 * body.count : body.count;
+            std::vector<Node> items(body.items, body.items + n);
+            bool changed = false;
+            for (size_t i = object ? 1 : 0; i < n; i += object ? 2 : 1) {
+                json::Where w = object ? where.child(body.items[i - 1].text()) : where.child(static_cast<long>(i));
+                changed |= substitute(body.items[i], scope, arena, w, fail, items[i]);
+            }
+            if (changed) out = object ? Node::object_(arena, items) : Node::array_(arena, items);
+            return changed;
+        }
+        default:
+            return false;
+    }
+}
+}  // namespace detail
+
+template <class Fail>
+json::Node substitute(const json::Node& body, const Binding& scope, json::Arena& arena, const json::Where& where,
+                      Fail&& fail) {
+    json::Node out;
+    detail::substitute(body, scope, arena, where, fail, out);
+    return out;
+}
+
+}  // namespace assets::params

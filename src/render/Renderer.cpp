@@ -1,0 +1,562 @@
+#include "render/Renderer.hpp"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+
+#include "render/Picture.hpp"
+#include "render/Raster.hpp"
+#include "render/Text.hpp"
+#include "render/Vector.hpp"
+
+namespace render {
+
+using stage::Clip;
+using stage::DisplayObject;
+using stage::Graphic;
+using stage::Matrix;
+using stage::Rect;
+using stage::Shape;
+using stage::TextField;
+
+namespace {
+
+constexpr int kWidth = static_cast<int>(stage::Stage::kWidth);
+constexpr int kHeight = static_cast<int>(stage::Stage::kHeight);
+constexpr Rect kStageRect{0, 0, stage::Stage::kWidth, stage::Stage::kHeight};
+constexpr size_t kMaxRegions = 8;
+constexpr size_t kMaxRawDamage = 64;
+constexpr int kMaxRasterSide = 4096;
+constexpr uint64_t kHiddenStamp = 0x68696464656e2121ull;
+
+std::atomic<uint64_t> nextRendererId{1};
+
+uint64_t mix(uint64_t h, uint64_t v) {
+    uint64_t z = h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
+uint64_t mix(uint64_t h, double d) {
+    uint64_t v;
+    std::memcpy(&v, &d, sizeof v);
+    return mix(h, v);
+}
+uint64_t mix(uint64_t h, const void* p) { return mix(h, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p))); }
+
+uint64_t filtersStamp(const std::vector<stage::GlowFilter>& fs) {
+    uint64_t h = fs.size();
+    for (const auto& f : fs) {
+        for (double v : {f.color.r, f.color.g, f.color.b, f.color.a, f.alpha, f.blurX, f.blurY, f.strength})
+            h = mix(h, v);
+        h = mix(h, static_cast<uint64_t>(f.quality));
+    }
+    return h;
+}
+
+int filtersReach(const std::vector<stage::GlowFilter>& fs) {
+    int r = 0;
+    for (const auto& f : fs) r += glowReach(f);
+    return r;
+}
+
+// Whole pixels covering r.
+Rect roundOut(const Rect& r) {
+    if (r.empty()) return {};
+    double x0 = std::floor(r.x), y0 = std::floor(r.y);
+    return {x0, y0, std::ceil(r.right()) - x0, std::ceil(r.bottom()) - y0};
+}
+
+bool touchesAny(const Rect& r, const std::vector<Rect>& list) {
+    for (const auto& l : list)
+        if (r.overlaps(l)) return true;
+    return false;
+}
+
+// A raster made in stage pixels for one transform. Moving the object by whole pixels
+// (to within 1/64) keeps it valid; a change of scale, rotation or content does not.
+struct LayerKey {
+    double a = 0, b = 0, c = 0, d = 0;
+    int64_t fx = -1, fy = -1;  // sub-pixel translation, in 64ths
+    uint64_t stamp = 0;
+    int rx = 0, ry = 0, w = 0, h = 0;  // the raster's place relative to the whole-pixel translation
+    bool operator==(const LayerKey&) const = default;
+};
+
+LayerKey layerKey(const Matrix& m, uint64_t stamp, const Rect& r) {
+    int64_t qx = std::llround(m.tx * 64), qy = std::llround(m.ty * 64);
+    int64_t ix = qx >= 0 ? qx / 64 : -((-qx + 63) / 64), iy = qy >= 0 ? qy / 64 : -((-qy + 63) / 64);
+    return {m.a, m.b, m.c, m.d, qx - ix * 64, qy - iy * 64, stamp,
+            static_cast<int>(r.x - ix), static_cast<int>(r.y - iy), static_cast<int>(r.w), static_cast<int>(r.h)};
+}
+
+struct Layer {
+    LayerKey key;
+    SurfacePtr surface;
+};
+
+// What the renderer keeps per display object (in RenderCache::data).
+struct Node {
+    uint64_t owner = 0;
+    bool dirty = false;
+
+    // Leaf content, as last seen, and what is made from it.
+    bool haveContent = false;
+    uint64_t contentVersion = 0;
+    std::vector<Shape> shapes;
+    std::vector<Rect> shapeInk;
+    std::string text;
+    stage::TextStyle style;
+    Rect box;
+    std::unique_ptr<FieldLayout> field;
+    Rect localInk;
+
+    // This frame's placement.
+    Matrix device;
+    Rect bounds;                // stage area painted, clipped; empty when nothing shows
+    uint64_t contentStamp = 0;  // changes when anything inside changes
+    uint64_t stamp = 0;         // contentStamp plus own transform, alpha and filters
+    uint64_t filteredStamp = 0;
+
+    Layer glow;
+    std::vector<Layer> blurred;  // per shape
+};
+
+struct Target {
+    cairo_t* cr;
+    int ox, oy;  // stage pixel at the target's top left
+    const std::vector<Rect>* cull;
+};
+
+void setMatrix(const Target& t, const Matrix& m) {
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx - t.ox, m.ty - t.oy);
+    cairo_set_matrix(t.cr, &cm);
+}
+
+void clipToPixels(const Target& t, const Rect& r) {
+    cairo_identity_matrix(t.cr);
+    cairo_new_path(t.cr);
+    cairo_rectangle(t.cr, r.x - t.ox, r.y - t.oy, r.w, r.h);
+    cairo_clip(t.cr);
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+    uint64_t id = nextRendererId++;
+    SurfacePtr surface = makeSurface(kWidth, kHeight);
+    TextEngine text;
+    PictureLibrary pictures;
+    RasterCache rasters;
+    stage::Color background = stage::Color::rgb(0x000000);
+
+    const stage::Stage* lastStage = nullptr;
+    bool needFull = true;
+    uint64_t nextVersion = 1;
+    std::vector<Rect> damage;
+    std::vector<Rect> regions;
+    DrawStats stats;
+
+    explicit Impl(std::string assetDir) : pictures(std::move(assetDir)) {}
+
+    Node& node(DisplayObject& o) {
+        auto* n = static_cast<Node*>(o.renderCache.data.get());
+        if (!n || n->owner != id) {
+            auto fresh = std::make_shared<Node>();
+            fresh->owner = id;
+            n = fresh.get();
+            o.renderCache.data = std::move(fresh);
+        }
+        return *n;
+    }
+
+    void addDamage(const Rect& r) {
+        if (!r.empty()) damage.push_back(r);
+    }
+
+    DrawStats run(stage::Stage& st, bool full);
+    void takeChanges(stage::Stage& st);
+    void measure(DisplayObject& o, const Matrix& parent, const Rect& clip);
+    void refreshLeaf(DisplayObject& o, Node& n);
+    void hide(DisplayObject& o, Node& n);
+    void forget(DisplayObject& o);
+    void mergeRegions();
+
+    void paint(DisplayObject& o, const Target& t, double alpha);
+    void paintContent(DisplayObject& o, Node& n, const Target& t, double alpha);
+    void paintFiltered(DisplayObject& o, Node& n, const Target& t, double alpha);
+    void paintShape(Node& n, size_t i, const Shape& s, const Target& t, double alpha);
+    void paintRaster(const Matrix& m, const Shape& s, const Target& t, double alpha);
+    void paintBlurred(Node& n, size_t i, const Shape& s, const Target& t, double alpha);
+};
+
+// ---- what changed ----
+
+void Renderer::Impl::takeChanges(stage::Stage& st) {
+    for (const auto& r : st.takeDamage()) addDamage(r);
+    for (const auto& w : st.takeDirty()) {
+        auto o = w.lock();
+        // One that left the stage already gave back its old place.
+        if (o && o->onStage()) node(*o).dirty = true;
+    }
+}
+
+void Renderer::Impl::refreshLeaf(DisplayObject& o, Node& n) {
+    bool fresh = !n.haveContent;
+    n.haveContent = true;
+    if (auto* g = dynamic_cast<Graphic*>(&o)) {
+        if (!fresh && sameShapes(n.shapes, g->shapes())) return;
+        n.shapes = g->shapes();
+        n.shapeInk.clear();
+        n.localInk = {};
+        for (const auto& s : n.shapes) {
+            n.shapeInk.push_back(shapeInk(s));
+            n.localInk = n.localInk.united(n.shapeInk.back());
+        }
+        n.blurred.clear();
+    } else if (auto* t = dynamic_cast<TextField*>(&o)) {
+        const Rect& b = t->box();
+        bool sameBox = b.x == n.box.x && b.y == n.box.y && b.w == n.box.w && b.h == n.box.h;
+        if (!fresh && t->text() == n.text && sameStyle(t->style(), n.style) && sameBox) return;
+        n.text = t->text();
+        n.style = t->style();
+        n.box = b;
+        n.field = n.text.empty() ? nullptr : text.layoutField(n.text, n.style, n.box);
+        n.localInk = n.field ? n.field->ink : Rect{};
+    } else {
+        n.localInk = {};  // a leaf kind this renderer does not know draws nothing
+    }
+    n.contentVersion = nextVersion++;
+}
+
+void Renderer::Impl::forget(DisplayObject& o) {
+    o.renderCache.hasDrawn = false;
+    o.renderCache.drawn = {};
+    if (auto* c = dynamic_cast<Clip*>(&o))
+        for (const auto& ch : c->children())
+            if (ch->renderCache.hasDrawn) forget(*ch);
+}
+
+void Renderer::Impl::hide(DisplayObject& o, Node& n) {
+    n.bounds = {};
+    n.stamp = kHiddenStamp;
+    n.dirty = false;
+    if (o.renderCache.hasDrawn) {
+        addDamage(o.renderCache.drawn);
+        forget(o);
+    }
+}
+
+// Places every shown object for this frame: stage transform, painted area, content stamp.
+// Objects marked dirty, and filtered ones whose content changed (their glow spreads past
+// any child's own area), damage their old and new places.
+void Renderer::Impl::measure(DisplayObject& o, const Matrix& parent, const Rect& clip) {
+    Node& n = node(o);
+    if (!o.visible() || o.alpha() <= 0) {
+        hide(o, n);
+        return;
+    }
+    const auto& filters = o.filters();
+    int reach = filters.empty() ? 0 : filtersReach(filters);
+    n.device = parent * o.matrix();
+    // A glow shows what lies just outside the clip too.
+    Rect inner = reach ? clip.inflated(reach) : clip;
+    Rect content;
+    uint64_t cs;
+    if (auto* c = dynamic_cast<Clip*>(&o)) {
+        cs = 0x636c6970;
+        if (const auto& cr = c->clipRect()) {
+            inner = inner.intersected(n.device.mapRect(*cr));
+            for (double v : {cr->x, cr->y, cr->w, cr->h}) cs = mix(cs, v);
+        }
+        for (const auto& ch : c->children()) {
+            measure(*ch, n.device, inner);
+            Node& cn = node(*ch);
+            content = content.united(cn.bounds);
+            cs = mix(mix(cs, ch.get()), cn.stamp);
+        }
+    } else {
+        if (n.dirty || !n.haveContent) refreshLeaf(o, n);
+        // A pixel more for antialiasing and for rasters sampled between pixels.
+        content = n.device.mapRect(n.localInk).inflated(1).intersected(inner);
+        cs = n.contentVersion;
+    }
+    Rect b = reach && !content.empty() ? content.inflated(reach).intersected(clip) : content;
+    n.bounds = b;
+    n.contentStamp = cs;
+    const auto& tf = o.transform();
+    uint64_t st = cs;
+    for (double v : {tf.x, tf.y, tf.scaleX, tf.scaleY, tf.rotation, o.alpha()}) st = mix(st, v);
+    n.stamp = reach ? mix(st, filtersStamp(filters)) : st;
+
+    bool changed = n.dirty || (reach && cs != n.filteredStamp);
+    n.filteredStamp = reach ? cs : 0;
+    n.dirty = false;
+    if (changed) {
+        if (o.renderCache.hasDrawn) addDamage(o.renderCache.drawn);
+        addDamage(b);
+    }
+    o.renderCache.drawn = b;
+    o.renderCache.hasDrawn = !b.empty();
+}
+
+// Damage snapped to whole pixels on the stage, overlapping or nearly adjoining pieces
+// joined, and past a handful one box round all.
+void Renderer::Impl::mergeRegions() {
+    regions.clear();
+    Rect all;
+    for (const auto& d : damage) {
+        Rect r = roundOut(d).intersected(kStageRect);
+        if (r.empty()) continue;
+        regions.push_back(r);
+        all = all.united(r);
+    }
+    if (regions.size() > kMaxRawDamage) {
+        regions = {all};
+        return;
+    }
+    auto worthJoining = [](const Rect& a, const Rect& b) {
+        bool touch = a.x <= b.right() && b.x <= a.right() && a.y <= b.bottom() && b.y <= a.bottom();
+        Rect u = a.united(b);
+        return touch || u.w * u.h <= 1.25 * (a.w * a.h + b.w * b.h);
+    };
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < regions.size() && !joined; ++i)
+            for (size_t j = i + 1; j < regions.size(); ++j) {
+                if (!worthJoining(regions[i], regions[j])) continue;
+                regions[i] = regions[i].united(regions[j]);
+                regions.erase(regions.begin() + static_cast<ptrdiff_t>(j));
+                joined = true;
+                break;
+            }
+    }
+    if (regions.size() > kMaxRegions) regions = {all};
+}
+
+DrawStats Renderer::Impl::run(stage::Stage& st, bool full) {
+    stats = {};
+    damage.clear();
+    takeChanges(st);
+    if (Clip* root = st.root()) measure(*root, Matrix{}, kStageRect);
+    if (full) regions = {kStageRect};
+    else mergeRegions();
+    damage.clear();
+    if (regions.empty()) return stats;
+
+    cairo_t* cr = cairo_create(surface.get());
+    cairo_new_path(cr);
+    for (const auto& r : regions) {
+        cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+        stats.area += r.w * r.h;
+    }
+    cairo_clip(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, background.r, background.g, background.b, background.a);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    if (Clip* root = st.root()) paint(*root, Target{cr, 0, 0, &regions}, 1.0);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface.get());
+    stats.regions = static_cast<int>(regions.size());
+    return stats;
+}
+
+// ---- painting ----
+
+namespace {
+
+// Whether fading the object needs it drawn apart first (parts that overlap each other).
+bool fadesAsGroup(const DisplayObject& o) {
+    if (auto* c = dynamic_cast<const Clip*>(&o)) return c->numChildren() > 1;
+    if (auto* g = dynamic_cast<const Graphic*>(&o)) return g->shapes().size() > 1;
+    return true;
+}
+
+}  // namespace
+
+void Renderer::Impl::paint(DisplayObject& o, const Target& t, double alpha) {
+    if (!o.visible() || o.alpha() <= 0) return;
+    Node& n = node(o);
+    if (n.bounds.empty() || !touchesAny(n.bounds, *t.cull)) return;
+    ++stats.objectsDrawn;
+    double a = alpha * std::min(1.0, o.alpha());
+    if (!o.filters().empty()) {
+        paintFiltered(o, n, t, a);
+        return;
+    }
+    if (a >= 1 || !fadesAsGroup(o)) {
+        paintContent(o, n, t, a);
+        return;
+    }
+    cairo_save(t.cr);
+    clipToPixels(t, roundOut(n.bounds));
+    cairo_push_group(t.cr);
+    paintContent(o, n, t, 1.0);
+    cairo_pop_group_to_source(t.cr);
+    cairo_paint_with_alpha(t.cr, a);
+    cairo_restore(t.cr);
+}
+
+void Renderer::Impl::paintContent(DisplayObject& o, Node& n, const Target& t, double alpha) {
+    if (auto* c = dynamic_cast<Clip*>(&o)) {
+        const auto& cr = c->clipRect();
+        if (cr) {
+            cairo_save(t.cr);
+            setMatrix(t, n.device);
+            cairo_new_path(t.cr);
+            cairo_rectangle(t.cr, cr->x, cr->y, cr->w, cr->h);
+            cairo_clip(t.cr);
+        }
+        for (const auto& ch : c->children()) paint(*ch, t, alpha);
+        if (cr) cairo_restore(t.cr);
+    } else if (dynamic_cast<Graphic*>(&o)) {
+        for (size_t i = 0; i < n.shapes.size(); ++i) paintShape(n, i, n.shapes[i], t, alpha);
+    } else if (dynamic_cast<TextField*>(&o)) {
+        // Faded text comes here as a group (see fadesAsGroup), so alpha is 1.
+        if (!n.field) return;
+        setMatrix(t, n.device);
+        text.drawField(t.cr, *n.field, n.style);
+    }
+}
+
+void Renderer::Impl::paintShape(Node& n, size_t i, const Shape& s, const Target& t, double alpha) {
+    if (!touchesAny(n.device.mapRect(n.shapeInk[i]).inflated(1), *t.cull)) return;
+    switch (s.kind) {
+        case Shape::Kind::Glyph:
+        case Shape::Kind::Picture:
+            paintRaster(n.device, s, t, alpha);
+            break;
+        default:
+            if (s.blur > 0) {
+                paintBlurred(n, i, s, t, alpha);
+            } else {
+                setMatrix(t, n.device);
+                drawVectorShape(t.cr, s, alpha);
+            }
+            break;
+    }
+}
+
+// Glyphs and pictures are rasterised at the pixel size they cover and kept.
+void Renderer::Impl::paintRaster(const Matrix& m, const Shape& s, const Target& t, double alpha) {
+    double a = alpha * std::clamp(s.opacity, 0.0, 1.0);
+    if (s.box.empty() || a <= 0) return;
+    double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    int pw = std::clamp(static_cast<int>(std::ceil(s.box.w * sx - 1e-6)), 1, kMaxRasterSide);
+    int ph = std::clamp(static_cast<int>(std::ceil(s.box.h * sy - 1e-6)), 1, kMaxRasterSide);
+    bool glyph = s.kind == Shape::Kind::Glyph;
+    stage::Color ink = s.fill.kind == stage::Paint::Kind::Solid ? s.fill.color : stage::Color::rgb(0xffffff);
+    std::string key = glyph ? "g\x1f" + s.glyph + "\x1f" + std::to_string(ink.r) + "," + std::to_string(ink.g) + "," +
+                                  std::to_string(ink.b) + "," + std::to_string(ink.a)
+                            : "p\x1f" + s.file;
+    key += "\x1f" + std::to_string(pw) + "x" + std::to_string(ph);
+    cairo_surface_t* img;
+    if (const SurfacePtr* hit = rasters.find(key)) {
+        img = hit->get();
+    } else {
+        ++stats.rastersBuilt;
+        img = rasters.put(key, glyph ? text.renderGlyph(s.glyph, pw, ph, ink) : pictures.render(s.file, pw, ph));
+    }
+    if (!img) return;
+    setMatrix(t, m);
+    cairo_translate(t.cr, s.box.x, s.box.y);
+    cairo_scale(t.cr, s.box.w / pw, s.box.h / ph);
+    cairo_set_source_surface(t.cr, img, 0, 0);
+    cairo_paint_with_alpha(t.cr, a);
+}
+
+void Renderer::Impl::paintBlurred(Node& n, size_t i, const Shape& s, const Target& t, double alpha) {
+    const Matrix& m = n.device;
+    double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+    // Three box passes come close to a gaussian and reach as far as the ink allows for.
+    int r = std::max(1, static_cast<int>(std::lround(s.blur * scale * 2 / 3)));
+    Rect area = roundOut(m.mapRect(n.shapeInk[i])).intersected(kStageRect.inflated(3 * r));
+    if (area.empty()) return;
+    if (n.blurred.size() < n.shapes.size()) n.blurred.resize(n.shapes.size());
+    Layer& layer = n.blurred[i];
+    LayerKey key = layerKey(m, n.contentVersion, area);
+    if (!layer.surface || !(layer.key == key)) {
+        ++stats.rastersBuilt;
+        layer.surface = makeSurface(static_cast<int>(area.w), static_cast<int>(area.h));
+        layer.key = key;
+        if (!layer.surface) return;
+        cairo_t* lc = cairo_create(layer.surface.get());
+        setMatrix(Target{lc, static_cast<int>(area.x), static_cast<int>(area.y), nullptr}, m);
+        drawVectorShape(lc, s, 1.0);
+        cairo_destroy(lc);
+        cairo_surface_flush(layer.surface.get());
+        blurArgb32(cairo_image_surface_get_data(layer.surface.get()), static_cast<int>(area.w),
+                   static_cast<int>(area.h), cairo_image_surface_get_stride(layer.surface.get()), r, r, 3);
+        cairo_surface_mark_dirty(layer.surface.get());
+    }
+    cairo_identity_matrix(t.cr);
+    cairo_set_source_surface(t.cr, layer.surface.get(), area.x - t.ox, area.y - t.oy);
+    cairo_paint_with_alpha(t.cr, alpha);
+}
+
+// The object drawn alone with its filters applied, kept while its content and scale hold.
+void Renderer::Impl::paintFiltered(DisplayObject& o, Node& n, const Target& t, double alpha) {
+    const auto& filters = o.filters();
+    Rect shown = roundOut(n.bounds);
+    Rect area = shown.inflated(filtersReach(filters));
+    LayerKey key = layerKey(n.device, mix(n.contentStamp, filtersStamp(filters)), area);
+    Layer& layer = n.glow;
+    if (!layer.surface || !(layer.key == key)) {
+        ++stats.rastersBuilt;
+        layer.surface = makeSurface(static_cast<int>(area.w), static_cast<int>(area.h));
+        layer.key = key;
+        if (!layer.surface) return;
+        cairo_t* lc = cairo_create(layer.surface.get());
+        std::vector<Rect> cull{area};
+        paintContent(o, n, Target{lc, static_cast<int>(area.x), static_cast<int>(area.y), &cull}, 1.0);
+        cairo_destroy(lc);
+        for (const auto& f : filters) applyGlow(layer.surface.get(), f);
+    }
+    cairo_save(t.cr);
+    clipToPixels(t, shown);
+    cairo_set_source_surface(t.cr, layer.surface.get(), area.x - t.ox, area.y - t.oy);
+    cairo_paint_with_alpha(t.cr, alpha);
+    cairo_restore(t.cr);
+}
+
+// ---- the public face ----
+
+Renderer::Renderer(std::string assetDir) : impl_(std::make_unique<Impl>(std::move(assetDir))) {}
+Renderer::~Renderer() = default;
+
+DrawStats Renderer::draw(stage::Stage& stage) {
+    if (impl_->needFull || impl_->lastStage != &stage) return fullRepaint(stage);
+    if (!stage.hasChanges()) {
+        impl_->regions.clear();
+        return {};
+    }
+    return impl_->run(stage, false);
+}
+
+DrawStats Renderer::fullRepaint(stage::Stage& stage) {
+    impl_->lastStage = &stage;
+    impl_->needFull = false;
+    return impl_->run(stage, true);
+}
+
+void Renderer::setBackground(stage::Color c) { impl_->background = c; }
+
+cairo_surface_t* Renderer::surface() const { return impl_->surface.get(); }
+int Renderer::width() const { return kWidth; }
+int Renderer::height() const { return kHeight; }
+const unsigned char* Renderer::pixels() const { return cairo_image_surface_get_data(impl_->surface.get()); }
+int Renderer::stride() const { return cairo_image_surface_get_stride(impl_->surface.get()); }
+const std::vector<Rect>& Renderer::lastDamage() const { return impl_->regions; }
+
+bool Renderer::writePng(const std::string& path) const {
+    return cairo_surface_write_to_png(impl_->surface.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+std::string Renderer::checkFonts() { return TextEngine().checkFonts(); }
+
+}  // namespace render

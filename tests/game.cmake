@@ -1,0 +1,5 @@
+file(GLOB GAME_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/game/*.cpp)
+add_executable(game_tests ${GAME_TESTS})
+target_link_libraries(game_tests PRIVATE escape_game GTest::gtest_main)
+target_include_directories(game_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+gtest_discover_tests(game_tests DISCOVERY_TIMEOUT 60)

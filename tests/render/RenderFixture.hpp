@@ -1,0 +1,96 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "render/Renderer.hpp"
+#include "stage/Stage.hpp"
+
+namespace rendertest {
+
+using namespace stage;
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+    bool near(const Rgb& o, int tol = 4) const {
+        return std::abs(r - o.r) <= tol && std::abs(g - o.g) <= tol && std::abs(b - o.b) <= tol;
+    }
+    bool dark() const { return r < 8 && g < 8 && b < 8; }
+    // Clearly coloured, not grey.
+    bool saturated() const { return std::max({r, g, b}) - std::min({r, g, b}) > 40; }
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Rgb& c) {
+    return os << "rgb(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+inline Shape rectShape(Rect box, uint32_t rgb) {
+    Shape s;
+    s.kind = Shape::Kind::Rect;
+    s.box = box;
+    s.fill = Paint::solid(Color::rgb(rgb));
+    return s;
+}
+
+// A stage with an empty root clip and a renderer; the background is opaque black.
+struct RenderTest : ::testing::Test {
+    Stage stage;
+    ClipPtr root = std::make_shared<Clip>();
+    render::Renderer renderer;
+
+    RenderTest() { stage.setRoot(root); }
+
+    Rgb at(int x, int y) const {
+        auto* row = reinterpret_cast<const uint32_t*>(renderer.pixels() + static_cast<ptrdiff_t>(y) * renderer.stride());
+        uint32_t v = row[x];
+        return {int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff)};
+    }
+
+    ClipPtr addClip(Clip& parent, double x = 0, double y = 0) {
+        auto c = std::make_shared<Clip>();
+        c->setPosition(x, y);
+        parent.addChild(c);
+        return c;
+    }
+
+    std::shared_ptr<Graphic> addShapes(Clip& parent, std::vector<Shape> shapes) {
+        auto g = std::make_shared<Graphic>(std::move(shapes));
+        parent.addChild(g);
+        return g;
+    }
+
+    // A clip at (x, y) holding one solid square of `size` at its origin.
+    ClipPtr addSquare(Clip& parent, double x, double y, double size, uint32_t rgb) {
+        auto c = addClip(parent, x, y);
+        addShapes(*c, {rectShape({0, 0, size, size}, rgb)});
+        return c;
+    }
+
+    // Pixels differing from the background inside r (stage pixels, clipped to the stage).
+    int inkIn(Rect r) const {
+        int n = 0;
+        for (int y = std::max(0, int(r.y)); y < std::min(renderer.height(), int(r.bottom())); ++y)
+            for (int x = std::max(0, int(r.x)); x < std::min(renderer.width(), int(r.right())); ++x)
+                if (!at(x, y).dark()) ++n;
+        return n;
+    }
+
+    int inkTotal() const { return inkIn({0, 0, double(renderer.width()), double(renderer.height())}); }
+
+    std::vector<uint32_t> snapshot() const {
+        std::vector<uint32_t> out;
+        for (int y = 0; y < renderer.height(); ++y) {
+            auto* row = reinterpret_cast<const uint32_t*>(renderer.pixels() + static_cast<ptrdiff_t>(y) * renderer.stride());
+            out.insert(out.end(), row, row + renderer.width());
+        }
+        return out;
+    }
+};
+
+}  // namespace rendertest
