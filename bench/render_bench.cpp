@@ -156,19 +156,40 @@ void BM_OneClipMoved(benchmark::State& state) {
 }
 BENCHMARK(BM_OneClipMoved)->Unit(benchmark::kMicrosecond);
 
-// A first frame, when nothing is cached yet: layouts, glows, rasters all made.
-void BM_FirstFrame(benchmark::State& state) {
+// A full repaint right after one prop (without a glow) changed: the room's snapshot is out of date,
+// the other props are copied from theirs and the changed one is drawn afresh.
+void BM_FullRepaintOnePropChanged(benchmark::State& state) {
+    Room room;
+    auto* graphic = dynamic_cast<Graphic*>(dynamic_cast<Clip*>(room.root->childAt(15))->childAt(0));
+    auto shapes = graphic->shapes();
+    int step = 0;
+    for (auto _ : state) {
+        shapes[0].fill = Paint::solid(Color::rgb(++step % 2 ? 0x336699 : 0x996633));
+        graphic->setShapes(shapes);
+        benchmark::DoNotOptimize(room.renderer.fullRepaint(room.stage));
+    }
+}
+BENCHMARK(BM_FullRepaintOnePropChanged)->Unit(benchmark::kMillisecond);
+
+// The first frame of a room never drawn before, by a renderer already running: every
+// text layout, glow and raster made, nothing copied.
+void BM_NewRoomFirstFrame(benchmark::State& state) {
+    render::Renderer renderer;
+    {
+        Room warmup(false);  // fonts are opened once per run
+        renderer.draw(warmup.stage);
+    }
     for (auto _ : state) {
         state.PauseTiming();
         auto room = std::make_unique<Room>(false);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(room->renderer.draw(room->stage));
+        benchmark::DoNotOptimize(renderer.draw(room->stage));
         state.PauseTiming();
         room.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewRoomFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -152,11 +152,15 @@ bool Library::Impl::load(std::vector<Source> sources) {
                 reader.error(ctx, pw, "expected params {\"name\": default} or [\"name\", ...], got " + json::brief(p));
             }
         };
-        auto checkDefinition = [&](const Definition& def) {
-            Context ctx{&def.file, &def.dir, def.name, true, {}};
+        auto checkDefinition = [&](const Definition& def, const std::string& label) {
+            Context ctx{&def.file, &def.dir, label, true, {}};
             auto fail = [&](const Where& at, const std::string& msg) { reader.error(ctx, at, msg); };
             Where root{nullptr, {}, -1, def.bodyPointer};
             checkNames(def.body, def, root, fail);
+            Where top{nullptr, {}, -1, def.pointer};
+            Where params = top.child("params");
+            for (auto& p : def.params)
+                if (p.hasDefault) checkNames(p.fallback, def, params.child(p.name), fail);
         };
 
         if (templates) {
@@ -207,7 +211,7 @@ bool Library::Impl::load(std::vector<Source> sources) {
                         continue;
                     }
                     it->second = std::move(def);
-                    checkDefinition(it->second);
+                    checkDefinition(it->second, "template " + it->second.name);
                 }
             }
         }
@@ -259,11 +263,15 @@ bool Library::Impl::load(std::vector<Source> sources) {
                     def.dir = src.dir;
                     def.pointer = pointer;
                     def.bodyPointer = pointer;
-                    def.body = s;
+                    // The body without its params: defaults are worked out when binding.
+                    std::vector<Node> members;
+                    for (size_t k = 0; k < s.size(); ++k)
+                        if (s.keyAt(k) != "params") members.push_back(s.items[2 * k]), members.push_back(s.valueAt(k));
+                    def.body = Node::object_(doc->arena, members);
                     def.doc = doc;
                     readParams(*params, w.child("params"), ctx, def);
                     auto& slot = props[sname] = std::move(def);
-                    checkDefinition(slot);
+                    checkDefinition(slot, slot.name);
                     newProps.push_back(sname);
                     continue;
                 }

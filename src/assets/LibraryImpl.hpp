@@ -84,7 +84,7 @@ private:
                  const Context& ctx, const json::Where& w, std::vector<stage::Shape>& out);
     bool bind(const Definition& def, const json::Node* args, const Context& site, const json::Where& argsWhere,
               std::vector<std::pair<std::string_view, json::Node>>& binding, std::string& suffix);
-    const json::Node* siteArgs(const json::Node* args, const Context& ctx, const json::Where& w);
+    const json::Node* siteArgs(const json::Node* args, const Context& ctx, const json::Where& w, bool& ok);
 
     Library::Impl& lib_;
     json::Arena& arena_;

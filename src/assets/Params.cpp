@@ -47,7 +47,8 @@ struct Value {
     enum class Kind { Number, Color, Text, Other } kind = Kind::Number;
     double number = 0;
     stage::Color color;
-    Node node;  // the parameter's value, for Text and Other
+    Node node;              // the parameter's value, for Text and Other
+    std::string_view name;  // the parameter it came from, if any
 };
 
 const char* kindName(Value::Kind k) {
@@ -112,7 +113,7 @@ private:
             char op = s_[pos_++];
             if (!unary(v)) return false;
             if (!eval_) return true;
-            if (v.kind != Value::Kind::Number) return fail(std::string("cannot negate ") + kindName(v.kind));
+            if (v.kind != Value::Kind::Number) return numbers(v, v, '-');
             if (op == '-') v.number = -v.number;
             return true;
         }
@@ -255,6 +256,7 @@ private:
         if (!n) return fail("unknown parameter \"" + std::string(name) + "\"");
         v = Value{};
         v.node = *n;
+        v.name = name;
         if (n->isNumber()) {
             v.kind = Value::Kind::Number;
             v.number = n->number;
@@ -271,6 +273,9 @@ private:
     bool numbers(const Value& l, const Value& r, char op) {
         if (l.kind == Value::Kind::Number && r.kind == Value::Kind::Number) return true;
         const Value& bad = l.kind != Value::Kind::Number ? l : r;
+        if (!bad.name.empty())
+            return fail("$" + std::string(bad.name) + " is " + kindName(bad.kind) + " (" + json::brief(bad.node) +
+                        "), not a number");
         return fail(std::string("cannot use ") + kindName(bad.kind) + " with '" + op + "'");
     }
 

@@ -35,7 +35,7 @@ size_t editDistance(std::string_view a, std::string_view b) {
     return row[b.size()];
 }
 
-std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 // The members of one object, picked by the names it may have. Unknown and repeated
 // members are reported; members starting with '_' are notes and skipped.
@@ -48,20 +48,20 @@ public:
             auto it = std::find(keys.begin(), keys.end(), k);
             if (it == keys.end()) {
                 if (!k.empty() && k[0] == '_') continue;
-                std::string msg = "unknown key " + quoted(k);
+                std::string msg = "unknown key " + inQuotes(k);
                 std::string_view best;
                 size_t bestD = 3;
                 for (auto cand : keys) {
                     size_t d = editDistance(k, cand);
                     if (d < bestD) bestD = d, best = cand;
                 }
-                if (!best.empty()) msg += " (did you mean " + quoted(best) + "?)";
+                if (!best.empty()) msg += " (did you mean " + inQuotes(best) + "?)";
                 r_.error(ctx_, w_.child(k), msg);
                 continue;
             }
             size_t idx = static_cast<size_t>(it - keys.begin());
             if (v_[idx]) {
-                r_.error(ctx_, w_.child(k), quoted(k) + " is given twice");
+                r_.error(ctx_, w_.child(k), inQuotes(k) + " is given twice");
                 continue;
             }
             v_[idx] = &obj.valueAt(i);
@@ -104,7 +104,7 @@ public:
         double d = out;
         if (!number(k, d)) return false;
         if (d < lo || d > hi) {
-            error(k, quoted(key(k)) + " must be between " + params::valueText(Node::number_(lo)) + " and " +
+            error(k, inQuotes(key(k)) + " must be between " + params::valueText(Node::number_(lo)) + " and " +
                          params::valueText(Node::number_(hi)) + ", got " + json::brief(*v_[k]));
             return false;
         }
@@ -112,7 +112,7 @@ public:
         return true;
     }
     bool wrong(size_t k, const char* expected) const {
-        error(k, quoted(key(k)) + ": expected " + expected + ", got " + json::brief(*v_[k]));
+        error(k, inQuotes(key(k)) + ": expected " + expected + ", got " + json::brief(*v_[k]));
         return false;
     }
 
@@ -292,7 +292,7 @@ struct Values {
         }
         if (n.isString()) {
             out = def.frameOfLabel(std::string(n.text()));
-            if (out == 0) return fail(w, def.name + " has no label " + quoted(n.text()));
+            if (out == 0) return fail(w, def.name + " has no label " + inQuotes(n.text()));
             return true;
         }
         return fail(w, "expected a frame number or label, got " + json::brief(n));
@@ -356,22 +356,22 @@ void Reader::readSymbol(const Node& obj, const Context& ctx, const Where& w, Lib
                 const Node& v = labels->valueAt(i);
                 Where at = lw.child(labels->keyAt(i));
                 if (!v.isNumber() || v.number != std::floor(v.number)) {
-                    error(ctx, at, "label " + quoted(name) + ": expected a frame number, got " + json::brief(v));
+                    error(ctx, at, "label " + inQuotes(name) + ": expected a frame number, got " + json::brief(v));
                     continue;
                 }
                 int frame = static_cast<int>(std::clamp(v.number, -1e9, 1e9));
                 if (def.frameOfLabel(name) != 0) {
-                    error(ctx, at, "label " + quoted(name) + " is given twice");
+                    error(ctx, at, "label " + inQuotes(name) + " is given twice");
                     continue;
                 }
                 if (frame < 1 || frame > def.frames) {
-                    error(ctx, at, "label " + quoted(name) + " is on frame " + std::to_string(frame) +
+                    error(ctx, at, "label " + inQuotes(name) + " is on frame " + std::to_string(frame) +
                                        ", outside the timeline of " + std::to_string(def.frames) + " frames");
                     continue;
                 }
                 auto same = std::find_if(def.labels.begin(), def.labels.end(), [&](auto& l) { return l.second == frame; });
                 if (same != def.labels.end()) {
-                    error(ctx, at, "frame " + std::to_string(frame) + " already carries label " + quoted(same->first));
+                    error(ctx, at, "frame " + std::to_string(frame) + " already carries label " + inQuotes(same->first));
                     continue;
                 }
                 def.labels.emplace_back(std::move(name), frame);
@@ -424,14 +424,14 @@ bool Reader::readChild(const Node& obj, const Context& ctx, const Where& w, cons
     auto onlyFor = [&](std::initializer_list<int> keys, const char* what) {
         for (int k : keys)
             if (f.has(static_cast<size_t>(k)))
-                f.error(static_cast<size_t>(k), quoted(f.key(static_cast<size_t>(k))) + " belongs to " + what);
+                f.error(static_cast<size_t>(k), inQuotes(f.key(static_cast<size_t>(k))) + " belongs to " + what);
     };
     if (p.kind != Placement::Kind::Instance) onlyFor({kArgs}, "symbol instances");
     if (p.kind != Placement::Kind::Text)
         onlyFor({kBox, kFont, kSize, kColor, kBold, kItalic, kAlign, kWrap, kOutline, kStyle}, "text fields");
 
     if (f.string(kName, p.name) && !validInstanceName(p.name)) {
-        f.error(kName, "an instance name has no '.', '@' or spaces: " + quoted(p.name));
+        f.error(kName, "an instance name has no '.', '@' or spaces: " + inQuotes(p.name));
     }
 
     // The span: all frames unless told; a number, a label, or [first, last].
@@ -612,7 +612,7 @@ void Reader::readShape(const Node& obj, const Context& ctx, const Where& w, std:
         if (allowed) return;
         for (int k : keys)
             if (f.has(static_cast<size_t>(k)))
-                f.error(static_cast<size_t>(k), quoted(f.key(static_cast<size_t>(k))) + " belongs to " + what);
+                f.error(static_cast<size_t>(k), inQuotes(f.key(static_cast<size_t>(k))) + " belongs to " + what);
     };
     onlyFor({kRadius}, kind == kRect || kind == kRoundRect, "rect and roundRect shapes");
     onlyFor({kEvenOdd}, kind == kPath, "path shapes");
@@ -730,14 +730,16 @@ void Reader::readShape(const Node& obj, const Context& ctx, const Where& w, std:
     out.push_back(std::move(s));
 }
 
-const Node* Reader::siteArgs(const Node* args, const Context& ctx, const Where& w) {
+const Node* Reader::siteArgs(const Node* args, const Context& ctx, const Where& w, bool& ok) {
     // Arguments written in a plain symbol are worked out there too, with no parameters
     // in scope: "$$" is a dollar sign and "$x" an error. Inside an expansion they already were.
     if (!args || ctx.substituted) return args;
     static const params::Binding kNone;
     Node* out = static_cast<Node*>(arena_.allocate(sizeof(Node), alignof(Node)));
-    *out = params::substitute(*args, kNone, arena_, w,
-                              [&](const Where& at, const std::string& msg) { error(ctx, at, msg); });
+    *out = params::substitute(*args, kNone, arena_, w, [&](const Where& at, const std::string& msg) {
+        error(ctx, at, msg);
+        ok = false;
+    });
     return out;
 }
 
@@ -749,27 +751,31 @@ bool Reader::bind(const Definition& def, const Node* args, const Context& site, 
             std::string_view k = args->keyAt(i);
             bool known = std::any_of(def.params.begin(), def.params.end(), [&](auto& p) { return p.name == k; });
             if (!known) {
-                error(site, argsWhere.child(k), def.name + " has no parameter " + quoted(k));
+                error(site, argsWhere.child(k), def.name + " has no parameter " + inQuotes(k));
                 ok = false;
             }
             for (size_t j = 0; j < i; ++j)
                 if (args->keyAt(j) == k) {
-                    error(site, argsWhere.child(k), "argument " + quoted(k) + " is given twice");
+                    error(site, argsWhere.child(k), "argument " + inQuotes(k) + " is given twice");
                     ok = false;
                 }
         }
     }
     Context defCtx{&def.file, &def.dir, def.name, true, {}};
+    if (!site.symbol.empty()) defCtx.via = " (for " + site.symbol + ")";
     Where paramsWhere{nullptr, {}, -1, def.pointer};
     Where pw = paramsWhere.child("params");
+    auto defaultFailed = [&](const Where& at, const std::string& msg) {
+        error(defCtx, at, msg);
+        ok = false;
+    };
     std::string named;
     for (auto& p : def.params) {
         const Node* given = args ? args->find(p.name) : nullptr;
         Node fallback;
         if (p.hasDefault) {
             // A default may use the parameters declared before it: "h": "$w * 2".
-            fallback = params::substitute(p.fallback, binding, arena_, pw.child(p.name),
-                                          [&](const Where& at, const std::string& msg) { error(defCtx, at, msg); });
+            fallback = params::substitute(p.fallback, binding, arena_, pw.child(p.name), defaultFailed);
         }
         if (given) {
             binding.emplace_back(p.name, *given);
@@ -781,7 +787,7 @@ bool Reader::bind(const Definition& def, const Node* args, const Context& site, 
             binding.emplace_back(p.name, fallback);
         } else {
             error(site, args ? argsWhere : argsWhere.up ? *argsWhere.up : argsWhere,
-                  "missing argument " + quoted(p.name) + " for " + def.name);
+                  "missing argument " + inQuotes(p.name) + " for " + def.name);
             ok = false;
         }
     }
@@ -790,10 +796,11 @@ bool Reader::bind(const Definition& def, const Node* args, const Context& site, 
 }
 
 std::string Reader::expandProp(const Definition& def, const Node* args, const Context& site, const Where& argsWhere) {
-    args = siteArgs(args, site, argsWhere);
+    bool ok = true;
+    args = siteArgs(args, site, argsWhere, ok);
     params::Binding binding;
     std::string suffix;
-    if (!bind(def, args, site, argsWhere, binding, suffix)) return {};
+    if (!ok || !bind(def, args, site, argsWhere, binding, suffix)) return {};
     std::string name = def.name + suffix;
     if (lib_.byName.count(name)) return name;
     if (std::find(expanding_.begin(), expanding_.end(), "prop " + def.name) != expanding_.end()) {
@@ -809,9 +816,14 @@ std::string Reader::expandProp(const Definition& def, const Node* args, const Co
     Context ctx{&def.file, &def.dir, name, true, {}};
     if (!site.symbol.empty() && site.symbol != name) ctx.via = " (expanding " + name + " for " + site.symbol + ")";
     Where root{nullptr, {}, -1, e.origin.pointer};
-    Node body = params::substitute(def.body, binding, arena_, root,
-                                   [&](const Where& at, const std::string& msg) { error(ctx, at, msg); });
-    readSymbol(body, ctx, root, e);
+    // A value that did not work out would only mislead everything built on it: such an
+    // expansion stays empty, with the substitution errors saying why.
+    bool worked = true;
+    Node body = params::substitute(def.body, binding, arena_, root, [&](const Where& at, const std::string& msg) {
+        error(ctx, at, msg);
+        worked = false;
+    });
+    if (worked) readSymbol(body, ctx, root, e);
     expanding_.pop_back();
     return name;
 }
@@ -826,14 +838,15 @@ void Reader::readUse(const Node& nameNode, const Node* args, const Node* dx, con
     auto it = lib_.templates.find(tname);
     Where argsWhere = w.up ? w.up->child("args") : w;
     if (it == lib_.templates.end()) {
-        error(ctx, w, "unknown template " + quoted(tname));
+        error(ctx, w, "unknown template " + inQuotes(tname));
         return;
     }
     const Definition& def = it->second;
-    args = siteArgs(args, ctx, argsWhere);
+    bool ok = true;
+    args = siteArgs(args, ctx, argsWhere, ok);
     params::Binding binding;
     std::string suffix;
-    if (!bind(def, args, ctx, argsWhere, binding, suffix)) return;
+    if (!ok || !bind(def, args, ctx, argsWhere, binding, suffix)) return;
     std::string key = tname + suffix;
     auto cached = lib_.templateShapes.find(key);
     if (cached == lib_.templateShapes.end()) {
@@ -845,10 +858,13 @@ void Reader::readUse(const Node& nameNode, const Node* args, const Node* dx, con
         Context tctx{&def.file, &def.dir, "template " + key, true, {}};
         if (!ctx.symbol.empty()) tctx.via = " (used by " + ctx.symbol + ")";
         Where root{nullptr, {}, -1, def.bodyPointer};
-        Node body = params::substitute(def.body, binding, arena_, root,
-                                       [&](const Where& at, const std::string& msg) { error(tctx, at, msg); });
+        bool worked = true;
+        Node body = params::substitute(def.body, binding, arena_, root, [&](const Where& at, const std::string& msg) {
+            error(tctx, at, msg);
+            worked = false;
+        });
         std::vector<Shape> shapes;
-        readShapes(body, tctx, root, shapes);
+        if (worked) readShapes(body, tctx, root, shapes);
         expanding_.pop_back();
         cached = lib_.templateShapes.emplace(key, std::move(shapes)).first;
     }

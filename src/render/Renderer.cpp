@@ -31,6 +31,11 @@ constexpr size_t kMaxRegions = 8;
 constexpr size_t kMaxRawDamage = 64;
 constexpr int kMaxRasterSide = 4096;
 constexpr uint64_t kHiddenStamp = 0x68696464656e2121ull;
+// An object unchanged for this many drawn frames is drawn from a snapshot of itself.
+constexpr int kStableFrames = 2;
+// Below this many pixels drawing directly costs about what a copy does.
+constexpr double kMinSnapshotArea = 32 * 32;
+constexpr size_t kLayerBudget = size_t{64} << 20;
 
 std::atomic<uint64_t> nextRendererId{1};
 
@@ -93,14 +98,23 @@ LayerKey layerKey(const Matrix& m, uint64_t stamp, const Rect& r) {
             static_cast<int>(r.x - ix), static_cast<int>(r.y - iy), static_cast<int>(r.w), static_cast<int>(r.h)};
 }
 
+// Bytes held in layers by one renderer and the nodes it made.
+struct LayerPool {
+    size_t bytes = 0;
+};
+
 struct Layer {
     LayerKey key;
     SurfacePtr surface;
+    size_t bytes = 0;
+    uint64_t used = 0;  // the last frame drawn from it
+    bool opaque = false;  // every pixel: then it is copied, not blended
 };
 
 // What the renderer keeps per display object (in RenderCache::data).
 struct Node {
     uint64_t owner = 0;
+    std::weak_ptr<Node> self;
     bool dirty = false;
 
     // Leaf content, as last seen, and what is made from it.
@@ -119,16 +133,37 @@ struct Node {
     Rect bounds;                // stage area painted, clipped; empty when nothing shows
     uint64_t contentStamp = 0;  // changes when anything inside changes
     uint64_t stamp = 0;         // contentStamp plus own transform, alpha and filters
-    uint64_t filteredStamp = 0;
+    uint64_t prevContent = 0;
+    int stable = 0;  // frames measured with the same content
 
+    // Rasters kept between frames, their bytes counted in the pool.
+    std::shared_ptr<LayerPool> pool;
+    bool listed = false;
+    Layer snapshot;
     Layer glow;
     std::vector<Layer> blurred;  // per shape
+
+    Node() = default;
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    ~Node() {
+        if (!pool) return;
+        pool->bytes -= snapshot.bytes + glow.bytes;
+        for (const auto& b : blurred) pool->bytes -= b.bytes;
+    }
+    template <class F>
+    void eachLayer(F f) {
+        f(snapshot);
+        f(glow);
+        for (auto& b : blurred) f(b);
+    }
 };
 
 struct Target {
     cairo_t* cr;
     int ox, oy;  // stage pixel at the target's top left
     const std::vector<Rect>* cull;
+    bool inSnapshot = false;  // drawing a snapshot: children use theirs but make none
 };
 
 void setMatrix(const Target& t, const Matrix& m) {
@@ -154,8 +189,12 @@ struct Renderer::Impl {
     RasterCache rasters;
     stage::Color background = stage::Color::rgb(0x000000);
 
+    std::shared_ptr<LayerPool> pool = std::make_shared<LayerPool>();
+    std::vector<std::weak_ptr<Node>> layered;  // nodes that hold layers
+
     const stage::Stage* lastStage = nullptr;
     bool needFull = true;
+    uint64_t frame = 0;
     uint64_t nextVersion = 1;
     std::vector<Rect> damage;
     std::vector<Rect> regions;
@@ -168,6 +207,8 @@ struct Renderer::Impl {
         if (!n || n->owner != id) {
             auto fresh = std::make_shared<Node>();
             fresh->owner = id;
+            fresh->self = fresh;
+            fresh->pool = pool;
             n = fresh.get();
             o.renderCache.data = std::move(fresh);
         }
@@ -185,10 +226,14 @@ struct Renderer::Impl {
     void hide(DisplayObject& o, Node& n);
     void forget(DisplayObject& o);
     void mergeRegions();
+    void keepLayer(Node& n, Layer& l, SurfacePtr s, const LayerKey& key);
+    void trimLayers();
 
     void paint(DisplayObject& o, const Target& t, double alpha);
     void paintContent(DisplayObject& o, Node& n, const Target& t, double alpha);
     void paintFiltered(DisplayObject& o, Node& n, const Target& t, double alpha);
+    void paintSnapshot(DisplayObject& o, Node& n, const Target& t, double alpha);
+    bool snapshotValid(const Node& n) const;
     void paintShape(Node& n, size_t i, const Shape& s, const Target& t, double alpha);
     void paintRaster(const Matrix& m, const Shape& s, const Target& t, double alpha);
     void paintBlurred(Node& n, size_t i, const Shape& s, const Target& t, double alpha);
@@ -293,8 +338,10 @@ void Renderer::Impl::measure(DisplayObject& o, const Matrix& parent, const Rect&
     for (double v : {tf.x, tf.y, tf.scaleX, tf.scaleY, tf.rotation, o.alpha()}) st = mix(st, v);
     n.stamp = reach ? mix(st, filtersStamp(filters)) : st;
 
-    bool changed = n.dirty || (reach && cs != n.filteredStamp);
-    n.filteredStamp = reach ? cs : 0;
+    bool contentChanged = cs != n.prevContent;
+    n.prevContent = cs;
+    n.stable = contentChanged ? 0 : std::min(n.stable + 1, 1 << 20);
+    bool changed = n.dirty || (reach && contentChanged);
     n.dirty = false;
     if (changed) {
         if (o.renderCache.hasDrawn) addDamage(o.renderCache.drawn);
@@ -338,8 +385,45 @@ void Renderer::Impl::mergeRegions() {
     if (regions.size() > kMaxRegions) regions = {all};
 }
 
+void Renderer::Impl::keepLayer(Node& n, Layer& l, SurfacePtr s, const LayerKey& key) {
+    pool->bytes -= l.bytes;
+    l.bytes = s ? static_cast<size_t>(cairo_image_surface_get_stride(s.get())) * cairo_image_surface_get_height(s.get())
+                : 0;
+    pool->bytes += l.bytes;
+    l.surface = std::move(s);
+    l.key = key;
+    l.used = frame;
+    if (!n.listed) {
+        n.listed = true;
+        layered.push_back(n.self);
+    }
+}
+
+// Past the budget, the layers drawn from longest ago go first; this frame's stay.
+void Renderer::Impl::trimLayers() {
+    std::erase_if(layered, [](const std::weak_ptr<Node>& w) { return w.expired(); });
+    if (pool->bytes <= kLayerBudget) return;
+    std::vector<std::shared_ptr<Node>> holders;
+    std::vector<Layer*> old;
+    for (const auto& w : layered) {
+        auto n = w.lock();
+        n->eachLayer([&](Layer& l) {
+            if (l.surface && l.used < frame) old.push_back(&l);
+        });
+        holders.push_back(std::move(n));
+    }
+    std::sort(old.begin(), old.end(), [](const Layer* a, const Layer* b) { return a->used < b->used; });
+    for (Layer* l : old) {
+        if (pool->bytes <= kLayerBudget / 4 * 3) break;
+        pool->bytes -= l->bytes;
+        l->bytes = 0;
+        l->surface.reset();
+    }
+}
+
 DrawStats Renderer::Impl::run(stage::Stage& st, bool full) {
     stats = {};
+    ++frame;
     damage.clear();
     takeChanges(st);
     if (Clip* root = st.root()) measure(*root, Matrix{}, kStageRect);
@@ -363,12 +447,62 @@ DrawStats Renderer::Impl::run(stage::Stage& st, bool full) {
     cairo_destroy(cr);
     cairo_surface_flush(surface.get());
     stats.regions = static_cast<int>(regions.size());
+    trimLayers();
     return stats;
 }
 
 // ---- painting ----
 
 namespace {
+
+bool cheapToDraw(const Shape& s) {
+    if (s.kind == Shape::Kind::Glyph || s.kind == Shape::Kind::Picture || s.blur > 0) return true;  // rasters already
+    return s.kind == Shape::Kind::Rect && s.fill.kind != stage::Paint::Kind::Linear &&
+           s.fill.kind != stage::Paint::Kind::Radial && !s.hasStroke;
+}
+
+// Whether a snapshot saves more than it costs: not for a lone flat rectangle or tiny things.
+bool worthSnapshot(const DisplayObject& o, const Rect& shown) {
+    if (shown.w * shown.h < kMinSnapshotArea) return false;
+    if (auto* g = dynamic_cast<const Graphic*>(&o))
+        return g->shapes().size() > 1 || (g->shapes().size() == 1 && !cheapToDraw(g->shapes()[0]));
+    return true;
+}
+
+// Whether a rectangle of an object's space lands on whole stage pixels.
+bool pixelAligned(const Matrix& m, const Rect& r) {
+    if (m.b != 0 || m.c != 0) return false;
+    auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+    Rect d = m.mapRect(r);
+    return whole(d.x) && whole(d.y) && whole(d.right()) && whole(d.bottom());
+}
+
+bool everyPixelOpaque(cairo_surface_t* s) {
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < h; ++y) {
+        auto* px = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < w; ++x)
+            if ((px[x] >> 24) != 0xff) return false;
+    }
+    return true;
+}
+
+void blit(const Target& t, cairo_surface_t* s, const Rect& at, double alpha, bool opaque = false) {
+    cairo_identity_matrix(t.cr);
+    cairo_set_source_surface(t.cr, s, at.x - t.ox, at.y - t.oy);
+    if (opaque && alpha >= 1) {
+        // Copying skips reading what is below, which walls and floors cover anyway.
+        cairo_set_operator(t.cr, CAIRO_OPERATOR_SOURCE);
+        cairo_new_path(t.cr);
+        cairo_rectangle(t.cr, at.x - t.ox, at.y - t.oy, at.w, at.h);
+        cairo_fill(t.cr);
+        cairo_set_operator(t.cr, CAIRO_OPERATOR_OVER);
+        return;
+    }
+    cairo_paint_with_alpha(t.cr, alpha);
+}
 
 // Whether fading the object needs it drawn apart first (parts that overlap each other).
 bool fadesAsGroup(const DisplayObject& o) {
@@ -389,6 +523,11 @@ void Renderer::Impl::paint(DisplayObject& o, const Target& t, double alpha) {
         paintFiltered(o, n, t, a);
         return;
     }
+    if (n.stable >= kStableFrames && worthSnapshot(o, roundOut(n.bounds)) &&
+        (!t.inSnapshot || snapshotValid(n))) {
+        paintSnapshot(o, n, t, a);
+        return;
+    }
     if (a >= 1 || !fadesAsGroup(o)) {
         paintContent(o, n, t, a);
         return;
@@ -405,15 +544,32 @@ void Renderer::Impl::paint(DisplayObject& o, const Target& t, double alpha) {
 void Renderer::Impl::paintContent(DisplayObject& o, Node& n, const Target& t, double alpha) {
     if (auto* c = dynamic_cast<Clip*>(&o)) {
         const auto& cr = c->clipRect();
-        if (cr) {
-            cairo_save(t.cr);
+        if (!cr) {
+            for (const auto& ch : c->children()) paint(*ch, t, alpha);
+            return;
+        }
+        cairo_save(t.cr);
+        // A clip edge between pixels is applied to the children together, as a snapshot
+        // of them would be, rather than to each shape (overlaps would show through).
+        bool aligned = pixelAligned(n.device, *cr);
+        if (!aligned) {
+            clipToPixels(t, roundOut(n.bounds));
+            cairo_push_group(t.cr);
+        } else {
             setMatrix(t, n.device);
             cairo_new_path(t.cr);
             cairo_rectangle(t.cr, cr->x, cr->y, cr->w, cr->h);
             cairo_clip(t.cr);
         }
         for (const auto& ch : c->children()) paint(*ch, t, alpha);
-        if (cr) cairo_restore(t.cr);
+        if (!aligned) {
+            cairo_pop_group_to_source(t.cr);
+            setMatrix(t, n.device);
+            cairo_new_path(t.cr);
+            cairo_rectangle(t.cr, cr->x, cr->y, cr->w, cr->h);
+            cairo_fill(t.cr);
+        }
+        cairo_restore(t.cr);
     } else if (dynamic_cast<Graphic*>(&o)) {
         for (size_t i = 0; i < n.shapes.size(); ++i) paintShape(n, i, n.shapes[i], t, alpha);
     } else if (dynamic_cast<TextField*>(&o)) {
@@ -482,21 +638,20 @@ void Renderer::Impl::paintBlurred(Node& n, size_t i, const Shape& s, const Targe
     LayerKey key = layerKey(m, n.contentVersion, area);
     if (!layer.surface || !(layer.key == key)) {
         ++stats.rastersBuilt;
-        layer.surface = makeSurface(static_cast<int>(area.w), static_cast<int>(area.h));
-        layer.key = key;
-        if (!layer.surface) return;
-        cairo_t* lc = cairo_create(layer.surface.get());
+        SurfacePtr img = makeSurface(static_cast<int>(area.w), static_cast<int>(area.h));
+        if (!img) return;
+        cairo_t* lc = cairo_create(img.get());
         setMatrix(Target{lc, static_cast<int>(area.x), static_cast<int>(area.y), nullptr}, m);
         drawVectorShape(lc, s, 1.0);
         cairo_destroy(lc);
-        cairo_surface_flush(layer.surface.get());
-        blurArgb32(cairo_image_surface_get_data(layer.surface.get()), static_cast<int>(area.w),
-                   static_cast<int>(area.h), cairo_image_surface_get_stride(layer.surface.get()), r, r, 3);
-        cairo_surface_mark_dirty(layer.surface.get());
+        cairo_surface_flush(img.get());
+        blurArgb32(cairo_image_surface_get_data(img.get()), static_cast<int>(area.w), static_cast<int>(area.h),
+                   cairo_image_surface_get_stride(img.get()), r, r, 3);
+        cairo_surface_mark_dirty(img.get());
+        keepLayer(n, layer, std::move(img), key);
     }
-    cairo_identity_matrix(t.cr);
-    cairo_set_source_surface(t.cr, layer.surface.get(), area.x - t.ox, area.y - t.oy);
-    cairo_paint_with_alpha(t.cr, alpha);
+    layer.used = frame;
+    blit(t, layer.surface.get(), area, alpha);
 }
 
 // The object drawn alone with its filters applied, kept while its content and scale hold.
@@ -508,20 +663,46 @@ void Renderer::Impl::paintFiltered(DisplayObject& o, Node& n, const Target& t, d
     Layer& layer = n.glow;
     if (!layer.surface || !(layer.key == key)) {
         ++stats.rastersBuilt;
-        layer.surface = makeSurface(static_cast<int>(area.w), static_cast<int>(area.h));
-        layer.key = key;
-        if (!layer.surface) return;
-        cairo_t* lc = cairo_create(layer.surface.get());
+        SurfacePtr img = makeSurface(static_cast<int>(area.w), static_cast<int>(area.h));
+        if (!img) return;
+        cairo_t* lc = cairo_create(img.get());
         std::vector<Rect> cull{area};
-        paintContent(o, n, Target{lc, static_cast<int>(area.x), static_cast<int>(area.y), &cull}, 1.0);
+        paintContent(o, n, Target{lc, static_cast<int>(area.x), static_cast<int>(area.y), &cull, true}, 1.0);
         cairo_destroy(lc);
-        for (const auto& f : filters) applyGlow(layer.surface.get(), f);
+        for (const auto& f : filters) applyGlow(img.get(), f);
+        keepLayer(n, layer, std::move(img), key);
     }
+    layer.used = frame;
     cairo_save(t.cr);
     clipToPixels(t, shown);
-    cairo_set_source_surface(t.cr, layer.surface.get(), area.x - t.ox, area.y - t.oy);
-    cairo_paint_with_alpha(t.cr, alpha);
+    blit(t, layer.surface.get(), area, alpha);
     cairo_restore(t.cr);
+}
+
+bool Renderer::Impl::snapshotValid(const Node& n) const {
+    return n.snapshot.surface && n.snapshot.key == layerKey(n.device, n.contentStamp, roundOut(n.bounds));
+}
+
+// The object as it was drawn last time, copied: valid while its content and scale hold.
+void Renderer::Impl::paintSnapshot(DisplayObject& o, Node& n, const Target& t, double alpha) {
+    Rect shown = roundOut(n.bounds);
+    LayerKey key = layerKey(n.device, n.contentStamp, shown);
+    Layer& layer = n.snapshot;
+    if (!layer.surface || !(layer.key == key)) {
+        ++stats.snapshotsBuilt;
+        SurfacePtr img = makeSurface(static_cast<int>(shown.w), static_cast<int>(shown.h));
+        if (!img) return;
+        cairo_t* lc = cairo_create(img.get());
+        std::vector<Rect> cull{shown};
+        paintContent(o, n, Target{lc, static_cast<int>(shown.x), static_cast<int>(shown.y), &cull, true}, 1.0);
+        cairo_destroy(lc);
+        cairo_surface_flush(img.get());
+        bool opaque = everyPixelOpaque(img.get());
+        keepLayer(n, layer, std::move(img), key);
+        layer.opaque = opaque;
+    }
+    layer.used = frame;
+    blit(t, layer.surface.get(), shown, alpha, layer.opaque);
 }
 
 // ---- the public face ----

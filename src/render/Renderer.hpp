@@ -19,8 +19,11 @@
 //
 // Kept between frames: text layouts per field (until its text, style or box change),
 // glyphs and pictures at the pixel size they are shown, blurred shapes and glow results
-// while their content and scale stay the same (moving them reuses them). One renderer
-// per stage: it consumes the stage's change lists.
+// while their content and scale stay the same. An object whose content stayed the same
+// over two drawn frames is drawn once more into a snapshot and copied from then on, until
+// its content, scale or rotation change; moving it by whole pixels keeps every one of
+// these. Snapshots and glows share a memory budget, the least recently used going first.
+// One renderer per stage: it consumes the stage's change lists.
 
 #include <memory>
 #include <string>
@@ -37,6 +40,7 @@ struct DrawStats {
     double area = 0;        // stage units squared repainted
     int objectsDrawn = 0;
     int rastersBuilt = 0;   // glyphs, pictures, blurs and glows made afresh (cache misses)
+    int snapshotsBuilt = 0; // unchanged objects drawn into a snapshot to be copied from then on
 };
 
 class Renderer {

@@ -9,14 +9,14 @@
 namespace {
 namespace fs = std::filesystem;
 
-struct Run {
+struct RunResult {
     int status = -1;
     std::string out;
     std::string err;
 };
 
 // Runs escape-run in-process on the driver's own test root.
-Run runScript(const std::string& script, std::vector<std::string> extra = {}, bool fromFile = true) {
+RunResult runScript(const std::string& script, std::vector<std::string> extra = {}, bool fromFile = true) {
     static int n = 0;
     fs::path dir = fs::temp_directory_path() / ("driver-test-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
     fs::create_directories(dir);
@@ -31,7 +31,7 @@ Run runScript(const std::string& script, std::vector<std::string> extra = {}, bo
     for (auto& a : args) argv.push_back(a.data());
     std::istringstream in(fromFile ? "" : script);
     std::ostringstream out, err;
-    Run r;
+    RunResult r;
     r.status = driver::runMain(static_cast<int>(argv.size()), argv.data(), driver::testRoot, in, out, err);
     r.out = out.str();
     r.err = err.str();
@@ -40,7 +40,7 @@ Run runScript(const std::string& script, std::vector<std::string> extra = {}, bo
 }
 
 TEST(Driver, APlayedScriptChecksScreensObjectsAndTheStore) {
-    Run r = runScript(R"(# the title, then the level screen
+    RunResult r = runScript(R"(# the title, then the level screen
 expect screen title
 expect play_btn visible true
 expect secret_btn visible false
@@ -68,7 +68,7 @@ expect bgClip.nothing absent
 }
 
 TEST(Driver, EffectLinesAreOneLineEachAsTheyHappen) {
-    Run r = runScript("press play_btn\npress bgClip.hit2\nframes 1\npress bgClip.hit2\ndeactivate\nactivate\n");
+    RunResult r = runScript("press play_btn\npress bgClip.hit2\nframes 1\npress bgClip.hit2\ndeactivate\nactivate\n");
     EXPECT_EQ(r.status, 0) << r.err;
     std::string expected =
         "music start\nadvert interstitial requested test-interstitial-unit\nadvert interstitial shown\n"
@@ -77,7 +77,7 @@ TEST(Driver, EffectLinesAreOneLineEachAsTheyHappen) {
 }
 
 TEST(Driver, APressOnACoveredObjectIsTakenByTheCover) {
-    Run r = runScript("press play_btn\npress bgClip.hit3\n");
+    RunResult r = runScript("press play_btn\npress bgClip.hit3\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("blocked by bgClip.stop_mc"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("opened"), std::string::npos) << "the zone under the cover got nothing";
@@ -97,7 +97,7 @@ TEST(Driver, FailuresNameTheLineAndExitWithOne) {
         {"expect play_btn absent\n", "found play_btn"},
     };
     for (const auto& c : cases) {
-        Run r = runScript(c.script);
+        RunResult r = runScript(c.script);
         EXPECT_EQ(r.status, 1) << c.script;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << c.script << " said: " << r.err;
     }
@@ -107,7 +107,7 @@ TEST(Driver, MalformedScriptsAndCommandLinesExitWithTwoAndRunNothing) {
     const char* scripts[] = {"wait soon\n", "fly away\n", "tap 1\n", "expect play_btn colour red\n",
                              "expect play_btn text \"open\n", "expect play_btn visible maybe\n"};
     for (const char* s : scripts) {
-        Run r = runScript(std::string("press play_btn\n") + s);
+        RunResult r = runScript(std::string("press play_btn\n") + s);
         EXPECT_EQ(r.status, 2) << s;
         EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
         EXPECT_EQ(r.out.find("music start"), std::string::npos) << "nothing ran";
@@ -117,7 +117,7 @@ TEST(Driver, MalformedScriptsAndCommandLinesExitWithTwoAndRunNothing) {
 }
 
 TEST(Driver, StandardInputRunsLineByLineAndListShowsWhatCanBePressed) {
-    Run r = runScript("list\npress play_btn\nlist\nprint stage\n", {}, /*fromFile=*/false);
+    RunResult r = runScript("list\npress play_btn\nlist\nprint stage\n", {}, /*fromFile=*/false);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("play_btn 100 100 80 40\nmore_btn 300 100 80 40\nend\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("bgClip.hit1 100 300 80 40\nbgClip.hit2 300 300 80 40\nend\n"), std::string::npos)
@@ -126,13 +126,13 @@ TEST(Driver, StandardInputRunsLineByLineAndListShowsWhatCanBePressed) {
 }
 
 TEST(Driver, QuitSkipsTheRestAndExitsZero) {
-    Run r = runScript("back\nexpect screen nowhere\n");
+    RunResult r = runScript("back\nexpect screen nowhere\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("quit\n"), std::string::npos);
 }
 
 TEST(Driver, PrintDescribesAnObject) {
-    Run r = runScript("print title_txt\nclick more_btn\ntap 110 110\nexpect screen game\n");
+    RunResult r = runScript("print title_txt\nclick more_btn\ntap 110 110\nexpect screen game\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("path=title_txt class=TextField frame=1 label=- visible=true x=0 y=0 scaleX=1 scaleY=1 "
                          "alpha=1 bounds=100,20,400,50 text=\"Title\""),
@@ -142,7 +142,7 @@ TEST(Driver, PrintDescribesAnObject) {
 }
 
 TEST(Driver, SeveralVisibleMatchesAreListed) {
-    Run r = runScript("press play_btn\nexpect bgClip..txt text \"0\"\n");
+    RunResult r = runScript("press play_btn\nexpect bgClip..txt text \"0\"\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("several visible objects match"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("bgClip.score.txt"), std::string::npos) << r.err;
@@ -150,7 +150,7 @@ TEST(Driver, SeveralVisibleMatchesAreListed) {
 }
 
 TEST(Driver, OverAndOutMoveThePointer) {
-    Run r = runScript("over more_btn\nexpect more_btn alpha 0.5\nout more_btn\nexpect more_btn alpha 1\n");
+    RunResult r = runScript("over more_btn\nexpect more_btn alpha 0.5\nout more_btn\nexpect more_btn alpha 1\n");
     EXPECT_EQ(r.status, 0) << r.err;
 }
 

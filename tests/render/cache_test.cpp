@@ -1,0 +1,170 @@
+// What is kept between frames never shows something stale: every frame drawn from caches
+// matches the same stage drawn from nothing.
+
+#include <cmath>
+#include <functional>
+
+#include "RenderFixture.hpp"
+
+namespace rendertest {
+namespace {
+
+Shape gradientRect(Rect box, uint32_t a, uint32_t b) {
+    Shape s = rectShape(box, 0);
+    s.fill.kind = Paint::Kind::Linear;
+    s.fill.from = {box.x, box.y};
+    s.fill.to = {box.right(), box.bottom()};
+    s.fill.stops = {{0, Color::rgb(a)}, {1, Color::rgb(b)}};
+    return s;
+}
+
+struct CacheTest : RenderTest {
+    ClipPtr shelf, lamp, sign;
+    std::shared_ptr<Graphic> jar;
+    std::shared_ptr<TextField> label;
+
+    CacheTest() {
+        addShapes(*root, {gradientRect({0, 0, 1280, 800}, 0x203040, 0x101010)});
+        shelf = addClip(*root, 100.25, 80.5);
+        shelf->setRotation(7);
+        Shape board = gradientRect({0, 0, 400, 30}, 0x805030, 0x402010);
+        board.hasStroke = true;
+        board.stroke.paint = Paint::solid(Color::rgb(0x000000));
+        board.stroke.width = 2;
+        Shape shadow;
+        shadow.kind = Shape::Kind::Ellipse;
+        shadow.box = {20, 30, 360, 20};
+        shadow.fill = Paint::solid(Color::rgb(0x000000, 0.6));
+        shadow.blur = 6;
+        addShapes(*shelf, {shadow, board});
+        auto jars = addClip(*shelf, 40, -90);
+        jars->setAlpha(0.7);
+        Shape glass;
+        glass.kind = Shape::Kind::RoundRect;
+        glass.box = {0, 0, 60, 90};
+        glass.radius = 12;
+        glass.fill = Paint::solid(Color::rgb(0x66aa88));
+        jar = addShapes(*jars, {glass});
+        addShapes(*jars, {gradientRect({30, 20, 60, 70}, 0xaa6688, 0x446688)});
+
+        lamp = addSquare(*root, 700, 300, 80, 0xffdd88);
+        GlowFilter glow;
+        glow.color = Color::rgb(0xffaa00);
+        glow.blurX = glow.blurY = 24;
+        glow.quality = 2;
+        lamp->setFilters({glow});
+
+        sign = addClip(*root, 400, 500);
+        TextStyle style;
+        style.size = 30;
+        style.hasOutline = true;
+        style.outlineWidth = 2;
+        label = std::make_shared<TextField>("Exit ← מצא", style, Rect{0, 0, 300, 60});
+        sign->addChild(label);
+        sign->setScale(1.3);
+    }
+
+    // Repaints a few times, so that snapshots are made and then used.
+    render::DrawStats settle(int frames = 4) {
+        render::DrawStats total;
+        for (int i = 0; i < frames; ++i) {
+            auto s = renderer.fullRepaint(stage);
+            total.snapshotsBuilt += s.snapshotsBuilt;
+        }
+        return total;
+    }
+
+    // Pixels that differ by more than rounding from a renderer that never drew this stage.
+    int differencesFromFresh() {
+        auto mine = snapshot();
+        render::Renderer fresh;
+        fresh.fullRepaint(stage);
+        int bad = 0;
+        for (int y = 0; y < fresh.height(); ++y) {
+            auto* row = reinterpret_cast<const uint32_t*>(fresh.pixels() + static_cast<ptrdiff_t>(y) * fresh.stride());
+            for (int x = 0; x < fresh.width(); ++x) {
+                uint32_t a = mine[static_cast<size_t>(y) * fresh.width() + x], b = row[x];
+                for (int shift = 0; shift < 32; shift += 8)
+                    if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > 2) {
+                        if (getenv("DBG") && bad < 20) printf("diff at %d,%d %08x %08x\n", x, y, a, b);
+                        ++bad;
+                        break;
+                    }
+            }
+        }
+        return bad;
+    }
+};
+
+TEST_F(CacheTest, FramesDrawnFromSnapshotsLookLikeFreshOnes) {
+    renderer.draw(stage);
+    EXPECT_GT(settle().snapshotsBuilt, 0);
+    EXPECT_EQ(differencesFromFresh(), 0);
+}
+
+TEST_F(CacheTest, ChangesInsideASnapshotShowOnTheNextFrame) {
+    renderer.draw(stage);
+    settle();
+    Shape red;
+    red.kind = Shape::Kind::Ellipse;
+    red.box = {0, 0, 60, 90};
+    red.fill = Paint::solid(Color::rgb(0xff0000));
+    jar->setShapes({red});
+    renderer.draw(stage);
+    EXPECT_EQ(differencesFromFresh(), 0);
+}
+
+struct Step {
+    const char* name;
+    std::function<void(CacheTest&)> change;
+};
+
+TEST_F(CacheTest, EveryKindOfChangeRedrawsCorrectlyFromCaches) {
+    const Step steps[] = {
+        {"text", [](CacheTest& t) { t.label->setText("Sortie"); }},
+        {"style", [](CacheTest& t) {
+             auto st = t.label->style();
+             st.color = Color::rgb(0x00ffff);
+             t.label->setStyle(st);
+         }},
+        {"whole-pixel move", [](CacheTest& t) { t.shelf->setPosition(t.shelf->x() + 30, t.shelf->y() + 12); }},
+        {"sub-pixel move", [](CacheTest& t) { t.sign->setX(t.sign->x() + 0.4); }},
+        {"scale", [](CacheTest& t) { t.shelf->setScale(0.8); }},
+        {"alpha of a snapshot", [](CacheTest& t) { t.shelf->setAlpha(0.5); }},
+        {"glow colour", [](CacheTest& t) {
+             auto f = t.lamp->filters();
+             f[0].color = Color::rgb(0x00ff00);
+             t.lamp->setFilters(f);
+         }},
+        {"child order", [](CacheTest& t) { t.shelf->setChildIndex(t.shelf->childAt(0), 1); }},
+        {"hide a child", [](CacheTest& t) { t.jar->setVisible(false); }},
+        {"remove a clip", [](CacheTest& t) { t.root->removeChild(t.lamp.get()); }},
+        {"clip rect", [](CacheTest& t) { t.shelf->setClipRect(Rect{0, -50, 200, 100}); }},
+    };
+    renderer.draw(stage);
+    settle();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(*this);
+        renderer.draw(stage);
+        ASSERT_EQ(differencesFromFresh(), 0);
+        // The fresh renderer took the objects' caches; let this one rebuild its own.
+        renderer.fullRepaint(stage);
+        settle();
+    }
+}
+
+TEST_F(CacheTest, WholePixelMovesReuseSnapshotsAndOthersRemakeThem) {
+    renderer.draw(stage);
+    settle();
+    sign->setX(sign->x() + 50);
+    auto s = renderer.draw(stage);
+    EXPECT_EQ(s.snapshotsBuilt, 0);
+    EXPECT_EQ(s.rastersBuilt, 0);
+    sign->setX(sign->x() + 0.5);
+    s = renderer.draw(stage);
+    EXPECT_EQ(s.snapshotsBuilt, 1);
+}
+
+}  // namespace
+}  // namespace rendertest
