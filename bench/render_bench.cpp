@@ -1,5 +1,6 @@
-// Drawing a busy room at the stage's logical size: a full repaint, a frame with nothing
-// changed, and a frame where one small clip moved.
+// Drawing a busy room at the stage's logical size (300 shapes, 30 text fields in mixed
+// scripts, 10 glows): a full repaint, a frame with nothing changed, a frame where one
+// small clip moved, a full repaint after one prop changed, and a room's first frame.
 
 #include <benchmark/benchmark.h>
 
@@ -41,9 +42,16 @@ Shape randomShape(Lcg& rng, int i) {
     double w = rng.in(20, 160), h = rng.in(20, 160);
     s.box = {rng.in(0, 200), rng.in(0, 150), w, h};
     switch (i % 4) {
-        case 0: s.kind = Shape::Kind::Rect; break;
-        case 1: s.kind = Shape::Kind::Ellipse; break;
-        case 2: s.kind = Shape::Kind::RoundRect; s.radius = 12; break;
+        case 0:
+            s.kind = Shape::Kind::Rect;
+            break;
+        case 1:
+            s.kind = Shape::Kind::Ellipse;
+            break;
+        case 2:
+            s.kind = Shape::Kind::RoundRect;
+            s.radius = 12;
+            break;
         case 3: {
             s.kind = Shape::Kind::Path;
             Point o{s.box.x, s.box.y};
@@ -54,8 +62,10 @@ Shape randomShape(Lcg& rng, int i) {
             break;
         }
     }
-    if (i % 3 == 0) s.fill = gradient(rng, s.box, i % 2 == 0);
-    else s.fill = Paint::solid(Color::rgb(uint32_t(rng.in(0, 0xffffff))));
+    if (i % 3 == 0)
+        s.fill = gradient(rng, s.box, i % 2 == 0);
+    else
+        s.fill = Paint::solid(Color::rgb(uint32_t(rng.in(0, 0xffffff))));
     if (i % 5 == 0) {
         s.hasStroke = true;
         s.stroke.paint = Paint::solid(Color::rgb(0x101010));
@@ -65,8 +75,8 @@ Shape randomShape(Lcg& rng, int i) {
 }
 
 const char* kTexts[] = {
-    "Find the key",    "ابحث عن المفتاح", "מצא את המפתח", "चाबी ढूंढो",     "找到钥匙",
-    "鍵を見つけて",    "열쇠를 찾으세요", "Tìm chìa khóa", "Найди ключ",   "Βρες το κλειδί",
+    "Find the key", "ابحث عن المفتاح", "מצא את המפתח",  "चाबी ढूंढो",   "找到钥匙",
+    "鍵を見つけて", "열쇠를 찾으세요", "Tìm chìa khóa", "Найди ключ", "Βρες το κλειδί",
 };
 
 struct Room {
@@ -111,8 +121,7 @@ struct Room {
             style.color = Color::rgb(0xf0e0c0);
             style.hasOutline = t % 5 == 0;
             style.outlineWidth = 2;
-            auto field = std::make_shared<TextField>(kTexts[t % 10], style,
-                                                     Rect{0, 0, 220, 40});
+            auto field = std::make_shared<TextField>(kTexts[t % 10], style, Rect{0, 0, 220, 40});
             field->setPosition(40 + (t % 5) * 240, 40 + (t / 5) * 120);
             root->addChild(field);
         }
@@ -131,6 +140,7 @@ struct Room {
     }
 };
 
+// The room unchanged: after the first few repaints it comes from snapshots.
 void BM_FullRepaint(benchmark::State& state) {
     Room room;
     for (auto _ : state) benchmark::DoNotOptimize(room.renderer.fullRepaint(room.stage));
@@ -156,8 +166,8 @@ void BM_OneClipMoved(benchmark::State& state) {
 }
 BENCHMARK(BM_OneClipMoved)->Unit(benchmark::kMicrosecond);
 
-// A full repaint right after one prop (without a glow) changed: the room's snapshot is out of date,
-// the other props are copied from theirs and the changed one is drawn afresh.
+// A full repaint right after one prop (one without a glow) changed: the room's own
+// snapshot is out of date, the other props are copied from theirs, the changed one drawn.
 void BM_FullRepaintOnePropChanged(benchmark::State& state) {
     Room room;
     auto* graphic = dynamic_cast<Graphic*>(dynamic_cast<Clip*>(room.root->childAt(15))->childAt(0));

@@ -39,16 +39,18 @@ public:
                 add(e, i, "unknown symbol " + inQuotes(p.symbol));
             for (const auto& s : p.shapes)
                 if (s.kind == stage::Shape::Kind::Picture && !pictureExists(e.origin.dir, s.file))
-                    add(e, i, "picture " + inQuotes(s.file) + " not found" +
-                                  (e.origin.dir.empty() ? "" : " in " + e.origin.dir));
+                    add(e, i,
+                        "picture " + inQuotes(s.file) + " not found" +
+                            (e.origin.dir.empty() ? "" : " in " + e.origin.dir));
             if (p.name.empty()) continue;
             auto& same = named[p.name];
             for (size_t j : same) {
                 const Placement& q = d.placements[j];
                 if (q.first <= p.last && p.first <= q.last) {
-                    add(e, i, "two children named " + inQuotes(p.name) + " on frame " +
-                                  std::to_string(std::max(p.first, q.first)) + " (the other is at " +
-                                  e.origin.placementPointer(j) + ")");
+                    add(e, i,
+                        "two children named " + inQuotes(p.name) + " on frame " +
+                            std::to_string(std::max(p.first, q.first)) + " (the other is at " +
+                            e.origin.placementPointer(j) + ")");
                     break;
                 }
             }
@@ -83,6 +85,11 @@ public:
             add(*cur, what + err);
             return;
         }
+        if (a.chain.empty() || a.chain.front() == '.' || a.chain.back() == '.' ||
+            a.chain.find("..") != std::string::npos) {
+            add(*cur, what + "an empty name in the chain");
+            return;
+        }
         size_t start = 0;
         while (start <= a.chain.size()) {
             size_t dot = a.chain.find('.', start);
@@ -106,7 +113,8 @@ public:
                 if (!elsewhere) elsewhere = &p;
             }
             if (!found) {
-                std::string msg = what + "no " + inQuotes(name) + " on " + frameText(cur->def, frame) + " of " + cur->def.name;
+                std::string msg =
+                    what + "no " + inQuotes(name) + " on " + frameText(cur->def, frame) + " of " + cur->def.name;
                 if (elsewhere) msg += " (it stands on " + spanText(*elsewhere) + ")";
                 add(*cur, msg);
                 return;

@@ -1,5 +1,6 @@
 #include "assets/Json.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -7,20 +8,13 @@
 
 namespace assets::json {
 
-void* Arena::allocate(size_t bytes, size_t align) {
-    size_t pad = (align - reinterpret_cast<uintptr_t>(next_) % align) % align;
-    if (!next_ || pad + bytes > left_) {
-        size_t size = std::max(chunkSize_, bytes + align);
-        chunks_.push_back(std::make_unique_for_overwrite<char[]>(size));
-        next_ = chunks_.back().get();
-        left_ = size;
-        if (chunkSize_ < 4 * 1024 * 1024) chunkSize_ *= 2;
-        pad = (align - reinterpret_cast<uintptr_t>(next_) % align) % align;
-    }
-    char* p = next_ + pad;
-    next_ = p + bytes;
-    left_ -= pad + bytes;
-    return p;
+void* Arena::grow(size_t bytes, size_t align) {
+    size_t size = std::max(chunkSize_, bytes + align);
+    chunks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+    next_ = chunks_.back().get();
+    left_ = size;
+    if (chunkSize_ < 4 * 1024 * 1024) chunkSize_ *= 2;
+    return allocate(bytes, align);
 }
 
 std::string_view Arena::copy(std::string_view s) {
@@ -46,7 +40,7 @@ const Node* copyNodes(Arena& a, const Node* from, size_t n) {
 }
 }  // namespace
 
-Node Node::array_(Arena& a, const std::vector<Node>& items) {
+Node Node::makeArray(Arena& a, const std::vector<Node>& items) {
     Node n;
     n.type = Type::Array;
     n.count = static_cast<uint32_t>(items.size());
@@ -54,7 +48,7 @@ Node Node::array_(Arena& a, const std::vector<Node>& items) {
     return n;
 }
 
-Node Node::object_(Arena& a, const std::vector<Node>& keysAndValues) {
+Node Node::makeObject(Arena& a, const std::vector<Node>& keysAndValues) {
     Node n;
     n.type = Type::Object;
     n.count = static_cast<uint32_t>(keysAndValues.size() / 2);
@@ -123,16 +117,16 @@ public:
     TreeBuilder(ParseResult& r, Arena& a) : result_(r), arena_(a) {}
 
     bool null() { return put(Node{}); }
-    bool boolean(bool b) { return put(Node::bool_(b)); }
-    bool number_integer(int64_t v) { return put(Node::number_(static_cast<double>(v))); }
-    bool number_unsigned(uint64_t v) { return put(Node::number_(static_cast<double>(v))); }
-    bool number_float(double v, const std::string&) { return put(Node::number_(v)); }
-    bool string(std::string& s) { return put(Node::string_(arena_.copy(s))); }
+    bool boolean(bool b) { return put(Node::makeBool(b)); }
+    bool number_integer(int64_t v) { return put(Node::makeNumber(static_cast<double>(v))); }
+    bool number_unsigned(uint64_t v) { return put(Node::makeNumber(static_cast<double>(v))); }
+    bool number_float(double v, const std::string&) { return put(Node::makeNumber(v)); }
+    bool string(std::string& s) { return put(Node::makeString(arena_.copy(s))); }
     bool binary(nlohmann::json::binary_t&) { return put(Node{}); }
 
     bool start_object(std::size_t) { return open(Node::Type::Object); }
     bool key(std::string& k) {
-        scratch_.push_back(Node::string_(arena_.copy(k)));
+        scratch_.push_back(Node::makeString(arena_.copy(k)));
         return true;
     }
     bool end_object() { return close(); }
@@ -158,6 +152,8 @@ public:
     }
 
 private:
+    static constexpr size_t kMaxDepth = 200;
+
     struct Open {
         Node::Type type;
         size_t from;
@@ -171,6 +167,11 @@ private:
         return true;
     }
     bool open(Node::Type t) {
+        // Readers walk values recursively; no asset nests anywhere near this deep.
+        if (open_.size() >= kMaxDepth) {
+            result_.error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+            return false;
+        }
         open_.push_back({t, scratch_.size()});
         return true;
     }
@@ -185,6 +186,7 @@ private:
         scratch_.resize(o.from);
         return put(n);
     }
+
 public:
     Node root_;
 

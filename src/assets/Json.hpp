@@ -2,8 +2,9 @@
 
 // The asset loader's view of a JSON file: a compact tree that keeps every object member
 // in the order written, so that parameters keep their declared order and a member given
-// twice can be reported (a plain JSON map would silently keep one of them). Nodes and their texts live in an
-// arena, so a tree of a large file is built and dropped in a few big allocations.
+// twice can be reported (a plain JSON map would silently keep one of them). Nodes and
+// their texts live in an arena, so the tree of a large file is built and dropped in a few
+// big allocations.
 
 #include <cstdint>
 #include <memory>
@@ -21,10 +22,19 @@ public:
     Arena(Arena&&) = default;
     Arena& operator=(Arena&&) = default;
 
-    void* allocate(size_t bytes, size_t align);
+    void* allocate(size_t bytes, size_t align) {
+        size_t pad = (align - reinterpret_cast<uintptr_t>(next_) % align) % align;
+        if (!next_ || pad + bytes > left_) return grow(bytes, align);
+        char* p = next_ + pad;
+        next_ = p + bytes;
+        left_ -= pad + bytes;
+        return p;
+    }
     std::string_view copy(std::string_view s);
 
 private:
+    void* grow(size_t bytes, size_t align);
+
     std::vector<std::unique_ptr<char[]>> chunks_;
     char* next_ = nullptr;
     size_t left_ = 0;
@@ -38,9 +48,9 @@ struct Node {
     bool flag = false;   // Bool
     uint32_t count = 0;  // Array: elements; Object: members; String: bytes
     union {
-        double number = 0;   // Number
-        const Node* items;   // Array: the elements; Object: key, value, key, value ...
-        const char* chars;   // String
+        double number = 0;  // Number
+        const Node* items;  // Array: the elements; Object: key, value, key, value ...
+        const char* chars;  // String
     };
 
     std::string_view text() const { return type == Type::String ? std::string_view(chars, count) : std::string_view(); }
@@ -56,24 +66,24 @@ struct Node {
     const Node* begin() const { return isArray() ? items : nullptr; }
     const Node* end() const { return isArray() ? items + count : nullptr; }
     std::string_view keyAt(size_t i) const { return items[2 * i].text(); }  // Object
-    const Node& valueAt(size_t i) const { return items[2 * i + 1]; }       // Object
+    const Node& valueAt(size_t i) const { return items[2 * i + 1]; }        // Object
     // An object member, or null when absent.
     const Node* find(std::string_view key) const;
 
-    static Node number_(double v) {
+    static Node makeNumber(double v) {
         Node n;
         n.type = Type::Number;
         n.number = v;
         return n;
     }
-    static Node bool_(bool b) {
+    static Node makeBool(bool b) {
         Node n;
         n.type = Type::Bool;
         n.flag = b;
         return n;
     }
     // The text must outlive the node (arena or static storage).
-    static Node string_(std::string_view s) {
+    static Node makeString(std::string_view s) {
         Node n;
         n.type = Type::String;
         n.count = static_cast<uint32_t>(s.size());
@@ -81,8 +91,8 @@ struct Node {
         return n;
     }
     // A container of the given nodes, copied into the arena.
-    static Node array_(Arena& a, const std::vector<Node>& items);
-    static Node object_(Arena& a, const std::vector<Node>& keysAndValues);
+    static Node makeArray(Arena& a, const std::vector<Node>& items);
+    static Node makeObject(Arena& a, const std::vector<Node>& keysAndValues);
 
     bool operator==(const Node& o) const;
 };
@@ -115,7 +125,7 @@ struct ParseResult {
     int line = 0, column = 0;
 };
 
-// Parses JSON text; // and /* */ comments are allowed, so that asset files can carry notes.
+// Parses JSON text; // and /* */ comments are allowed, so that asset files can carry comments.
 ParseResult parse(std::string_view text);
 
 // A JSON pointer step, escaped (~ and /).

@@ -42,7 +42,8 @@ bool validSymbolName(std::string_view s) { return !s.empty() && s.find_first_of(
 
 bool validParamName(std::string_view s) {
     if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
-    return std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
 // Every "$name" in a definition must be one of its parameters, used or not, so that a
@@ -63,32 +64,16 @@ void checkNames(const Node& n, const Definition& def, const Where& w, Fail& fail
     }
 }
 
-}  // namespace
+using Entry = Library::Entry;
 
-bool Library::Impl::load(std::vector<Source> sources) {
-    size_t errorsBefore = errors.size();
-    json::Arena arena;  // values made while expanding, for this batch
-    Reader reader(*this, arena);
+// One batch of files: every name is registered first, then the symbols are read, so
+// that the files of a batch may use each other's symbols, props and templates.
+class Batch {
+public:
+    Batch(Library::Impl& lib, Reader& reader) : lib_(lib), reader_(reader) {}
 
-    struct Pending {
-        const Node* obj;
-        Entry* entry;
-        const Source* src;
-    };
-    std::vector<Pending> pending;
-    std::vector<std::string> newProps;
-    std::vector<std::shared_ptr<json::Document>> docs;
-
-    auto fileProblem = [&](const std::string& file, std::string pointer, std::string msg) {
-        Problem p;
-        p.file = file;
-        p.pointer = std::move(pointer);
-        p.message = std::move(msg);
-        report(std::move(p));
-    };
-
-    for (auto& src : sources) {
-        files.push_back(src.file);
+    void add(const Source& src) {
+        lib_.files.push_back(src.file);
         json::ParseResult parsed = json::parse(src.text);
         if (!parsed.ok) {
             Problem p;
@@ -96,18 +81,18 @@ bool Library::Impl::load(std::vector<Source> sources) {
             p.line = parsed.line;
             p.column = parsed.column;
             p.message = "malformed JSON: " + parsed.error;
-            report(std::move(p));
-            continue;
+            lib_.report(std::move(p));
+            return;
         }
         std::shared_ptr<json::Document> doc = std::move(parsed.doc);
-        docs.push_back(doc);
+        docs_.push_back(doc);
         const Node& root = doc->root;
-        if (!root.isObject()) {
-            fileProblem(src.file, "", "an asset file is an object with \"symbols\" and \"templates\"");
-            continue;
-        }
-        Context fileCtx{&src.file, &src.dir, {}, false, {}};
+        Context ctx{&src.file, &src.dir, {}, false, {}};
         Where top{nullptr, {}, -1, {}};
+        if (!root.isObject()) {
+            reader_.error(ctx, top, "an asset file is an object with \"symbols\" and \"templates\"");
+            return;
+        }
         const Node* symbols = nullptr;
         const Node* templates = nullptr;
         for (size_t i = 0; i < root.size(); ++i) {
@@ -117,197 +102,228 @@ bool Library::Impl::load(std::vector<Source> sources) {
             else if (k == "templates" && !templates)
                 templates = &root.valueAt(i);
             else if (k.empty() || k[0] != '_')
-                reader.error(fileCtx, top.child(k),
-                             (k == "symbols" || k == "templates" ? "\"" + std::string(k) + "\" is given twice"
-                                                                 : "unknown key \"" + std::string(k) + "\"") +
-                                 std::string(" (a file has \"symbols\" and \"templates\")"));
+                reader_.error(ctx, top.child(k),
+                              (k == "symbols" || k == "templates" ? "\"" + std::string(k) + "\" is given twice"
+                                                                  : "unknown key \"" + std::string(k) + "\"") +
+                                  std::string(" (a file has \"symbols\" and \"templates\")"));
         }
-
-        // Reads a definition's params: {"w": 120, "h": null} (null: no default) or ["w", "h"].
-        auto readParams = [&](const Node& p, const Where& pw, const Context& ctx, Definition& def) {
-            if (p.isObject()) {
-                for (size_t i = 0; i < p.size(); ++i) {
-                    std::string_view name = p.keyAt(i);
-                    if (!validParamName(name)) {
-                        reader.error(ctx, pw.child(name), "a parameter name is a word of letters, digits and _");
-                        continue;
-                    }
-                    if (std::any_of(def.params.begin(), def.params.end(), [&](auto& q) { return q.name == name; })) {
-                        reader.error(ctx, pw.child(name), "parameter \"" + std::string(name) + "\" is given twice");
-                        continue;
-                    }
-                    const Node& v = p.valueAt(i);
-                    def.params.push_back({std::string(name), v, !v.isNull()});
-                }
-            } else if (p.isArray()) {
-                for (size_t i = 0; i < p.size(); ++i) {
-                    const Node& v = p.at(i);
-                    if (!v.isString() || !validParamName(v.text())) {
-                        reader.error(ctx, pw.child(static_cast<long>(i)), "expected a parameter name, got " + json::brief(v));
-                        continue;
-                    }
-                    def.params.push_back({std::string(v.text()), Node{}, false});
-                }
-            } else {
-                reader.error(ctx, pw, "expected params {\"name\": default} or [\"name\", ...], got " + json::brief(p));
-            }
-        };
-        auto checkDefinition = [&](const Definition& def, const std::string& label) {
-            Context ctx{&def.file, &def.dir, label, true, {}};
-            auto fail = [&](const Where& at, const std::string& msg) { reader.error(ctx, at, msg); };
-            Where root{nullptr, {}, -1, def.bodyPointer};
-            checkNames(def.body, def, root, fail);
-            Where top{nullptr, {}, -1, def.pointer};
-            Where params = top.child("params");
-            for (auto& p : def.params)
-                if (p.hasDefault) checkNames(p.fallback, def, params.child(p.name), fail);
-        };
-
-        if (templates) {
-            Where tw = top.child("templates");
-            if (!templates->isArray()) {
-                reader.error(fileCtx, tw, "expected a list of templates, got " + json::brief(*templates));
-            } else {
-                for (size_t i = 0; i < templates->size(); ++i) {
-                    const Node& t = templates->at(i);
-                    Where w = tw.child(static_cast<long>(i));
-                    if (!t.isObject()) {
-                        reader.error(fileCtx, w, "expected a template object, got " + json::brief(t));
-                        continue;
-                    }
-                    const Node* name = t.find("name");
-                    if (!name || !name->isString() || !validSymbolName(name->text())) {
-                        reader.error(fileCtx, w, "a template needs a \"name\" (without parentheses)");
-                        continue;
-                    }
-                    Definition def;
-                    def.name = name->text();
-                    def.file = src.file;
-                    def.dir = src.dir;
-                    def.pointer = w.pointer();
-                    def.bodyPointer = def.pointer + "/shapes";
-                    def.doc = doc;
-                    Context ctx{&src.file, &src.dir, "template " + def.name, false, {}};
-                    bool hasShapes = false;
-                    for (size_t k = 0; k < t.size(); ++k) {
-                        std::string_view key = t.keyAt(k);
-                        if (key == "name") continue;
-                        if (key == "params")
-                            readParams(t.valueAt(k), w.child(key), ctx, def);
-                        else if (key == "shapes")
-                            def.body = t.valueAt(k), hasShapes = true;
-                        else if (key.empty() || key[0] != '_')
-                            reader.error(ctx, w.child(key), "unknown key \"" + std::string(key) + "\" (a template has "
-                                                                                                  "\"name\", \"params\" and \"shapes\")");
-                    }
-                    if (!hasShapes || !def.body.isArray()) {
-                        reader.error(ctx, w, "a template needs a list of \"shapes\"");
-                        continue;
-                    }
-                    auto [it, fresh] = this->templates.try_emplace(def.name);
-                    if (!fresh) {
-                        reader.error(ctx, w, "template \"" + def.name + "\" is already defined in " + it->second.file +
-                                                 " (at " + it->second.pointer + ")");
-                        continue;
-                    }
-                    it->second = std::move(def);
-                    checkDefinition(it->second, "template " + it->second.name);
-                }
-            }
-        }
-
-        if (symbols) {
-            Where sw = top.child("symbols");
-            if (!symbols->isArray()) {
-                reader.error(fileCtx, sw, "expected a list of symbols, got " + json::brief(*symbols));
-                continue;
-            }
-            for (size_t i = 0; i < symbols->size(); ++i) {
-                const Node& s = symbols->at(i);
-                Where w = sw.child(static_cast<long>(i));
-                if (!s.isObject()) {
-                    reader.error(fileCtx, w, "expected a symbol object, got " + json::brief(s));
-                    continue;
-                }
-                const Node* name = s.find("name");
-                if (!name || !name->isString() || name->text().empty()) {
-                    reader.error(fileCtx, name ? w.child("name") : w, "a symbol needs a \"name\"");
-                    continue;
-                }
-                std::string sname(name->text());
-                Context ctx{&src.file, &src.dir, sname, false, {}};
-                if (!validSymbolName(sname)) {
-                    reader.error(ctx, w.child("name"), "a symbol's name has no parentheses: they name prop expansions");
-                    continue;
-                }
-                std::string pointer = w.pointer();
-                std::string where;
-                if (auto e = byName.find(sname); e != byName.end())
-                    where = e->second->origin.file + " (at " + e->second->origin.pointer + ")";
-                else if (auto d = props.find(sname); d != props.end())
-                    where = d->second.file + " (at " + d->second.pointer + ")";
-                if (!where.empty()) {
-                    reader.error(ctx, w, "symbol \"" + sname + "\" is already defined in " + where);
-                    continue;
-                }
-                const Node* cls = s.find("class");
-                if (cls && !cls->isString()) {
-                    reader.error(ctx, w.child("class"), "\"class\": expected a class name, got " + json::brief(*cls));
-                    cls = nullptr;
-                }
-                if (const Node* params = s.find("params")) {
-                    if (cls) reader.error(ctx, w.child("class"), "a prop with parameters links no class");
-                    Definition def;
-                    def.name = sname;
-                    def.file = src.file;
-                    def.dir = src.dir;
-                    def.pointer = pointer;
-                    def.bodyPointer = pointer;
-                    // The body without its params: defaults are worked out when binding.
-                    std::vector<Node> members;
-                    for (size_t k = 0; k < s.size(); ++k)
-                        if (s.keyAt(k) != "params") members.push_back(s.items[2 * k]), members.push_back(s.valueAt(k));
-                    def.body = Node::object_(doc->arena, members);
-                    def.doc = doc;
-                    readParams(*params, w.child("params"), ctx, def);
-                    auto& slot = props[sname] = std::move(def);
-                    checkDefinition(slot, slot.name);
-                    newProps.push_back(sname);
-                    continue;
-                }
-                Entry& e = entries.emplace_back();
-                e.def.name = sname;
-                e.origin = {src.file, src.dir, pointer, {}};
-                byName[sname] = &e;
-                if (cls && !cls->text().empty()) {
-                    std::string c(cls->text());
-                    auto [it, fresh] = byClass.try_emplace(c, &e);
-                    if (fresh)
-                        e.def.className = c;
-                    else
-                        reader.error(ctx, w.child("class"), "class \"" + c + "\" is already linked to " +
-                                                                it->second->def.name + " in " + it->second->origin.file);
-                }
-                pending.push_back({&s, &e, &src});
-            }
-        }
+        if (templates)
+            eachObject(*templates, top.child("templates"), ctx, "template",
+                       [&](const Node& t, const Where& w) { addTemplate(t, w, src, doc); });
+        if (symbols)
+            eachObject(*symbols, top.child("symbols"), ctx, "symbol",
+                       [&](const Node& s, const Where& w) { addSymbol(s, w, src, doc); });
     }
 
     // Every name of the batch is known now, so symbols may use each other in any order.
-    for (auto& p : pending) {
-        Context ctx{&p.src->file, &p.src->dir, p.entry->def.name, false, {}};
-        Where root{nullptr, {}, -1, p.entry->origin.pointer};
-        reader.readSymbol(*p.obj, ctx, root, *p.entry);
+    void readSymbols() {
+        for (auto& p : pending_) {
+            Context ctx{&p.src->file, &p.src->dir, p.entry->def.name, false, {}};
+            Where root{nullptr, {}, -1, p.entry->origin.pointer};
+            reader_.readSymbol(*p.obj, ctx, root, *p.entry);
+        }
     }
+
     // Props whose parameters all have defaults are there under their own name too.
-    for (auto& name : newProps) {
-        const Definition& def = props.at(name);
-        if (!def.allDefaults() || byName.count(name)) continue;
-        Context ctx{&def.file, &def.dir, name, false, {}};
-        Where root{nullptr, {}, -1, def.pointer};
-        Where args = root.child("args");
-        reader.expandProp(def, nullptr, ctx, args);
+    void expandDefaults() {
+        for (auto& name : newProps_) {
+            const Definition& def = lib_.props.at(name);
+            if (!def.allDefaults() || lib_.byName.count(name)) continue;
+            Context ctx{&def.file, &def.dir, name, false, {}};
+            Where root{nullptr, {}, -1, def.pointer};
+            reader_.expandProp(def, nullptr, ctx, root.child("args"));
+        }
     }
+
+private:
+    template <class Fn>
+    void eachObject(const Node& list, const Where& lw, const Context& ctx, const char* what, Fn&& fn) {
+        if (!list.isArray()) {
+            reader_.error(ctx, lw, std::string("expected a list of ") + what + "s, got " + json::brief(list));
+            return;
+        }
+        for (size_t i = 0; i < list.size(); ++i) {
+            Where w = lw.child(static_cast<long>(i));
+            if (list.at(i).isObject())
+                fn(list.at(i), w);
+            else
+                reader_.error(ctx, w, std::string("expected a ") + what + " object, got " + json::brief(list.at(i)));
+        }
+    }
+
+    void addTemplate(const Node& t, const Where& w, const Source& src, const std::shared_ptr<json::Document>& doc) {
+        Context fileCtx{&src.file, &src.dir, {}, false, {}};
+        const Node* name = t.find("name");
+        if (!name || !name->isString() || !validSymbolName(name->text())) {
+            reader_.error(fileCtx, w, "a template needs a \"name\" (without parentheses)");
+            return;
+        }
+        Definition def;
+        def.name = name->text();
+        def.file = src.file;
+        def.dir = src.dir;
+        def.pointer = w.pointer();
+        def.bodyPointer = def.pointer + "/shapes";
+        def.doc = doc;
+        Context ctx{&src.file, &src.dir, "template " + def.name, false, {}};
+        bool hasShapes = false;
+        for (size_t k = 0; k < t.size(); ++k) {
+            std::string_view key = t.keyAt(k);
+            if (key == "name") continue;
+            if (key == "params")
+                readParams(t.valueAt(k), w.child(key), ctx, def);
+            else if (key == "shapes")
+                def.body = t.valueAt(k), hasShapes = true;
+            else if (key.empty() || key[0] != '_')
+                reader_.error(
+                    ctx, w.child(key),
+                    "unknown key \"" + std::string(key) + "\" (a template has \"name\", \"params\" and \"shapes\")");
+        }
+        if (!hasShapes || !def.body.isArray()) {
+            reader_.error(ctx, w, "a template needs a list of \"shapes\"");
+            return;
+        }
+        auto [it, fresh] = lib_.templates.try_emplace(def.name);
+        if (!fresh) {
+            reader_.error(ctx, w,
+                          "template \"" + def.name + "\" is already defined in " + it->second.file + " (at " +
+                              it->second.pointer + ")");
+            return;
+        }
+        it->second = std::move(def);
+        checkDefinition(it->second, "template " + it->second.name);
+    }
+
+    void addSymbol(const Node& s, const Where& w, const Source& src, const std::shared_ptr<json::Document>& doc) {
+        Context fileCtx{&src.file, &src.dir, {}, false, {}};
+        const Node* name = s.find("name");
+        if (!name || !name->isString() || name->text().empty()) {
+            reader_.error(fileCtx, name ? w.child("name") : w, "a symbol needs a \"name\"");
+            return;
+        }
+        std::string sname(name->text());
+        Context ctx{&src.file, &src.dir, sname, false, {}};
+        if (!validSymbolName(sname)) {
+            reader_.error(ctx, w.child("name"), "a symbol's name has no parentheses: they name prop expansions");
+            return;
+        }
+        std::string pointer = w.pointer();
+        std::string where;
+        if (auto e = lib_.byName.find(sname); e != lib_.byName.end())
+            where = e->second->origin.file + " (at " + e->second->origin.pointer + ")";
+        else if (auto d = lib_.props.find(sname); d != lib_.props.end())
+            where = d->second.file + " (at " + d->second.pointer + ")";
+        if (!where.empty()) {
+            reader_.error(ctx, w, "symbol \"" + sname + "\" is already defined in " + where);
+            return;
+        }
+        const Node* cls = s.find("class");
+        if (cls && !cls->isString()) {
+            reader_.error(ctx, w.child("class"), "\"class\": expected a class name, got " + json::brief(*cls));
+            cls = nullptr;
+        }
+        if (const Node* params = s.find("params")) {
+            if (cls) reader_.error(ctx, w.child("class"), "a prop with parameters links no class");
+            Definition def;
+            def.name = sname;
+            def.file = src.file;
+            def.dir = src.dir;
+            def.pointer = pointer;
+            def.bodyPointer = pointer;
+            // The body without its params: defaults are worked out when binding.
+            std::vector<Node> members;
+            for (size_t k = 0; k < s.size(); ++k)
+                if (s.keyAt(k) != "params") members.push_back(s.items[2 * k]), members.push_back(s.valueAt(k));
+            def.body = Node::makeObject(doc->arena, members);
+            def.doc = doc;
+            readParams(*params, w.child("params"), ctx, def);
+            auto& slot = lib_.props[sname] = std::move(def);
+            checkDefinition(slot, slot.name);
+            newProps_.push_back(sname);
+            return;
+        }
+        Entry& e = lib_.entries.emplace_back();
+        e.def.name = sname;
+        e.origin = {src.file, src.dir, pointer, {}};
+        lib_.byName[sname] = &e;
+        if (cls && !cls->text().empty()) {
+            std::string c(cls->text());
+            auto [it, fresh] = lib_.byClass.try_emplace(c, &e);
+            if (fresh)
+                e.def.className = c;
+            else
+                reader_.error(ctx, w.child("class"),
+                              "class \"" + c + "\" is already linked to " + it->second->def.name + " in " +
+                                  it->second->origin.file);
+        }
+        pending_.push_back({&s, &e, &src});
+    }
+
+    // A definition's params: {"w": 120, "h": null} (null: no default) or ["w", "h"].
+    void readParams(const Node& p, const Where& pw, const Context& ctx, Definition& def) {
+        if (p.isObject()) {
+            for (size_t i = 0; i < p.size(); ++i) {
+                std::string_view name = p.keyAt(i);
+                if (!validParamName(name)) {
+                    reader_.error(ctx, pw.child(name), "a parameter name is a word of letters, digits and _");
+                    continue;
+                }
+                if (std::any_of(def.params.begin(), def.params.end(), [&](auto& q) { return q.name == name; })) {
+                    reader_.error(ctx, pw.child(name), "parameter \"" + std::string(name) + "\" is given twice");
+                    continue;
+                }
+                const Node& v = p.valueAt(i);
+                def.params.push_back({std::string(name), v, !v.isNull()});
+            }
+        } else if (p.isArray()) {
+            for (size_t i = 0; i < p.size(); ++i) {
+                const Node& v = p.at(i);
+                if (!v.isString() || !validParamName(v.text())) {
+                    reader_.error(ctx, pw.child(static_cast<long>(i)),
+                                  "expected a parameter name, got " + json::brief(v));
+                    continue;
+                }
+                def.params.push_back({std::string(v.text()), Node{}, false});
+            }
+        } else {
+            reader_.error(ctx, pw, "expected params {\"name\": default} or [\"name\", ...], got " + json::brief(p));
+        }
+    }
+
+    void checkDefinition(const Definition& def, const std::string& label) {
+        Context ctx{&def.file, &def.dir, label, true, {}};
+        auto fail = [&](const Where& at, const std::string& msg) { reader_.error(ctx, at, msg); };
+        Where root{nullptr, {}, -1, def.bodyPointer};
+        checkNames(def.body, def, root, fail);
+        Where top{nullptr, {}, -1, def.pointer};
+        Where params = top.child("params");
+        for (auto& p : def.params)
+            if (p.hasDefault) checkNames(p.fallback, def, params.child(p.name), fail);
+    }
+
+    struct Pending {
+        const Node* obj;
+        Entry* entry;
+        const Source* src;
+    };
+
+    Library::Impl& lib_;
+    Reader& reader_;
+    std::vector<Pending> pending_;
+    std::vector<std::string> newProps_;
+    std::vector<std::shared_ptr<json::Document>> docs_;  // the files' trees, until the batch is read
+};
+
+}  // namespace
+
+bool Library::Impl::load(std::vector<Source> sources) {
+    size_t errorsBefore = errors.size();
+    json::Arena arena;  // values made while expanding, for this batch
+    Reader reader(*this, arena);
+    Batch batch(*this, reader);
+    for (auto& src : sources) batch.add(src);
+    batch.readSymbols();
+    batch.expandDefaults();
     return errors.size() == errorsBefore;
 }
 

@@ -40,8 +40,8 @@ struct Source {
 // Where a loaded symbol came from. For an expanded prop: the prop's definition.
 struct Origin {
     std::string file;
-    std::string dir;      // the asset folder its pictures are relative to
-    std::string pointer;  // of the symbol's object in the file
+    std::string dir;            // the asset folder its pictures are relative to
+    std::string pointer;        // of the symbol's object in the file
     std::vector<int> children;  // per placement, its index in the file's "children"
 
     std::string placementPointer(size_t placement) const;

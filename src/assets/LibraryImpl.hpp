@@ -25,7 +25,7 @@ struct Definition {
         bool hasDefault = false;
     };
     std::vector<Param> params;
-    json::Node body;  // a prop: its symbol object; a template: its "shapes" array
+    json::Node body;                      // a prop: its symbol object; a template: its "shapes" array
     std::shared_ptr<json::Document> doc;  // keeps `body` alive
 
     bool allDefaults() const {
@@ -75,7 +75,6 @@ public:
     void error(const Context& ctx, const json::Where& where, std::string message);
 
 private:
-    struct Kid;
     bool readChild(const json::Node& obj, const Context& ctx, const json::Where& w, const stage::SymbolDef& def,
                    stage::Placement& out);
     void readShapes(const json::Node& list, const Context& ctx, const json::Where& w, std::vector<stage::Shape>& out);

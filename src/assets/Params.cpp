@@ -194,8 +194,8 @@ private:
     }
 
     static bool known(std::string_view fn) {
-        static constexpr std::string_view kNames[] = {"min",  "max",   "abs",  "round", "floor",
-                                                      "ceil", "shade", "mix",  "alpha"};
+        static constexpr std::string_view kNames[] = {"min",  "max",   "abs", "round", "floor",
+                                                      "ceil", "shade", "mix", "alpha"};
         return std::find(std::begin(kNames), std::end(kNames), fn) != std::end(kNames);
     }
 
@@ -206,8 +206,8 @@ private:
             size_t i = 0;
             for (auto k : kinds) {
                 if (a[i].kind != k)
-                    return fail(std::string(fn) + ": argument " + std::to_string(i + 1) + " is " +
-                                kindName(a[i].kind) + ", not " + kindName(k));
+                    return fail(std::string(fn) + ": argument " + std::to_string(i + 1) + " is " + kindName(a[i].kind) +
+                                ", not " + kindName(k));
                 ++i;
             }
             return true;
@@ -225,7 +225,10 @@ private:
         if (fn == "abs" || fn == "round" || fn == "floor" || fn == "ceil") {
             if (!want({K::Number})) return false;
             double x = a[0].number;
-            v.number = fn == "abs" ? std::abs(x) : fn == "round" ? std::round(x) : fn == "floor" ? std::floor(x) : std::ceil(x);
+            v.number = fn == "abs"     ? std::abs(x)
+                       : fn == "round" ? std::round(x)
+                       : fn == "floor" ? std::floor(x)
+                                       : std::ceil(x);
             return true;
         }
         v.kind = K::Color;
@@ -302,9 +305,9 @@ private:
 Node toNode(const Value& v, json::Arena& arena) {
     switch (v.kind) {
         case Value::Kind::Number:
-            return Node::number_(v.number);
+            return Node::makeNumber(v.number);
         case Value::Kind::Color:
-            return Node::string_(arena.copy(colorText(v.color)));
+            return Node::makeString(arena.copy(colorText(v.color)));
         default:
             return v.node;
     }
@@ -336,7 +339,7 @@ bool interpolate(std::string_view s, const Binding& scope, json::Arena& arena, N
         }
         text += valueText(*v);
     }
-    out = Node::string_(arena.copy(text));
+    out = Node::makeString(arena.copy(text));
     return true;
 }
 
@@ -386,7 +389,7 @@ void appendValue(std::string& out, const Node& v) {
 bool parseColor(std::string_view s, stage::Color& out) {
     if (s.empty() || s[0] != '#') return false;
     s.remove_prefix(1);
-    int d[8];
+    int d[8] = {};
     if (s.size() != 3 && s.size() != 4 && s.size() != 6 && s.size() != 8) return false;
     for (size_t i = 0; i < s.size(); ++i)
         if ((d[i] = hexDigit(s[i])) < 0) return false;

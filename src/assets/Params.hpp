@@ -34,8 +34,7 @@ inline bool hasDollar(std::string_view s) { return s.find('$') != std::string_vi
 
 // Works out one string against the binding. False with `error` set when it names an
 // unknown parameter or its arithmetic fails.
-bool evaluate(std::string_view text, const Binding& scope, json::Arena& arena, json::Node& out,
-              std::string& error);
+bool evaluate(std::string_view text, const Binding& scope, json::Arena& arena, json::Node& out, std::string& error);
 
 // A copy of `body` with every string holding a '$' worked out; parts without one are
 // shared, not copied. Each failure is reported through `fail` with its place, and that
@@ -55,8 +54,8 @@ std::string valueText(const json::Node& v);
 namespace detail {
 // Returns whether anything changed below `body`; `out` is the result.
 template <class Fail>
-bool substitute(const json::Node& body, const Binding& scope, json::Arena& arena, const json::Where& where,
-                Fail& fail, json::Node& out) {
+bool substitute(const json::Node& body, const Binding& scope, json::Arena& arena, const json::Where& where, Fail& fail,
+                json::Node& out) {
     using json::Node;
     out = body;
     switch (body.type) {
@@ -80,7 +79,7 @@ bool substitute(const json::Node& body, const Binding& scope, json::Arena& arena
                 json::Where w = object ? where.child(body.items[i - 1].text()) : where.child(static_cast<long>(i));
                 changed |= substitute(body.items[i], scope, arena, w, fail, items[i]);
             }
-            if (changed) out = object ? Node::object_(arena, items) : Node::array_(arena, items);
+            if (changed) out = object ? Node::makeObject(arena, items) : Node::makeArray(arena, items);
             return changed;
         }
         default:

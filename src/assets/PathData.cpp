@@ -90,8 +90,7 @@ private:
             case 'A': {
                 if (!num(a[0]) || !num(a[1]) || !num(a[2]) || !flag(a[3]) || !flag(a[4]) || !num(a[5]) || !num(a[6]))
                     return false;
-                arc(std::abs(a[0]), std::abs(a[1]), a[2], a[3] != 0, a[4] != 0,
-                    {base.x + a[5], base.y + a[6]});
+                arc(std::abs(a[0]), std::abs(a[1]), a[2], a[3] != 0, a[4] != 0, {base.x + a[5], base.y + a[6]});
                 break;
             }
             case 'Z':

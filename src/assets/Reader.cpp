@@ -20,6 +20,9 @@ using stage::Rect;
 using stage::Shape;
 using Context = Reader::Context;
 
+int lower(char c) { return std::tolower(static_cast<unsigned char>(c)); }
+
+// For "did you mean": the number of letters to change, add or drop.
 size_t editDistance(std::string_view a, std::string_view b) {
     std::vector<size_t> row(b.size() + 1);
     for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
@@ -28,7 +31,7 @@ size_t editDistance(std::string_view a, std::string_view b) {
         row[0] = i;
         for (size_t j = 1; j <= b.size(); ++j) {
             size_t up = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diag + (std::tolower(a[i - 1]) == std::tolower(b[j - 1]) ? 0 : 1)});
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diag + (lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1)});
             diag = up;
         }
     }
@@ -36,13 +39,19 @@ size_t editDistance(std::string_view a, std::string_view b) {
 }
 
 std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string frameCount(int n) { return std::to_string(n) + (n == 1 ? " frame" : " frames"); }
 
 // The members of one object, picked by the names it may have. Unknown and repeated
-// members are reported; members starting with '_' are notes and skipped.
+// members are reported; members starting with '_' are comments and skipped.
 class Fields {
 public:
-    Fields(Reader& r, const Context& ctx, const Node& obj, const Where& w, std::span<const std::string_view> keys)
-        : r_(r), ctx_(ctx), w_(w), keys_(keys), v_(keys.size(), nullptr) {
+    static constexpr size_t kMaxKeys = 32;
+
+    template <size_t N>
+    Fields(Reader& r, const Context& ctx, const Node& obj, const Where& w, const std::array<std::string_view, N>& keys)
+        : r_(r), ctx_(ctx), w_(w), keys_(keys) {
+        static_assert(N <= kMaxKeys);
+        if (!obj.isObject()) return;
         for (size_t i = 0; i < obj.size(); ++i) {
             std::string_view k = obj.keyAt(i);
             auto it = std::find(keys.begin(), keys.end(), k);
@@ -104,8 +113,8 @@ public:
         double d = out;
         if (!number(k, d)) return false;
         if (d < lo || d > hi) {
-            error(k, inQuotes(key(k)) + " must be between " + params::valueText(Node::number_(lo)) + " and " +
-                         params::valueText(Node::number_(hi)) + ", got " + json::brief(*v_[k]));
+            error(k, inQuotes(key(k)) + " must be between " + params::valueText(Node::makeNumber(lo)) + " and " +
+                         params::valueText(Node::makeNumber(hi)) + ", got " + json::brief(*v_[k]));
             return false;
         }
         out = d;
@@ -121,7 +130,22 @@ private:
     const Context& ctx_;
     const Where& w_;
     std::span<const std::string_view> keys_;
-    std::vector<const Node*> v_;
+    std::array<const Node*, kMaxKeys> v_{};
+};
+
+// A shape's bounds, worked out only for a gradient that spans them (paths are costly).
+class LazyBounds {
+public:
+    explicit LazyBounds(const Shape& s) : shape_(s) {}
+    const Rect& get() const {
+        if (!known_) rect_ = stage::shapeBounds(shape_), known_ = true;
+        return rect_;
+    }
+
+private:
+    const Shape& shape_;
+    mutable Rect rect_;
+    mutable bool known_ = false;
 };
 
 // Readers of single values: each reports its own errors and returns whether it read.
@@ -138,7 +162,8 @@ struct Values {
             return fail(w, std::string("expected ") + what + ", got " + json::brief(n));
         for (size_t i = 0; i < out.size(); ++i) {
             if (!n.at(i).isNumber())
-                return fail(w.child(static_cast<long>(i)), std::string("expected a number, got ") + json::brief(n.at(i)));
+                return fail(w.child(static_cast<long>(i)),
+                            std::string("expected a number, got ") + json::brief(n.at(i)));
             out[i] = n.at(i).number;
         }
         return true;
@@ -156,7 +181,7 @@ struct Values {
     }
 
     // A colour, "none", or a gradient object. Gradients without coordinates span `bounds`.
-    bool paint(const Node& n, const Where& w, const Rect& bounds, Paint& out) const {
+    bool paint(const Node& n, const Where& w, const LazyBounds& lazy, Paint& out) const {
         out = Paint{};
         if (n.isNull() || (n.isString() && n.text() == "none")) return true;
         if (n.isString()) {
@@ -166,19 +191,22 @@ struct Values {
             out = Paint::solid(c);
             return true;
         }
-        if (!n.isObject()) return fail(w, "expected a colour \"#rrggbb\", \"none\" or a gradient, got " + json::brief(n));
+        if (!n.isObject())
+            return fail(w, "expected a colour \"#rrggbb\", \"none\" or a gradient, got " + json::brief(n));
         static constexpr std::array<std::string_view, 4> kKeys = {"linear", "radial", "focal", "stops"};
         enum { kLinear, kRadial, kFocal, kStops };
         Fields f(r, ctx, n, w, kKeys);
         if (f.has(kLinear) == f.has(kRadial)) return fail(w, "a gradient is either \"linear\" or \"radial\"");
-        double cx = bounds.x + bounds.w / 2, cy = bounds.y + bounds.h / 2;
+        auto centre = [&] { return stage::Point{lazy.get().x + lazy.get().w / 2, lazy.get().y + lazy.get().h / 2}; };
         if (f.has(kLinear)) {
             out.kind = Paint::Kind::Linear;
             const Node& g = *f.get(kLinear);
             if (g.isNumber()) {
                 // An angle in degrees across the shape: 0 runs left to right, 90 top to bottom.
+                const Rect& b = lazy.get();
+                auto [cx, cy] = centre();
                 double a = g.number * M_PI / 180, dx = std::cos(a), dy = std::sin(a);
-                double half = (std::abs(dx) * bounds.w + std::abs(dy) * bounds.h) / 2;
+                double half = (std::abs(dx) * b.w + std::abs(dy) * b.h) / 2;
                 out.from = {cx - dx * half, cy - dy * half};
                 out.to = {cx + dx * half, cy + dy * half};
             } else {
@@ -192,8 +220,8 @@ struct Values {
             out.kind = Paint::Kind::Radial;
             const Node& g = *f.get(kRadial);
             if (g.isBool() && g.flag) {
-                out.from = {cx, cy};
-                out.radius = std::max(bounds.w, bounds.h) / 2;
+                out.from = centre();
+                out.radius = std::max(lazy.get().w, lazy.get().h) / 2;
             } else {
                 double v[3];
                 if (!numbers(g, f.at(kRadial), v, "[cx, cy, radius] or true")) return false;
@@ -209,7 +237,8 @@ struct Values {
         if (!f.has(kStops)) return fail(w, "a gradient needs \"stops\"");
         const Node& stops = *f.get(kStops);
         Where sw = f.at(kStops);
-        if (!stops.isArray() || stops.size() < 1) return fail(sw, "expected a list of stops, got " + json::brief(stops));
+        if (!stops.isArray() || stops.size() < 1)
+            return fail(sw, "expected a list of stops, got " + json::brief(stops));
         for (size_t i = 0; i < stops.size(); ++i) {
             const Node& s = stops.at(i);
             Where ew = sw.child(static_cast<long>(i));
@@ -232,7 +261,7 @@ struct Values {
         return true;
     }
 
-    bool stroke(const Node& n, const Where& w, const Rect& bounds, stage::Stroke& out) const {
+    bool stroke(const Node& n, const Where& w, const LazyBounds& bounds, stage::Stroke& out) const {
         out = stage::Stroke{};
         if (n.isString()) return paint(n, w, bounds, out.paint);
         if (!n.isObject()) return fail(w, "expected a colour or {\"color\", \"width\", ...}, got " + json::brief(n));
@@ -268,7 +297,7 @@ struct Values {
 
     bool glow(const Node& n, const Where& w, stage::GlowFilter& out) const {
         if (!n.isObject()) return fail(w, "expected a glow {\"color\", \"blur\", ...}, got " + json::brief(n));
-        static constexpr std::array<std::string_view, 7> kKeys = {"color", "alpha", "blur", "blurX",
+        static constexpr std::array<std::string_view, 7> kKeys = {"color", "alpha",    "blur",   "blurX",
                                                                   "blurY", "strength", "quality"};
         enum { kColor, kAlpha, kBlur, kBlurX, kBlurY, kStrength, kQuality };
         Fields f(r, ctx, n, w, kKeys);
@@ -311,8 +340,10 @@ void translate(Shape& s, double dx, double dy) {
     s.box.y += dy;
     for (auto& p : s.points) p.x += dx, p.y += dy;
     for (auto& c : s.path) {
-        int n = c.op == stage::PathCmd::Op::Cubic ? 6 : c.op == stage::PathCmd::Op::Quad ? 4
-                : c.op == stage::PathCmd::Op::Close ? 0 : 2;
+        int n = c.op == stage::PathCmd::Op::Cubic   ? 6
+                : c.op == stage::PathCmd::Op::Quad  ? 4
+                : c.op == stage::PathCmd::Op::Close ? 0
+                                                    : 2;
         for (int i = 0; i < n; i += 2) c.v[i] += dx, c.v[i + 1] += dy;
     }
     translate(s.fill, dx, dy);
@@ -332,7 +363,7 @@ void Reader::error(const Context& ctx, const Where& where, std::string message) 
 
 void Reader::readSymbol(const Node& obj, const Context& ctx, const Where& w, Library::Entry& entry) {
     static constexpr std::array<std::string_view, 8> kKeys = {"name", "class", "frames", "labels",
-                                                              "rest", "clip", "params", "children"};
+                                                              "rest", "clip",  "params", "children"};
     enum { kName, kClass, kFrames, kLabels, kRest, kClip, kParams, kChildren };
     Fields f(*this, ctx, obj, w, kKeys);
     Values val{*this, ctx};
@@ -365,13 +396,16 @@ void Reader::readSymbol(const Node& obj, const Context& ctx, const Where& w, Lib
                     continue;
                 }
                 if (frame < 1 || frame > def.frames) {
-                    error(ctx, at, "label " + inQuotes(name) + " is on frame " + std::to_string(frame) +
-                                       ", outside the timeline of " + std::to_string(def.frames) + " frames");
+                    error(ctx, at,
+                          "label " + inQuotes(name) + " is on frame " + std::to_string(frame) +
+                              ", outside the timeline of " + frameCount(def.frames));
                     continue;
                 }
-                auto same = std::find_if(def.labels.begin(), def.labels.end(), [&](auto& l) { return l.second == frame; });
+                auto same =
+                    std::find_if(def.labels.begin(), def.labels.end(), [&](auto& l) { return l.second == frame; });
                 if (same != def.labels.end()) {
-                    error(ctx, at, "frame " + std::to_string(frame) + " already carries label " + inQuotes(same->first));
+                    error(ctx, at,
+                          "frame " + std::to_string(frame) + " already carries label " + inQuotes(same->first));
                     continue;
                 }
                 def.labels.emplace_back(std::move(name), frame);
@@ -400,27 +434,30 @@ void Reader::readSymbol(const Node& obj, const Context& ctx, const Where& w, Lib
     }
 }
 
-bool Reader::readChild(const Node& obj, const Context& ctx, const Where& w, const stage::SymbolDef& def,
-                       Placement& p) {
+bool Reader::readChild(const Node& obj, const Context& ctx, const Where& w, const stage::SymbolDef& def, Placement& p) {
     static constexpr std::array<std::string_view, 26> kKeys = {
-        "name",  "span",  "x",     "y",    "scale", "scaleX", "scaleY", "rotation", "visible",
-        "alpha", "ignorePointer", "glow", "symbol", "args", "shapes", "text",   "box",   "font",
-        "size",  "color", "bold",  "italic", "align", "wrap", "outline", "style"};
+        "name",  "span",          "x",    "y",      "scale", "scaleX", "scaleY",  "rotation", "visible",
+        "alpha", "ignorePointer", "glow", "symbol", "args",  "shapes", "text",    "box",      "font",
+        "size",  "color",         "bold", "italic", "align", "wrap",   "outline", "style"};
+    // clang-format off
     enum {
-        kName, kSpan, kX, kY, kScale, kScaleX, kScaleY, kRotation, kVisible, kAlpha, kIgnore, kGlow,
-        kSymbol, kArgs, kShapes, kText, kBox, kFont, kSize, kColor, kBold, kItalic, kAlign, kWrap,
-        kOutline, kStyle
+        kName, kSpan, kX, kY, kScale, kScaleX, kScaleY, kRotation, kVisible, kAlpha, kIgnore, kGlow, kSymbol,
+        kArgs, kShapes, kText, kBox, kFont, kSize, kColor, kBold, kItalic, kAlign, kWrap, kOutline, kStyle
     };
+    // clang-format on
     Fields f(*this, ctx, obj, w, kKeys);
     Values val{*this, ctx};
 
     int kinds = f.has(kSymbol) + f.has(kShapes) + f.has(kText);
     if (kinds != 1) {
-        error(ctx, w, kinds == 0 ? "a child needs one of \"symbol\", \"shapes\" or \"text\""
-                                 : "a child is one of a \"symbol\" instance, \"shapes\" or \"text\", not several");
+        error(ctx, w,
+              kinds == 0 ? "a child needs one of \"symbol\", \"shapes\" or \"text\""
+                         : "a child is one of a \"symbol\" instance, \"shapes\" or \"text\", not several");
         return false;
     }
-    p.kind = f.has(kSymbol) ? Placement::Kind::Instance : f.has(kShapes) ? Placement::Kind::Graphic : Placement::Kind::Text;
+    p.kind = f.has(kSymbol)   ? Placement::Kind::Instance
+             : f.has(kShapes) ? Placement::Kind::Graphic
+                              : Placement::Kind::Text;
     auto onlyFor = [&](std::initializer_list<int> keys, const char* what) {
         for (int k : keys)
             if (f.has(static_cast<size_t>(k)))
@@ -454,8 +491,7 @@ bool Reader::readChild(const Node& obj, const Context& ctx, const Where& w, cons
             std::string span = p.first == p.last ? "frame " + std::to_string(p.first)
                                                  : "frames " + std::to_string(p.first) + "-" + std::to_string(p.last);
             val.fail(sw, p.first > p.last ? "span " + span + " ends before it starts"
-                                          : "span " + span + " is outside the timeline of " +
-                                                std::to_string(def.frames) + (def.frames == 1 ? " frame" : " frames"));
+                                          : "span " + span + " is outside the timeline of " + frameCount(def.frames));
         }
         if (!ok) p.first = 1, p.last = def.frames;
     }
@@ -513,8 +549,8 @@ bool Reader::readChild(const Node& obj, const Context& ctx, const Where& w, cons
             else
                 val.box(*f.get(kBox), f.at(kBox), p.textBox);
             // The style: a "style" object, and single keys next to the text that win over it.
-            static constexpr std::array<std::string_view, 8> kStyleKeys = {"font",  "size", "color", "bold",
-                                                                           "italic", "align", "wrap", "outline"};
+            static constexpr std::array<std::string_view, 8> kStyleKeys = {"font",   "size",  "color", "bold",
+                                                                           "italic", "align", "wrap",  "outline"};
             auto applyStyle = [&](const Fields& s, const std::array<size_t, 8>& idx) {
                 auto& st = p.textStyle;
                 s.string(idx[0], st.font);
@@ -590,12 +626,14 @@ void Reader::readShapes(const Node& list, const Context& ctx, const Where& w, st
 
 void Reader::readShape(const Node& obj, const Context& ctx, const Where& w, std::vector<Shape>& out) {
     static constexpr std::array<std::string_view, 19> kKeys = {
-        "rect", "roundRect", "ellipse", "circle", "polygon", "path", "glyph", "picture", "use", "fill",
-        "stroke", "opacity", "blur", "radius", "evenOdd", "box", "args", "x", "y"};
+        "rect",   "roundRect", "ellipse", "circle", "polygon", "path", "glyph", "picture", "use", "fill",
+        "stroke", "opacity",   "blur",    "radius", "evenOdd", "box",  "args",  "x",       "y"};
+    // clang-format off
     enum {
-        kRect, kRoundRect, kEllipse, kCircle, kPolygon, kPath, kGlyph, kPicture, kUse,
-        kFill, kStroke, kOpacity, kBlur, kRadius, kEvenOdd, kBox, kArgs, kX, kY
+        kRect, kRoundRect, kEllipse, kCircle, kPolygon, kPath, kGlyph, kPicture, kUse, kFill, kStroke,
+        kOpacity, kBlur, kRadius, kEvenOdd, kBox, kArgs, kX, kY
     };
+    // clang-format on
     Fields f(*this, ctx, obj, w, kKeys);
     Values val{*this, ctx};
 
@@ -603,9 +641,10 @@ void Reader::readShape(const Node& obj, const Context& ctx, const Where& w, std:
     for (int k = kRect; k <= kUse; ++k)
         if (f.has(static_cast<size_t>(k))) kind = kind < 0 ? k : kind, ++kinds;
     if (kinds != 1) {
-        error(ctx, w, kinds == 0 ? "a shape needs one of \"rect\", \"roundRect\", \"ellipse\", \"circle\", "
-                                   "\"polygon\", \"path\", \"glyph\", \"picture\" or \"use\""
-                                 : "a shape is of one kind only");
+        error(ctx, w,
+              kinds == 0 ? "a shape needs one of \"rect\", \"roundRect\", \"ellipse\", \"circle\", "
+                           "\"polygon\", \"path\", \"glyph\", \"picture\" or \"use\""
+                         : "a shape is of one kind only");
         return;
     }
     auto onlyFor = [&](std::initializer_list<int> keys, bool allowed, const char* what) {
@@ -722,7 +761,7 @@ void Reader::readShape(const Node& obj, const Context& ctx, const Where& w, std:
     }
     if (!ok) return;
 
-    Rect bounds = stage::shapeBounds(s);
+    LazyBounds bounds(s);
     if (f.has(kFill)) val.paint(*f.get(kFill), f.at(kFill), bounds, s.fill);
     if (f.has(kStroke)) s.hasStroke = val.stroke(*f.get(kStroke), f.at(kStroke), bounds, s.stroke);
     f.ranged(kOpacity, 0, 1, s.opacity);
@@ -786,7 +825,10 @@ bool Reader::bind(const Definition& def, const Node* args, const Context& site, 
         } else if (p.hasDefault) {
             binding.emplace_back(p.name, fallback);
         } else {
-            error(site, args ? argsWhere : argsWhere.up ? *argsWhere.up : argsWhere,
+            error(site,
+                  args           ? argsWhere
+                  : argsWhere.up ? *argsWhere.up
+                                 : argsWhere,
                   "missing argument " + inQuotes(p.name) + " for " + def.name);
             ok = false;
         }

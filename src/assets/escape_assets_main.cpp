@@ -25,7 +25,8 @@ void usage(FILE* to) {
     std::fputs(
         "usage: escape-assets check [DIR-or-FILE ...]\n"
         "  Checks the asset files (every *.json of a folder) and the addresses the game\n"
-        "  declares. Without paths it checks " ESCAPE_ASSET_DIR ".\n"
+        "  declares. Without paths it checks " ESCAPE_ASSET_DIR
+        ".\n"
         "  Exit status: 0 no problems, 1 problems found, 2 bad usage.\n",
         to);
 }
@@ -65,8 +66,12 @@ int main(int argc, char** argv) {
 
     for (const auto& p : problems) std::printf("%s\n", p.str().c_str());
     std::fflush(stdout);
-    std::fprintf(stderr, "escape-assets: %zu files, %zu symbols, %zu addresses: %zu problem%s\n",
-                 library.files().size(), library.entries().size(), book.entries().size(), problems.size(),
-                 problems.size() == 1 ? "" : "s");
+    auto count = [](size_t n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    std::fprintf(stderr, "escape-assets: %s, %s, %s: %s\n", count(library.files().size(), "file", "files").c_str(),
+                 count(library.entries().size(), "symbol", "symbols").c_str(),
+                 count(book.entries().size(), "address", "addresses").c_str(),
+                 count(problems.size(), "problem", "problems").c_str());
     return problems.empty() ? 0 : 1;
 }

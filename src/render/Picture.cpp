@@ -19,7 +19,8 @@ RsvgHandle* PictureLibrary::handle(const std::string& file) {
     GError* err = nullptr;
     RsvgHandle* h = rsvg_handle_new_from_file(path.c_str(), &err);
     if (!h) {
-        std::fprintf(stderr, "render: cannot load picture %s: %s\n", path.c_str(), err ? err->message : "unknown error");
+        std::fprintf(stderr, "render: cannot load picture %s: %s\n", path.c_str(),
+                     err ? err->message : "unknown error");
         if (err) g_error_free(err);
     }
     handles_[file] = h;
@@ -35,7 +36,8 @@ SurfacePtr PictureLibrary::render(const std::string& file, int w, int h) {
     RsvgRectangle viewport{0, 0, double(w), double(h)};
     GError* err = nullptr;
     if (!rsvg_handle_render_document(svg, cr, &viewport, &err)) {
-        std::fprintf(stderr, "render: cannot draw picture %s: %s\n", file.c_str(), err ? err->message : "unknown error");
+        std::fprintf(stderr, "render: cannot draw picture %s: %s\n", file.c_str(),
+                     err ? err->message : "unknown error");
         if (err) g_error_free(err);
     }
     cairo_destroy(cr);

@@ -36,6 +36,9 @@ constexpr int kStableFrames = 2;
 // Below this many pixels drawing directly costs about what a copy does.
 constexpr double kMinSnapshotArea = 32 * 32;
 constexpr size_t kLayerBudget = size_t{64} << 20;
+// Snapshots made in one frame, in pixels, so that a room turning still does not cost one
+// long frame; the first of a frame is always made.
+constexpr double kSnapshotPixelsPerFrame = double(kWidth) * kHeight / 2;
 
 std::atomic<uint64_t> nextRendererId{1};
 
@@ -94,8 +97,17 @@ struct LayerKey {
 LayerKey layerKey(const Matrix& m, uint64_t stamp, const Rect& r) {
     int64_t qx = std::llround(m.tx * 64), qy = std::llround(m.ty * 64);
     int64_t ix = qx >= 0 ? qx / 64 : -((-qx + 63) / 64), iy = qy >= 0 ? qy / 64 : -((-qy + 63) / 64);
-    return {m.a, m.b, m.c, m.d, qx - ix * 64, qy - iy * 64, stamp,
-            static_cast<int>(r.x - ix), static_cast<int>(r.y - iy), static_cast<int>(r.w), static_cast<int>(r.h)};
+    return {m.a,
+            m.b,
+            m.c,
+            m.d,
+            qx - ix * 64,
+            qy - iy * 64,
+            stamp,
+            static_cast<int>(r.x - ix),
+            static_cast<int>(r.y - iy),
+            static_cast<int>(r.w),
+            static_cast<int>(r.h)};
 }
 
 // Bytes held in layers by one renderer and the nodes it made.
@@ -107,7 +119,7 @@ struct Layer {
     LayerKey key;
     SurfacePtr surface;
     size_t bytes = 0;
-    uint64_t used = 0;  // the last frame drawn from it
+    uint64_t used = 0;    // the last frame drawn from it
     bool opaque = false;  // every pixel: then it is copied, not blended
 };
 
@@ -196,6 +208,7 @@ struct Renderer::Impl {
     bool needFull = true;
     uint64_t frame = 0;
     uint64_t nextVersion = 1;
+    double snapshotPixelsLeft = 0;
     std::vector<Rect> damage;
     std::vector<Rect> regions;
     DrawStats stats;
@@ -387,8 +400,8 @@ void Renderer::Impl::mergeRegions() {
 
 void Renderer::Impl::keepLayer(Node& n, Layer& l, SurfacePtr s, const LayerKey& key) {
     pool->bytes -= l.bytes;
-    l.bytes = s ? static_cast<size_t>(cairo_image_surface_get_stride(s.get())) * cairo_image_surface_get_height(s.get())
-                : 0;
+    l.bytes =
+        s ? static_cast<size_t>(cairo_image_surface_get_stride(s.get())) * cairo_image_surface_get_height(s.get()) : 0;
     pool->bytes += l.bytes;
     l.surface = std::move(s);
     l.key = key;
@@ -424,11 +437,14 @@ void Renderer::Impl::trimLayers() {
 DrawStats Renderer::Impl::run(stage::Stage& st, bool full) {
     stats = {};
     ++frame;
+    snapshotPixelsLeft = kSnapshotPixelsPerFrame;
     damage.clear();
     takeChanges(st);
     if (Clip* root = st.root()) measure(*root, Matrix{}, kStageRect);
-    if (full) regions = {kStageRect};
-    else mergeRegions();
+    if (full)
+        regions = {kStageRect};
+    else
+        mergeRegions();
     damage.clear();
     if (regions.empty()) return stats;
 
@@ -524,7 +540,7 @@ void Renderer::Impl::paint(DisplayObject& o, const Target& t, double alpha) {
         return;
     }
     if (n.stable >= kStableFrames && worthSnapshot(o, roundOut(n.bounds)) &&
-        (!t.inSnapshot || snapshotValid(n))) {
+        (snapshotValid(n) || (!t.inSnapshot && snapshotPixelsLeft > 0))) {
         paintSnapshot(o, n, t, a);
         return;
     }
@@ -690,6 +706,7 @@ void Renderer::Impl::paintSnapshot(DisplayObject& o, Node& n, const Target& t, d
     Layer& layer = n.snapshot;
     if (!layer.surface || !(layer.key == key)) {
         ++stats.snapshotsBuilt;
+        snapshotPixelsLeft -= shown.w * shown.h;
         SurfacePtr img = makeSurface(static_cast<int>(shown.w), static_cast<int>(shown.h));
         if (!img) return;
         cairo_t* lc = cairo_create(img.get());
@@ -725,7 +742,11 @@ DrawStats Renderer::fullRepaint(stage::Stage& stage) {
     return impl_->run(stage, true);
 }
 
-void Renderer::setBackground(stage::Color c) { impl_->background = c; }
+void Renderer::setBackground(stage::Color c) {
+    if (c == impl_->background) return;
+    impl_->background = c;
+    impl_->needFull = true;
+}
 
 cairo_surface_t* Renderer::surface() const { return impl_->surface.get(); }
 int Renderer::width() const { return kWidth; }

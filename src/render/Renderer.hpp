@@ -36,11 +36,11 @@ typedef struct _cairo_surface cairo_surface_t;
 namespace render {
 
 struct DrawStats {
-    int regions = 0;        // damaged rectangles repainted
-    double area = 0;        // stage units squared repainted
+    int regions = 0;  // damaged rectangles repainted
+    double area = 0;  // stage units squared repainted
     int objectsDrawn = 0;
-    int rastersBuilt = 0;   // glyphs, pictures, blurs and glows made afresh (cache misses)
-    int snapshotsBuilt = 0; // unchanged objects drawn into a snapshot to be copied from then on
+    int rastersBuilt = 0;    // glyphs, pictures, blurs and glows made afresh (cache misses)
+    int snapshotsBuilt = 0;  // unchanged objects drawn into a snapshot to be copied from then on
 };
 
 class Renderer {
@@ -55,8 +55,7 @@ public:
     DrawStats draw(stage::Stage& stage);
     DrawStats fullRepaint(stage::Stage& stage);
 
-    // What shows where nothing is drawn; opaque black unless set. Takes effect on the
-    // next full repaint.
+    // What shows where nothing is drawn; opaque black unless set. The next draw repaints all.
     void setBackground(stage::Color c);
 
     // The ARGB32 premultiplied buffer, stage::Stage::kWidth x kHeight.

@@ -95,9 +95,15 @@ std::unique_ptr<FieldLayout> TextEngine::layoutField(const std::string& text, co
     pango_layout_set_text(l, text.c_str(), -1);
     setLanguage(l, text);
     switch (style.align) {
-        case stage::TextStyle::Align::Left: pango_layout_set_alignment(l, PANGO_ALIGN_LEFT); break;
-        case stage::TextStyle::Align::Center: pango_layout_set_alignment(l, PANGO_ALIGN_CENTER); break;
-        case stage::TextStyle::Align::Right: pango_layout_set_alignment(l, PANGO_ALIGN_RIGHT); break;
+        case stage::TextStyle::Align::Left:
+            pango_layout_set_alignment(l, PANGO_ALIGN_LEFT);
+            break;
+        case stage::TextStyle::Align::Center:
+            pango_layout_set_alignment(l, PANGO_ALIGN_CENTER);
+            break;
+        case stage::TextStyle::Align::Right:
+            pango_layout_set_alignment(l, PANGO_ALIGN_RIGHT);
+            break;
     }
     bool wrap = style.wrap && box.w > 0;
     if (wrap) {
@@ -116,27 +122,34 @@ std::unique_ptr<FieldLayout> TextEngine::layoutField(const std::string& text, co
         pango_layout_set_font_description(l, desc.d);
         pango_layout_get_extents(l, &ink, &logical);
         Extents lg = toPixels(logical);
-        bool tall = box.h > 0 && lg.h > box.h + 0.5;
+        // One line fits when its ink does: some scripts' fonts have very tall line boxes.
+        double height = pango_layout_get_line_count(l) > 1 ? lg.h : toPixels(ink).h;
+        bool tall = box.h > 0 && height > box.h + 0.5;
         bool wide = !wrap && box.w > 0 && lg.w > box.w + 0.5;
         if ((!tall && !wide) || size <= minSize || attempt >= 8) break;
         // Wrapped text loses height about as the square of the size.
         double ratio = 1;
         if (wide) ratio = std::min(ratio, box.w / lg.w);
-        if (tall) ratio = std::min(ratio, wrap ? std::sqrt(box.h / lg.h) : box.h / lg.h);
+        if (tall) ratio = std::min(ratio, wrap ? std::sqrt(box.h / height) : box.h / height);
         size = std::max(minSize, size * std::min(0.95, ratio));
     }
     f->fontSize = size;
 
     Extents lg = toPixels(logical), in = toPixels(ink);
-    f->y = box.y + (box.h - lg.h) / 2 - lg.y;
+    // A single line is centred by its ink, which looks centred whatever the script's
+    // line box; several lines by their line boxes, so that they keep their spacing.
+    if (pango_layout_get_line_count(l) > 1)
+        f->y = box.y + (box.h - lg.h) / 2 - lg.y;
+    else
+        f->y = box.y + (box.h - in.h) / 2 - in.y;
     f->x = box.x;
     if (!wrap) {
         // Without a width Pango aligns lines to the longest one; the block goes in the box here.
         auto align = style.align;
         PangoLayoutLine* first = pango_layout_get_line_readonly(l, 0);
         if (first && first->resolved_dir == PANGO_DIRECTION_RTL && align != stage::TextStyle::Align::Center)
-            align = align == stage::TextStyle::Align::Left ? stage::TextStyle::Align::Right
-                                                           : stage::TextStyle::Align::Left;
+            align =
+                align == stage::TextStyle::Align::Left ? stage::TextStyle::Align::Right : stage::TextStyle::Align::Left;
         double room = box.w - lg.w;
         if (align == stage::TextStyle::Align::Center) f->x += room / 2;
         if (align == stage::TextStyle::Align::Right) f->x += room;
@@ -213,9 +226,9 @@ std::string TextEngine::checkFonts() {
         const char* text;
     };
     const Sample samples[] = {
-        {"Latin", "Hello"},        {"Turkish", "İğşı"},     {"Vietnamese", "Tiếng Việt"}, {"Cyrillic", "Привет"},
-        {"Greek", "Γειά σου"},     {"Arabic", "مرحبا"},     {"Hebrew", "שלום"},           {"Devanagari", "नमस्ते"},
-        {"Chinese", "你好"},       {"Japanese", "こんにちは"}, {"Korean", "안녕하세요"},
+        {"Latin", "Hello"},    {"Turkish", "İğşı"},        {"Vietnamese", "Tiếng Việt"}, {"Cyrillic", "Привет"},
+        {"Greek", "Γειά σου"}, {"Arabic", "مرحبا"},        {"Hebrew", "שלום"},           {"Devanagari", "नमस्ते"},
+        {"Chinese", "你好"},   {"Japanese", "こんにちは"}, {"Korean", "안녕하세요"},
     };
     std::string scripts;
     for (const auto& s : samples) {

@@ -29,9 +29,9 @@ struct FieldLayout {
     FieldLayout& operator=(const FieldLayout&) = delete;
 
     PangoLayout* layout = nullptr;
-    double x = 0, y = 0;  // where the layout's top left goes
-    double fontSize = 0;  // after shrinking to fit
-    stage::Rect ink;      // what the text may paint, outline included
+    double x = 0, y = 0;    // where the layout's top left goes
+    double fontSize = 0;    // after shrinking to fit
+    stage::Rect ink;        // what the text may paint, outline included
     int unknownGlyphs = 0;  // characters no installed font has
 };
 
@@ -42,8 +42,9 @@ public:
     TextEngine(const TextEngine&) = delete;
     TextEngine& operator=(const TextEngine&) = delete;
 
-    // Wrapped (when the style wraps) and aligned in the box, centred vertically. Text
-    // that does not fit is set smaller, down to half its size; past that it overflows.
+    // Wrapped (when the style wraps) and aligned in the box, centred vertically (one line
+    // by its ink, several by their line boxes). Text that does not fit is set smaller,
+    // down to half its size; past that it overflows.
     std::unique_ptr<FieldLayout> layoutField(const std::string& text, const stage::TextStyle& style,
                                              const stage::Rect& box);
     // Draws with cr's current matrix as the field's coordinates.

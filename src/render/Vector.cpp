@@ -47,20 +47,28 @@ void appendPath(cairo_t* cr, const Shape& s) {
         }
         case Shape::Kind::Polygon:
             for (size_t i = 0; i < s.points.size(); ++i) {
-                if (i == 0) cairo_move_to(cr, s.points[i].x, s.points[i].y);
-                else cairo_line_to(cr, s.points[i].x, s.points[i].y);
+                if (i == 0)
+                    cairo_move_to(cr, s.points[i].x, s.points[i].y);
+                else
+                    cairo_line_to(cr, s.points[i].x, s.points[i].y);
             }
             if (!s.points.empty()) cairo_close_path(cr);
             break;
         case Shape::Kind::Path:
             for (const auto& c : s.path) {
                 switch (c.op) {
-                    case PathCmd::Op::Move: cairo_move_to(cr, c.v[0], c.v[1]); break;
-                    case PathCmd::Op::Line: cairo_line_to(cr, c.v[0], c.v[1]); break;
+                    case PathCmd::Op::Move:
+                        cairo_move_to(cr, c.v[0], c.v[1]);
+                        break;
+                    case PathCmd::Op::Line:
+                        cairo_line_to(cr, c.v[0], c.v[1]);
+                        break;
                     case PathCmd::Op::Quad: {
                         double x0 = c.v[0], y0 = c.v[1];
-                        if (cairo_has_current_point(cr)) cairo_get_current_point(cr, &x0, &y0);
-                        else cairo_move_to(cr, x0, y0);
+                        if (cairo_has_current_point(cr))
+                            cairo_get_current_point(cr, &x0, &y0);
+                        else
+                            cairo_move_to(cr, x0, y0);
                         // The same curve as a cubic: control points two thirds towards the quad's.
                         cairo_curve_to(cr, x0 + 2.0 / 3 * (c.v[0] - x0), y0 + 2.0 / 3 * (c.v[1] - y0),
                                        c.v[2] + 2.0 / 3 * (c.v[0] - c.v[2]), c.v[3] + 2.0 / 3 * (c.v[1] - c.v[3]),
@@ -71,7 +79,9 @@ void appendPath(cairo_t* cr, const Shape& s) {
                         if (!cairo_has_current_point(cr)) cairo_move_to(cr, c.v[0], c.v[1]);
                         cairo_curve_to(cr, c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.v[5]);
                         break;
-                    case PathCmd::Op::Close: cairo_close_path(cr); break;
+                    case PathCmd::Op::Close:
+                        cairo_close_path(cr);
+                        break;
                 }
             }
             break;
@@ -104,20 +114,32 @@ void setStrokeStyle(cairo_t* cr, const stage::Stroke& st) {
     cairo_set_line_width(cr, st.width);
     cairo_set_miter_limit(cr, kMiterLimit);
     switch (st.join) {
-        case stage::Stroke::Join::Miter: cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER); break;
-        case stage::Stroke::Join::Round: cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND); break;
-        case stage::Stroke::Join::Bevel: cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL); break;
+        case stage::Stroke::Join::Miter:
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+            break;
+        case stage::Stroke::Join::Round:
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            break;
+        case stage::Stroke::Join::Bevel:
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
+            break;
     }
     switch (st.cap) {
-        case stage::Stroke::Cap::Butt: cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT); break;
-        case stage::Stroke::Cap::Round: cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND); break;
-        case stage::Stroke::Cap::Square: cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE); break;
+        case stage::Stroke::Cap::Butt:
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+            break;
+        case stage::Stroke::Cap::Round:
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            break;
+        case stage::Stroke::Cap::Square:
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+            break;
     }
 }
 
 bool samePaint(const Paint& a, const Paint& b) {
-    if (a.kind != b.kind || !(a.color == b.color) || a.from.x != b.from.x || a.from.y != b.from.y ||
-        a.to.x != b.to.x || a.to.y != b.to.y || a.radius != b.radius || a.stops.size() != b.stops.size())
+    if (a.kind != b.kind || !(a.color == b.color) || a.from.x != b.from.x || a.from.y != b.from.y || a.to.x != b.to.x ||
+        a.to.y != b.to.y || a.radius != b.radius || a.stops.size() != b.stops.size())
         return false;
     for (size_t i = 0; i < a.stops.size(); ++i)
         if (a.stops[i].offset != b.stops[i].offset || !(a.stops[i].color == b.stops[i].color)) return false;
@@ -163,10 +185,12 @@ void drawVectorShape(cairo_t* cr, const Shape& s, double alpha) {
     }
     appendPath(cr, s);
     if (fill && setPaint(cr, s.fill, a)) {
-        cairo_set_fill_rule(cr, s.kind == Shape::Kind::Path && s.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD
-                                                                          : CAIRO_FILL_RULE_WINDING);
-        if (stroke) cairo_fill_preserve(cr);
-        else cairo_fill(cr);
+        cairo_set_fill_rule(
+            cr, s.kind == Shape::Kind::Path && s.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+        if (stroke)
+            cairo_fill_preserve(cr);
+        else
+            cairo_fill(cr);
     }
     if (stroke && setPaint(cr, s.stroke.paint, a)) {
         setStrokeStyle(cr, s.stroke);

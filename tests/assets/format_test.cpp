@@ -92,17 +92,42 @@ TEST(Format, FillsAndGradients) {
         {R"("#f80")", Paint::Kind::Solid, Color::rgb(0xff8800), {}, {}, 0, {}},
         {R"("none")", Paint::Kind::None, Color{}, {}, {}, 0, {}},
         {R"({"linear": [0, 0, 0, 100], "stops": [[0, "#000000"], [0.4, "#808080"], [1, "#ffffff"]]})",
-         Paint::Kind::Linear, Color::rgb(0), {0, 0}, {0, 100}, 0, {0, 0.4, 1}},
+         Paint::Kind::Linear,
+         Color::rgb(0),
+         {0, 0},
+         {0, 100},
+         0,
+         {0, 0.4, 1}},
         // An angle spans the shape's box [0, 0, 100, 50]: 90 degrees runs top to bottom.
-        {R"({"linear": 90, "stops": ["#000000", "#ffffff"]})", Paint::Kind::Linear, Color::rgb(0), {50, 0}, {50, 50}, 0,
+        {R"({"linear": 90, "stops": ["#000000", "#ffffff"]})",
+         Paint::Kind::Linear,
+         Color::rgb(0),
+         {50, 0},
+         {50, 50},
+         0,
          {0, 1}},
-        {R"({"linear": 0, "stops": ["#000000", "#808080", "#ffffff"]})", Paint::Kind::Linear, Color::rgb(0), {0, 25},
-         {100, 25}, 0, {0, 0.5, 1}},
-        {R"({"radial": [20, 30, 40], "focal": [25, 30], "stops": ["#ffcc00", "#ffcc0000"]})", Paint::Kind::Radial,
-         Color::rgb(0xffcc00), {20, 30}, {25, 30}, 40, {0, 1}},
+        {R"({"linear": 0, "stops": ["#000000", "#808080", "#ffffff"]})",
+         Paint::Kind::Linear,
+         Color::rgb(0),
+         {0, 25},
+         {100, 25},
+         0,
+         {0, 0.5, 1}},
+        {R"({"radial": [20, 30, 40], "focal": [25, 30], "stops": ["#ffcc00", "#ffcc0000"]})",
+         Paint::Kind::Radial,
+         Color::rgb(0xffcc00),
+         {20, 30},
+         {25, 30},
+         40,
+         {0, 1}},
         // Without coordinates a radial gradient sits in the middle of the shape.
-        {R"({"radial": true, "stops": ["#ffffff", "#000000"]})", Paint::Kind::Radial, Color::rgb(0xffffff), {50, 25},
-         {50, 25}, 50, {0, 1}},
+        {R"({"radial": true, "stops": ["#ffffff", "#000000"]})",
+         Paint::Kind::Radial,
+         Color::rgb(0xffffff),
+         {50, 25},
+         {50, 25},
+         50,
+         {0, 1}},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.fill);
@@ -151,7 +176,7 @@ TEST(Format, StrokesOpacityAndBlur) {
 
 TEST(Format, SymbolTimelineAndChildren) {
     Loaded a(R"({
-      // Notes are welcome in asset files.
+      // Comments are welcome in asset files.
       "symbols": [
         {"name": "dial", "class": "Dial", "frames": 4, "labels": {"off": 1, "on": 3}, "rest": true,
          "clip": [0, 0, 200, 100], "_note": "skipped",

@@ -1,8 +1,9 @@
 // Props and graphic templates: parameters, arithmetic, naming of expansions, and what
 // goes wrong when arguments do not fit.
 
-#include "AssetsTest.hpp"
 #include "assets/Params.hpp"
+
+#include "AssetsTest.hpp"
 
 namespace {
 
@@ -12,12 +13,12 @@ using stage::Placement;
 
 TEST(Params, ExpressionsWorkOutAgainstTheBinding) {
     assets::json::Arena arena;
-    auto num = [](double v) { return assets::json::Node::number_(v); };
-    auto str = [](const char* s) { return assets::json::Node::string_(s); };
+    auto num = [](double v) { return assets::json::Node::makeNumber(v); };
+    auto str = [](const char* s) { return assets::json::Node::makeString(s); };
     std::vector<assets::json::Node> box = {num(1), num(2), num(3), num(4)};
-    assets::params::Binding scope = {
-        {"w", num(120)}, {"h", num(80)}, {"wood", str("#804020")}, {"i", num(3)}, {"who", str("Ann")},
-        {"box", assets::json::Node::array_(arena, box)}};
+    assets::params::Binding scope = {{"w", num(120)},          {"h", num(80)},
+                                     {"wood", str("#804020")}, {"i", num(3)},
+                                     {"who", str("Ann")},      {"box", assets::json::Node::makeArray(arena, box)}};
     struct Case {
         const char* text;
         const char* result;  // spelled out; empty: an error
@@ -106,7 +107,8 @@ TEST(Params, PropsExpandPerArgumentSetNamedAfterTheArguments) {
         {"name": "d", "symbol": "door", "args": {"wood": "#203040", "w": 60}},
         {"name": "e", "symbol": "door", "args": {"w": 60, "h": 120}},
         {"name": "f", "symbol": "shelf", "args": {"w": 50}}
-    ]}]})")) << listed(lib.errors());
+    ]}]})"))
+        << listed(lib.errors());
     ASSERT_TRUE(check(lib, {}).empty()) << listed(check(lib, {}));
 
     const auto& room = *lib.findSymbol("room");
@@ -202,8 +204,8 @@ TEST(Params, ArgumentsThatDoNotFitAreErrorsAtTheSite) {
         SCOPED_TRACE(c.child);
         assets::Library lib;
         lib.loadText("props.json", kProps);
-        lib.loadText("room.json",
-                     std::string(R"({"symbols": [{"name": "lamp"}, {"name": "room", "children": [)") + c.child + "]}]}");
+        lib.loadText("room.json", std::string(R"({"symbols": [{"name": "lamp"}, {"name": "room", "children": [)") +
+                                      c.child + "]}]}");
         auto problems = check(lib, {});
         if (!*c.file) {
             EXPECT_TRUE(problems.empty()) << listed(problems);

@@ -29,11 +29,21 @@ std::string spell(const std::vector<PathCmd>& cmds) {
         if (!s.empty()) s += ' ';
         int n = 0;
         switch (c.op) {
-            case Op::Move: s += 'M', n = 2; break;
-            case Op::Line: s += 'L', n = 2; break;
-            case Op::Quad: s += 'Q', n = 4; break;
-            case Op::Cubic: s += 'C', n = 6; break;
-            case Op::Close: s += 'Z'; break;
+            case Op::Move:
+                s += 'M', n = 2;
+                break;
+            case Op::Line:
+                s += 'L', n = 2;
+                break;
+            case Op::Quad:
+                s += 'Q', n = 4;
+                break;
+            case Op::Cubic:
+                s += 'C', n = 6;
+                break;
+            case Op::Close:
+                s += 'Z';
+                break;
         }
         for (int i = 0; i < n; ++i) s += (i ? "," : "") + num(c.v[i]);
     }

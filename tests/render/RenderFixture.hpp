@@ -47,7 +47,8 @@ struct RenderTest : ::testing::Test {
     RenderTest() { stage.setRoot(root); }
 
     Rgb at(int x, int y) const {
-        auto* row = reinterpret_cast<const uint32_t*>(renderer.pixels() + static_cast<ptrdiff_t>(y) * renderer.stride());
+        auto* row =
+            reinterpret_cast<const uint32_t*>(renderer.pixels() + static_cast<ptrdiff_t>(y) * renderer.stride());
         uint32_t v = row[x];
         return {int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff)};
     }
@@ -86,7 +87,8 @@ struct RenderTest : ::testing::Test {
     std::vector<uint32_t> snapshot() const {
         std::vector<uint32_t> out;
         for (int y = 0; y < renderer.height(); ++y) {
-            auto* row = reinterpret_cast<const uint32_t*>(renderer.pixels() + static_cast<ptrdiff_t>(y) * renderer.stride());
+            auto* row =
+                reinterpret_cast<const uint32_t*>(renderer.pixels() + static_cast<ptrdiff_t>(y) * renderer.stride());
             out.insert(out.end(), row, row + renderer.width());
         }
         return out;

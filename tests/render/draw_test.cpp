@@ -246,9 +246,10 @@ TEST_F(RenderTest, PictureDrawsItsSvgIntoItsBox) {
     {
         FILE* f = std::fopen((dir + "/sun.svg").c_str(), "w");
         ASSERT_TRUE(f);
-        std::fputs("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
-                   "<rect width='10' height='10' fill='#00ff00'/></svg>",
-                   f);
+        std::fputs(
+            "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+            "<rect width='10' height='10' fill='#00ff00'/></svg>",
+            f);
         std::fclose(f);
     }
     render::Renderer pictures(dir);
@@ -261,7 +262,8 @@ TEST_F(RenderTest, PictureDrawsItsSvgIntoItsBox) {
     addShapes(*root, {sun, missing});
     pictures.draw(stage);
     auto px = [&](int x, int y) {
-        auto* row = reinterpret_cast<const uint32_t*>(pictures.pixels() + static_cast<ptrdiff_t>(y) * pictures.stride());
+        auto* row =
+            reinterpret_cast<const uint32_t*>(pictures.pixels() + static_cast<ptrdiff_t>(y) * pictures.stride());
         return row[x] & 0xffffff;
     };
     EXPECT_EQ(px(101, 101), 0x00ff00u);
@@ -287,8 +289,8 @@ TEST_F(RenderTest, PngWrittenReadsBackTheSame) {
     for (int y = 0; y < renderer.height(); ++y)
         for (int x = 0; x < renderer.width(); ++x) {
             uint32_t a = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride)[x];
-            uint32_t b = reinterpret_cast<const uint32_t*>(renderer.pixels() +
-                                                           static_cast<ptrdiff_t>(y) * renderer.stride())[x];
+            uint32_t b =
+                reinterpret_cast<const uint32_t*>(renderer.pixels() + static_cast<ptrdiff_t>(y) * renderer.stride())[x];
             if (a != b) ++diffs;
         }
     cairo_surface_destroy(back);

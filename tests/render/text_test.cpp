@@ -1,9 +1,10 @@
 // Text fields in every script the game ships, laid out by Pango with the Noto fonts.
 
+#include "render/Text.hpp"
+
 #include <string>
 
 #include "RenderFixture.hpp"
-#include "render/Text.hpp"
 
 namespace rendertest {
 namespace {
@@ -42,9 +43,9 @@ struct Sample {
 };
 
 const Sample kSamples[] = {
-    {"English", "Find the key"},   {"Arabic", "ابحث عن المفتاح"}, {"Hebrew", "מצא את המפתח"},
-    {"Hindi", "चाबी ढूंढो"},         {"Chinese", "找到钥匙"},        {"Japanese", "鍵を見つけて"},
-    {"Korean", "열쇠를 찾으세요"},  {"Vietnamese", "Tìm chìa khóa"}, {"Russian", "Найди ключ"},
+    {"English", "Find the key"},   {"Arabic", "ابحث عن المفتاح"},   {"Hebrew", "מצא את המפתח"},
+    {"Hindi", "चाबी ढूंढो"},         {"Chinese", "找到钥匙"},         {"Japanese", "鍵を見つけて"},
+    {"Korean", "열쇠를 찾으세요"}, {"Vietnamese", "Tìm chìa khóa"}, {"Russian", "Найди ключ"},
     {"Greek", "Βρες το κλειδί"},   {"Turkish", "Anahtarı bul"},
 };
 
@@ -78,10 +79,10 @@ TEST_F(TextTest, AlignmentFollowsTheDirectionOfTheText) {
         bool endsRight;
     };
     const Case cases[] = {
-        {"Open", TextStyle::Align::Left, true, false},     {"Open", TextStyle::Align::Right, true, true},
-        {"Open", TextStyle::Align::Left, false, false},    {"Open", TextStyle::Align::Right, false, true},
-        {"פתח", TextStyle::Align::Left, true, true},       {"افتح", TextStyle::Align::Left, false, true},
-        {"افتح", TextStyle::Align::Right, true, false},    {"פתח", TextStyle::Align::Right, false, false},
+        {"Open", TextStyle::Align::Left, true, false},  {"Open", TextStyle::Align::Right, true, true},
+        {"Open", TextStyle::Align::Left, false, false}, {"Open", TextStyle::Align::Right, false, true},
+        {"פתח", TextStyle::Align::Left, true, true},    {"افتح", TextStyle::Align::Left, false, true},
+        {"افتح", TextStyle::Align::Right, true, false}, {"פתח", TextStyle::Align::Right, false, false},
     };
     const Rect box{100, 100, 800, 60};
     for (const auto& c : cases) {
@@ -93,8 +94,10 @@ TEST_F(TextTest, AlignmentFollowsTheDirectionOfTheText) {
         renderer.fullRepaint(stage);
         InkBox ink = inkBox(box);
         ASSERT_GT(ink.count, 0);
-        if (c.endsRight) EXPECT_GT(ink.left, box.x + box.w / 2);
-        else EXPECT_LT(ink.right, box.x + box.w / 2);
+        if (c.endsRight)
+            EXPECT_GT(ink.left, box.x + box.w / 2);
+        else
+            EXPECT_LT(ink.right, box.x + box.w / 2);
         root->removeChild(f.get());
     }
 }

@@ -7,21 +7,29 @@
 namespace rendertest {
 namespace {
 
-// A room: a wall over the whole stage, a few props, and one small item that moves.
+// A room: a wall over the whole stage, a few props, and one small item that moves. It
+// has been on screen a while, so the unchanged parts are drawn from snapshots.
 struct TrackingTest : RenderTest {
     ClipPtr item;
     TrackingTest() {
-        addShapes(*root, {rectShape({0, 0, 1280, 800}, 0x202020)});
+        // A gradient, so it is worth a snapshot; flat, so probes know its colour.
+        Shape wall = rectShape({0, 0, 1280, 800}, 0);
+        wall.fill.kind = Paint::Kind::Linear;
+        wall.fill.to = {0, 800};
+        wall.fill.stops = {{0, Color::rgb(0x202020)}, {1, Color::rgb(0x202020)}};
+        addShapes(*root, {wall});
         for (int i = 0; i < 6; ++i) addSquare(*root, 50 + i * 200, 600, 120, 0x604020);
         item = addSquare(*root, 100, 100, 100, 0xffffff);
         renderer.draw(stage);
+        for (int i = 0; i < 4; ++i) renderer.fullRepaint(stage);
     }
 
     // Writes a pixel straight into the buffer: it survives only where nothing repaints.
     void mark(int x, int y) {
         cairo_surface_t* s = renderer.surface();
         cairo_surface_flush(s);
-        auto* row = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s) + static_cast<ptrdiff_t>(y) * renderer.stride());
+        auto* row = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s) +
+                                                static_cast<ptrdiff_t>(y) * renderer.stride());
         row[x] = 0xff00ff00;
         cairo_surface_mark_dirty(s);
     }
@@ -117,7 +125,8 @@ TEST_F(TrackingTest, ChangesDeepInsideAndNewChildrenAreRepainted) {
 
 TEST_F(TrackingTest, ManyScatteredChangesStayAFewRegions) {
     std::vector<ClipPtr> dots;
-    for (int i = 0; i < 30; ++i) dots.push_back(addSquare(*root, 20 + (i % 10) * 120, 300 + (i / 10) * 80, 10, 0xffffff));
+    for (int i = 0; i < 30; ++i)
+        dots.push_back(addSquare(*root, 20 + (i % 10) * 120, 300 + (i / 10) * 80, 10, 0xffffff));
     renderer.draw(stage);
     for (auto& d : dots) d->setY(d->y() + 3);
     auto s = renderer.draw(stage);
