@@ -1,0 +1,16 @@
+# Writes the 22 language tables into a C++ source file as byte arrays.
+#   cmake -DDIR=<folder of the tables> -DOUT=<file.cpp> -P embed_lang.cmake
+set(tables EN PT RU RO RM IT JP FR CH AR IN SP HI NE KO CZ PO SV DA HE TR VI)
+set(body "// Made by cmake/embed_lang.cmake from assets/lang; do not edit.\n#include \"shell/text/Languages.hpp\"\n\nnamespace shell {\nnamespace {\n")
+foreach(t IN LISTS tables)
+  file(READ "${DIR}/${t}.txt" hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(APPEND body "const unsigned char k${t}[] = {${bytes}0};\n")
+endforeach()
+string(APPEND body "}  // namespace\n\nconst std::array<std::string_view, kLanguageCount + 1>& embeddedTables() {\n")
+string(APPEND body "    static const std::array<std::string_view, kLanguageCount + 1> all = {{\n        std::string_view(),\n")
+foreach(t IN LISTS tables)
+  string(APPEND body "        std::string_view(reinterpret_cast<const char*>(k${t}), sizeof k${t} - 1),\n")
+endforeach()
+string(APPEND body "    }};\n    return all;\n}\n\n}  // namespace shell\n")
+file(WRITE "${OUT}" "${body}")

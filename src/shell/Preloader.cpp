@@ -1,0 +1,33 @@
+#include "shell/Preloader.hpp"
+
+#include <cmath>
+
+namespace shell {
+
+namespace {
+// The whole game is in memory before the shell starts.
+double contentLoadedShare() { return 1.0; }
+}  // namespace
+
+void PreloaderClass::constructed() {
+    std::weak_ptr<stage::DisplayObject> self = weak_from_this();
+    stage().addFrameCallback(stage::HandlerKey::named(this, "loadSwf"), [this, self] {
+        if (!self.expired()) loadSwf();
+    }, this);
+}
+
+void PreloaderClass::loadSwf() {
+    txtPerct = std::floor(contentLoadedShare() * 100 + 0.5);
+    if (txtPerct > loadedval) loadedval += 1;
+    if (loadedval >= 100 && txtPerct >= 100 && !loadingVar) {
+        loadingVar = true;
+        stage().removeFrameCallback(stage::HandlerKey::named(this, "loadSwf"));
+        setTimeout(1000, [this] { loadCompleteFun(); });
+    }
+}
+
+void PreloaderClass::loadCompleteFun() {
+    if (auto* shell = stage().root()) shell->gotoAndPlay(2);
+}
+
+}  // namespace shell

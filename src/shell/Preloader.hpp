@@ -1,0 +1,21 @@
+#pragma once
+
+#include "stage/Stage.hpp"
+
+namespace shell {
+
+// The splash's loader: counts up at most one a frame to 100, then waits a second and
+// plays the shell on into the title screen.
+class PreloaderClass : public stage::Clip {
+public:
+    void constructed() override;
+    double loadedval = 0;
+    double txtPerct = 0;
+    bool loadingVar = false;
+
+private:
+    void loadSwf();
+    void loadCompleteFun();
+};
+
+}  // namespace shell
