@@ -9,17 +9,6 @@ namespace driver {
 namespace {
 using namespace stage;
 
-Placement text(std::string name, std::string value, Rect box, int first = 1, int last = 1) {
-    Placement p;
-    p.kind = Placement::Kind::Text;
-    p.name = std::move(name);
-    p.text = std::move(value);
-    p.textBox = box;
-    p.first = first;
-    p.last = last;
-    return p;
-}
-
 class TestLevel : public Clip {
 public:
     explicit TestLevel(platform::Services s) : services_(s) {}
@@ -85,29 +74,19 @@ private:
 
 GameRoot testRoot(Stage& stage, const platform::Services& services) {
     auto symbols = std::make_shared<SymbolTable>();
-    auto sym = [&](std::string name, int frames, std::vector<Placement> kids, std::string cls = "",
-                   bool rest = true) -> SymbolDef& {
-        SymbolDef d;
-        d.name = std::move(name);
-        d.className = std::move(cls);
-        d.frames = frames;
-        d.restOnFrame1 = rest;
-        d.placements = std::move(kids);
-        return symbols->add(std::move(d));
-    };
-    sym("button", 2, {box("", {0, 0, 80, 40}, Color::rgb(0xc08040), 1, 2)});
-    sym("cover", 1, {box("", {0, 0, 100, 60}, Color::rgb(0x000000, 0.3))});
-    sym("label", 1, {text("txt", "0", {0, 0, 200, 40})});
-    sym("testlevel", 1,
+    symbols->define("button", 2, {box("", {0, 0, 80, 40}, Color::rgb(0xc08040), 1, 2)});
+    symbols->define("cover", 1, {box("", {0, 0, 100, 60}, Color::rgb(0x000000, 0.3))});
+    symbols->define("label", 1, {textPlacement("txt", "0", {0, 0, 200, 40})});
+    symbols->define("testlevel", 1,
         {box("", {0, 0, 1280, 800}, Color::rgb(0x202830)), instance("button", "hit1", 1, 1, 100, 300),
          instance("button", "hit2", 1, 1, 300, 300), instance("button", "hit3", 1, 1, 500, 300),
          instance("cover", "stop_mc", 1, 1, 490, 290), instance("label", "score", 1, 1, 100, 500),
          instance("label", "best", 1, 1, 400, 500)},
         "TestLevel");
-    auto& shell = sym("testshell", 3,
+    auto& shell = symbols->define("testshell", 3,
                       {box("", {0, 0, 1280, 800}, Color::rgb(0x101418), 1, 3), instance("button", "play_btn", 1, 1, 100, 100),
                        instance("button", "more_btn", 1, 1, 300, 100), instance("button", "secret_btn", 1, 1, 500, 100),
-                       text("title_txt", "Title", {100, 20, 400, 50}), instance("testlevel", "cont_mc", 2, 2)},
+                       textPlacement("title_txt", "Title", {100, 20, 400, 50}), instance("testlevel", "cont_mc", 2, 2)},
                       "TestShell");
     shell.labels = {{"title", 1}, {"game", 2}, {"bye", 3}};
     shell.placements[3].visible = false;

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "stage/Symbol.hpp"
 
@@ -11,6 +12,17 @@ namespace stage {
 
 class SymbolTable : public SymbolSource {
 public:
+    // A symbol in one line: name, frame count, children, linked class, built stopped.
+    SymbolDef& define(std::string name, int frames, std::vector<Placement> kids, std::string className = "",
+                      bool rest = true) {
+        SymbolDef d;
+        d.name = std::move(name);
+        d.className = std::move(className);
+        d.frames = frames;
+        d.restOnFrame1 = rest;
+        d.placements = std::move(kids);
+        return add(std::move(d));
+    }
     SymbolDef& add(SymbolDef def) {
         auto& slot = byName_[def.name];
         slot = std::move(def);
@@ -41,6 +53,17 @@ inline Placement instance(std::string symbol, std::string name, int first = 1, i
     p.last = last;
     p.transform.x = x;
     p.transform.y = y;
+    return p;
+}
+
+inline Placement textPlacement(std::string name, std::string text, Rect box, int first = 1, int last = 1) {
+    Placement p;
+    p.kind = Placement::Kind::Text;
+    p.name = std::move(name);
+    p.text = std::move(text);
+    p.textBox = box;
+    p.first = first;
+    p.last = last;
     return p;
 }
 

@@ -22,13 +22,7 @@ namespace shelltest {
 using namespace stage;
 
 inline Placement textField(std::string name, Rect box, int first = 1, int last = 1) {
-    Placement p;
-    p.kind = Placement::Kind::Text;
-    p.name = std::move(name);
-    p.textBox = box;
-    p.first = first;
-    p.last = last;
-    return p;
+    return textPlacement(std::move(name), "", box, first, last);
 }
 
 inline Placement at(Placement p, double x, double y, bool visible = true) {
@@ -120,65 +114,55 @@ struct ShellTest : ::testing::Test {
     }
 
     void defineSymbols() {
-        auto sym = [&](std::string name, int frames, std::vector<Placement> kids, std::string cls = "",
-                       bool rest = true) -> SymbolDef& {
-            SymbolDef d;
-            d.name = std::move(name);
-            d.className = std::move(cls);
-            d.frames = frames;
-            d.restOnFrame1 = rest;
-            d.placements = std::move(kids);
-            return symbols.add(std::move(d));
-        };
         auto plate = [](double w, double h, int last = 1) { return box("", {0, 0, w, h}, Color::rgb(0x6b4429), 1, last); };
         // Every label kind as a plate with its field.
         for (const auto& kind : shell::labelKinds()) {
             int frames = kind.key2 ? 2 : 1;
-            sym(kind.className, frames, {plate(160, 50, frames), textField("txt", {0, 0, 160, 50}, 1, frames)},
+            symbols.define(kind.className, frames, {plate(160, 50, frames), textField("txt", {0, 0, 160, 50}, 1, frames)},
                 kind.className);
         }
-        sym("cover", 1, {box("", {0, 0, 1280, 800}, Color::rgb(0x000000, 0.5))});
-        sym("button", 1, {plate(60, 60)});
-        sym("empty", 1, {});
+        symbols.define("cover", 1, {box("", {0, 0, 1280, 800}, Color::rgb(0x000000, 0.5))});
+        symbols.define("button", 1, {plate(60, 60)});
+        symbols.define("empty", 1, {});
         std::vector<std::pair<std::string, int>> flagLabels;
         for (int n = 1; n <= shell::kLanguageCount; ++n) flagLabels.push_back({shell::languages()[n].flagLabel, n});
-        sym("flags", 22, {box("", {0, 0, 40, 30}, Color::rgb(0xffffff), 1, 22)}).labels = flagLabels;
-        sym("combobox", 1, {plate(280, 60), textField("txt", {0, 0, 200, 60}), at(instance("flags", "flag"), 220, 15)});
-        sym("langEntry", 1, {plate(240, 50), textField("txt", {0, 0, 180, 50}), at(instance("flags", "flag"), 190, 10)});
+        symbols.define("flags", 22, {box("", {0, 0, 40, 30}, Color::rgb(0xffffff), 1, 22)}).labels = flagLabels;
+        symbols.define("combobox", 1, {plate(280, 60), textField("txt", {0, 0, 200, 60}), at(instance("flags", "flag"), 220, 15)});
+        symbols.define("langEntry", 1, {plate(240, 50), textField("txt", {0, 0, 180, 50}), at(instance("flags", "flag"), 190, 10)});
         std::vector<Placement> entries;
         for (int n = 1; n <= 22; ++n)
             entries.push_back(at(instance("langEntry", "lb" + std::to_string(n)), (n - 1) / 11 * 240, (n - 1) % 11 * 50));
-        sym("langbox", 1, entries);
+        symbols.define("langbox", 1, entries);
 
         std::vector<Placement> buttons;
         for (int n = 1; n <= 9; ++n) {
             std::vector<Placement> kids{plate(200, 200, 2), instance("Level" + std::to_string(n) + "Label", "level", 1, 2)};
             if (n >= 8) kids.push_back(at(instance("ComingSoonLabel", "comi", 1, 2), 0, 100));
-            sym("levl" + std::to_string(n), 2, kids);
+            symbols.define("levl" + std::to_string(n), 2, kids);
             double page = (n - 1) / 2, x = 300 + (n - 1) % 2 * 400 + (page == 0 ? 0 : 1060 + 1000 * (page - 1));
             buttons.push_back(at(instance("levl" + std::to_string(n), "levl" + std::to_string(n)), x, 300));
         }
-        sym("comlevel", 1, buttons);
-        sym("coml", 1, {at(instance("comlevel", "comlevel"), 60, -24.9)});
+        symbols.define("comlevel", 1, buttons);
+        symbols.define("coml", 1, {at(instance("comlevel", "comlevel"), 60, -24.9)});
 
-        sym("optionsPanel", 1,
+        symbols.define("optionsPanel", 1,
             {box("", {-250, -280, 500, 560}, Color::rgb(0xf2e4c4)), at(instance("button", "closeOp"), 180, -270),
              at(instance("MenuLabel", "menuBtn"), -80, -200), at(instance("SoundLabel", "sound"), -80, -120),
              at(instance("WalkthroughLabel", "walk_mc"), -80, -40), at(instance("LevelSelectButtonLabel", "levelSelectBtn"), -80, 40)});
-        sym("exitDialog", 1,
+        symbols.define("exitDialog", 1,
             {box("", {-280, -160, 560, 320}, Color::rgb(0xf2e4c4)), at(instance("QuestionLabel", "aru"), -80, -120),
              at(instance("YesLabel", "yes_btn"), -200, 40), at(instance("NoLabel", "no_btn"), 40, 40)});
         std::vector<Placement> links;
         for (int n = 1; n <= 17; ++n) links.push_back(at(instance("button", "link" + std::to_string(n)), 0, (n - 1) * 162 - 1134));
-        sym("clip_mc", 1, links);
-        SymbolDef& panel = sym("gamesPanel", 1,
+        symbols.define("clip_mc", 1, links);
+        SymbolDef& panel = symbols.define("gamesPanel", 1,
                                {at(instance("clip_mc", "clip_mc"), 20, 1134), at(instance("button", "up_mc"), 150, 500),
                                 at(instance("button", "down_mc"), 150, -70), at(instance("button", "close_mc"), 300, -70)},
                                "GamesPanel");
         panel.clipRect = Rect{-100, -100, 500, 700};
-        sym("preloader", 1, {}, "PreloaderClass");
+        symbols.define("preloader", 1, {}, "PreloaderClass");
 
-        auto& main = sym("Mainclass", 7,
+        auto& main = symbols.define("Mainclass", 7,
                          {
                              instance("preloader", "preloader", 1, 1),
                              at(instance("cover", "stopPanel", 1, 1), 0, 0),
