@@ -5,5 +5,5 @@ target_compile_definitions(escape_driver PRIVATE
   ESCAPE_DEFAULT_SETTINGS="${ESCAPE_CONFIG_DIR}/settings.json")
 
 add_executable(escape-run driver/main.cpp)
-target_link_libraries(escape-run PRIVATE escape_driver)
+target_link_libraries(escape-run PRIVATE escape_driver escape_game)
 set_target_properties(escape-run PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

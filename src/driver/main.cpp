@@ -1,5 +1,13 @@
 #include <iostream>
 
 #include "driver/Session.hpp"
+#include "shell/Boot.hpp"
 
-int main(int argc, char** argv) { return driver::runMain(argc, argv, driver::testRoot, std::cin, std::cout, std::cerr); }
+namespace {
+driver::GameRoot theGame(stage::Stage& stage, const platform::Services& services) {
+    shell::Game g = shell::boot(stage, services);
+    return {g.root, g.runningLevel};
+}
+}  // namespace
+
+int main(int argc, char** argv) { return driver::runMain(argc, argv, theGame, std::cin, std::cout, std::cerr); }

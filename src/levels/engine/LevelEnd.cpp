@@ -1,0 +1,60 @@
+#include "levels/engine/LevelEnd.hpp"
+
+#include "shell/Mainclass.hpp"
+
+using namespace stage;
+
+namespace engine {
+
+LevelEndConfig levelEndFor(int level) {
+    LevelEndConfig c;
+    c.level = level;
+    c.outY = level >= 6 ? -330 : -326;
+    c.screen = level == 5 || level == 7 ? "escapepage" : "levelpage";
+    c.storesProgress = level != 7;
+    return c;
+}
+
+LevelEnd::LevelEnd(Clip& level, LevelEndConfig config) : level_(level), cfg_(std::move(config)) {}
+
+bool LevelEnd::running() const {
+    shell::Mainclass* s = shell::Mainclass::of(level_);
+    return s && s->bgClip.get() == &level_ && level_.onStage();
+}
+
+void LevelEnd::endStep() {
+    if (started_ || !running()) return;
+    started_ = true;
+    if (DisplayObject* o = shell::Mainclass::of(level_)->find("options")) o->setVisible(false);
+    level_.setTimeout(kEndDelay, [this] { endfnn(); });
+}
+
+void LevelEnd::endfnn() {
+    if (!running()) return;
+    tweeningFunc();
+    shell::Mainclass* s = shell::Mainclass::of(level_);
+    s->scoreFunc(cfg_.level);
+    if (cfg_.storesProgress) s->incFunc();
+}
+
+void LevelEnd::tweeningFunc() {
+    if (!running()) return;
+    shell::Mainclass::of(level_)->stopLevelTimer(cfg_.level);
+    if (auto banner = level_.childPtr(cfg_.banner))
+        level_.stage().tween(banner, {{Prop::X, kBannerX}, {Prop::Y, kBannerInY}}, kBannerSeconds);
+    level_.setTimeout(kBannerRest, [this] { finalTweeingFn33(); });
+}
+
+void LevelEnd::finalTweeingFn33() {
+    if (!running()) return;
+    if (auto banner = level_.childPtr(cfg_.banner))
+        level_.stage().tween(banner, {{Prop::X, kBannerX}, {Prop::Y, cfg_.outY}}, kBannerSeconds);
+    level_.setTimeout(kScreenDelay, [this] { finish2ndLevel(); });
+}
+
+void LevelEnd::finish2ndLevel() {
+    if (!running()) return;
+    shell::Mainclass::of(level_)->showScreen(cfg_.screen);
+}
+
+}  // namespace engine

@@ -1,0 +1,197 @@
+#include "levels/engine/Puzzles.hpp"
+
+#include "levels/engine/Names.hpp"
+#include "nature/randomNumber.hpp"
+#include "shell/Mainclass.hpp"
+
+using namespace stage;
+
+namespace engine {
+
+namespace {
+
+int targetOf(const std::vector<int>& targets, int k) {
+    return k >= 0 && static_cast<size_t>(k) < targets.size() ? targets[static_cast<size_t>(k)] : 0;
+}
+
+Clip* numberedPart(const Clip& holder, char letter, int k, int count) {
+    if (k < 1 || k > count) return nullptr;
+    return holder.clip(numbered(std::string(1, letter), k));
+}
+
+}  // namespace
+
+// ---- dial lock ----
+
+DialLock::DialLock(DialConfig config) : cfg_(std::move(config)) {}
+
+Clip* DialLock::dial(const Clip& holder, int k) const { return numberedPart(holder, cfg_.letter, k, cfg_.dials); }
+
+void DialLock::setup(Clip& holder) {
+    count_ = 0;
+    for (int k = 1; k <= cfg_.dials; ++k)
+        if (Clip* d = dial(holder, k)) d->gotoAndStop(1);
+}
+
+bool DialLock::onTarget(const Clip& holder, int k) const {
+    Clip* d = dial(holder, k);
+    return d && d->currentFrame() == targetOf(cfg_.targets, k);
+}
+
+bool DialLock::press(Clip& holder, int k) {
+    if (cfg_.gate && !cfg_.gate()) return false;
+    Clip* d = dial(holder, k);
+    if (!d) return false;
+    d->gotoAndStop(d->currentFrame() >= cfg_.faces ? 1 : d->currentFrame() + 1);
+    switch (cfg_.test) {
+        case DialTest::WholeState:
+            for (int i = 1; i <= cfg_.dials; ++i)
+                if (!onTarget(holder, i)) return false;
+            return condition();
+        case DialTest::CountEach:
+        case DialTest::CountWhenFull:
+            for (int i = 1; i <= cfg_.dials; ++i) {
+                bool each = cfg_.test == DialTest::CountEach;
+                if (onTarget(holder, i) && (!each || condition())) {
+                    ++count_;
+                    if (count_ == cfg_.dials && (each || condition())) return true;
+                } else {
+                    count_ = 0;
+                }
+            }
+            return false;
+    }
+    return false;
+}
+
+// ---- tile swap ----
+
+TileSwap::TileSwap(TileConfig config) : cfg_(std::move(config)) {}
+
+Clip* TileSwap::tile(const Clip& holder, int k) const { return numberedPart(holder, cfg_.letter, k, cfg_.tiles); }
+
+void TileSwap::setup(Clip& holder) {
+    held_ = 0;
+    heldPicture_ = 0;
+    std::vector<int> start;
+    if (cfg_.dealt)
+        start = randomNumber::generateRandom(1, cfg_.tiles);
+    else
+        for (int k = 1; k <= cfg_.tiles; ++k) start.push_back(k);
+    for (int k = 1; k <= cfg_.tiles && static_cast<size_t>(k) <= start.size(); ++k)
+        if (Clip* t = tile(holder, k)) t->gotoAndStop(start[static_cast<size_t>(k - 1)]);
+}
+
+bool TileSwap::press(Clip& holder, int k) {
+    if (cfg_.gate && !cfg_.gate()) return false;
+    Clip* t = tile(holder, k);
+    if (!t) return false;
+    if (held_ == 0) {
+        held_ = k;
+        heldPicture_ = t->currentFrame();
+        return true;
+    }
+    Clip* h = tile(holder, held_);
+    int pressedPicture = t->currentFrame();
+    t->gotoAndStop(heldPicture_);
+    if (h) h->gotoAndStop(pressedPicture);
+    held_ = 0;
+    heldPicture_ = 0;
+    return true;
+}
+
+bool TileSwap::solved(const Clip& holder) const {
+    for (int k = 1; k <= cfg_.tiles; ++k) {
+        Clip* t = tile(holder, k);
+        if (!t || t->currentFrame() != targetOf(cfg_.targets, k)) return false;
+    }
+    return !cfg_.condition || cfg_.condition();
+}
+
+// ---- puzzle clip ----
+
+PuzzleClip::PuzzleClip(PuzzleFrame frame) : frame_(std::move(frame)) {}
+
+void PuzzleClip::constructed() {
+    setTimeout(frame_.armDelay, [this] {
+        if (!succeeded_) buttonfunc();
+    });
+}
+
+Clip* PuzzleClip::part(int k) const { return numberedPart(*this, frame_.letter, k, frame_.parts); }
+
+void PuzzleClip::buttonfunc() {
+    armed_ = true;
+    for (int k = 1; k <= frame_.parts; ++k)
+        if (Clip* p = part(k)) {
+            p->setButtonMode(true);
+            p->on(EventType::Press, this, &PuzzleClip::click_fun);
+        }
+}
+
+void PuzzleClip::click_fun(Event& e) {
+    if (succeeded_ || !e.currentTarget) return;
+    auto k = partNumber(e.currentTarget->name(), frame_.parts);
+    // Only our own parts, by their exact names.
+    if (!k || part(*k) != e.currentTarget) return;
+    partPressed(*k);
+}
+
+PuzzleHost* PuzzleClip::host() const {
+    shell::Mainclass* s = shell::Mainclass::of(*this);
+    return s ? dynamic_cast<PuzzleHost*>(s->bgClip.get()) : nullptr;
+}
+
+void PuzzleClip::succeed() {
+    if (succeeded_) return;
+    succeeded_ = true;
+    for (int k = 1; k <= frame_.parts; ++k)
+        if (Clip* p = part(k)) {
+            p->off(EventType::Press, this, &PuzzleClip::click_fun);
+            p->setButtonMode(false);
+        }
+    // A copy built again (its room entered anew) while the first effect waits: no second.
+    if (PuzzleHost* h = host(); h && !h->claimSuccess(frame_.key.empty() ? className() : frame_.key)) return;
+    if (frame_.interstitialAtOnce)
+        if (shell::Mainclass* s = shell::Mainclass::of(*this)) s->onShowInterstitialClick();
+    setTimeout(frame_.successDelay, [this] { solvedEffect(); });
+}
+
+DialPuzzle::DialPuzzle(DialConfig dials, PuzzleFrame frame)
+    : PuzzleClip([&] {
+          frame.letter = dials.letter;
+          frame.parts = dials.dials;
+          return frame;
+      }()),
+      lock_(std::move(dials)) {}
+
+void DialPuzzle::partPressed(int k) {
+    if (lock_.press(*this, k)) succeed();
+}
+
+TilePuzzle::TilePuzzle(TileConfig tiles, PuzzleFrame frame, double testDelay)
+    : PuzzleClip([&] {
+          frame.letter = tiles.letter;
+          frame.parts = tiles.tiles;
+          return frame;
+      }()),
+      swap_(std::move(tiles)),
+      testDelay_(testDelay) {}
+
+void TilePuzzle::buttonfunc() {
+    swap_.setup(*this);
+    PuzzleClip::buttonfunc();
+}
+
+void TilePuzzle::partPressed(int k) {
+    if (!swap_.press(*this, k)) return;
+    if (testDelay_ < 0) {
+        if (swap_.solved(*this)) succeed();
+        return;
+    }
+    setTimeout(testDelay_, [this] {
+        if (swap_.solved(*this)) succeed();
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#pragma once
+
+// The two puzzle families every level builds on, and the puzzle clip they live in.
+//
+// A puzzle's parts are child clips named by a letter and a number (`s1`, `z3`); a part's
+// frame is its state. DialLock and TileSwap hold the rules and work on whatever clip holds
+// the parts: a puzzle clip, or a room of level 1. PuzzleClip adds the frame the puzzle
+// classes share: parts armed a fixed delay after the clip is built, and on success every
+// part stops listening, an interstitial is asked for at once, and the effect runs after
+// the success delay, once per level object even if the puzzle is built again meanwhile.
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "stage/Clip.hpp"
+
+namespace engine {
+
+// How a dial lock judges a press.
+enum class DialTest {
+    WholeState,     // every dial on its target, condition holds
+    CountEach,      // running count of matching dials, condition tested with each dial
+    CountWhenFull,  // running count, condition tested once the count is full
+};
+
+struct DialConfig {
+    char letter = 's';
+    int dials = 3;
+    int faces = 3;
+    std::vector<int> targets;         // by dial number; entry 0 is a placeholder
+    std::function<bool()> gate;       // when set and false, a press does nothing at all
+    std::function<bool()> condition;  // when set, must hold for the lock to open
+    DialTest test = DialTest::WholeState;
+};
+
+class DialLock {
+public:
+    explicit DialLock(DialConfig config);
+
+    // Every dial to face 1, the count to 0.
+    void setup(stage::Clip& holder);
+    // Dial k turns one face on (the last wraps to the first); true when the lock opens.
+    bool press(stage::Clip& holder, int k);
+    bool onTarget(const stage::Clip& holder, int k) const;
+    int count() const { return count_; }
+    const DialConfig& config() const { return cfg_; }
+    stage::Clip* dial(const stage::Clip& holder, int k) const;
+
+private:
+    bool condition() const { return !cfg_.condition || cfg_.condition(); }
+    DialConfig cfg_;
+    int count_ = 0;
+};
+
+struct TileConfig {
+    char letter = 's';
+    int tiles = 4;
+    std::vector<int> targets;  // by tile number; entry 0 is a placeholder
+    bool dealt = true;         // a random start by generateRandom, else tile k shows k
+    std::function<bool()> gate;
+    std::function<bool()> condition;
+};
+
+class TileSwap {
+public:
+    explicit TileSwap(TileConfig config);
+
+    // Nothing held; the start pictures, dealt or in order.
+    void setup(stage::Clip& holder);
+    // Holds tile k, or exchanges it with the held one. False when the gate kept it shut.
+    bool press(stage::Clip& holder, int k);
+    bool solved(const stage::Clip& holder) const;
+    int held() const { return held_; }
+    int heldPicture() const { return heldPicture_; }
+    const TileConfig& config() const { return cfg_; }
+    stage::Clip* tile(const stage::Clip& holder, int k) const;
+
+private:
+    TileConfig cfg_;
+    int held_ = 0;
+    int heldPicture_ = 0;
+};
+
+// A level that keeps its puzzles' successes, so that a puzzle built again while the first
+// one's effect is pending cannot succeed a second time.
+class PuzzleHost {
+public:
+    virtual ~PuzzleHost() = default;
+    // True the first time only, for each key.
+    bool claimSuccess(const std::string& key) { return claimed_.insert(key).second; }
+    bool succeeded(const std::string& key) const { return claimed_.count(key) != 0; }
+
+private:
+    std::set<std::string> claimed_;
+};
+
+struct PuzzleFrame {
+    char letter = 's';
+    int parts = 0;
+    double armDelay = 0;
+    double successDelay = 300;
+    bool interstitialAtOnce = true;
+    std::string key;  // names the success in the level; the class name when empty
+};
+
+class PuzzleClip : public stage::Clip {
+public:
+    explicit PuzzleClip(PuzzleFrame frame);
+    void constructed() override;
+
+    // The arming step: every part pressable.
+    virtual void buttonfunc();
+    // The press on a part.
+    void click_fun(stage::Event& e);
+
+    bool armed() const { return armed_; }
+    bool solvedOnce() const { return succeeded_; }
+    stage::Clip* part(int k) const;
+
+protected:
+    virtual void partPressed(int k) = 0;
+    // After the success delay: the level's flags and the holder's solved frame.
+    virtual void solvedEffect() = 0;
+    // Stops listening, asks for an interstitial and schedules the effect, at most once.
+    void succeed();
+    PuzzleHost* host() const;
+    const PuzzleFrame& frame() const { return frame_; }
+
+private:
+    PuzzleFrame frame_;
+    bool armed_ = false;
+    bool succeeded_ = false;
+};
+
+class DialPuzzle : public PuzzleClip {
+public:
+    DialPuzzle(DialConfig dials, PuzzleFrame frame);
+    DialLock& lock() { return lock_; }
+
+protected:
+    void partPressed(int k) override;
+
+private:
+    DialLock lock_;
+};
+
+class TilePuzzle : public PuzzleClip {
+public:
+    // testDelay < 0: the test follows the press at once.
+    TilePuzzle(TileConfig tiles, PuzzleFrame frame, double testDelay = -1);
+    void buttonfunc() override;
+    TileSwap& swap() { return swap_; }
+
+protected:
+    void partPressed(int k) override;
+
+private:
+    TileSwap swap_;
+    double testDelay_;
+};
+
+}  // namespace engine
