@@ -121,10 +121,10 @@ TEST(LevelEnd, OnlyTheRunningLevelActsEvenWhileAnotherStaysOnTheStage) {
     stale->end.tweeningFunc();
     stale->end.finish2ndLevel();
     t.stage.advanceBy(4000);
+    ASSERT_EQ(t.shell->currentLabel(), "addlevel");
     EXPECT_TRUE(t.obj("options")->visible());
     EXPECT_NE(t.shell->tId(4), 0u);
     EXPECT_EQ(t.shell->gameScore(4), 0);
-    EXPECT_EQ(t.shell->currentLabel(), "addlevel");
     EXPECT_FALSE(stale->end.started());
 
     running->end.endStep();
