@@ -161,6 +161,17 @@ protected:
     }
 };
 
+// Tested 200 ms after each press, as the cuff tiles are, so two tests can be pending.
+class DelayedSwap : public engine::TilePuzzle {
+public:
+    DelayedSwap()
+        : TilePuzzle({.letter = 's', .tiles = 4, .targets = {0, 2, 1, 3, 4}, .dealt = false, .gate = {}, .condition = {}},
+                     {.armDelay = 0, .successDelay = 300, .key = "delayed"}, 200) {}
+
+protected:
+    void solvedEffect() override { ++swapEffects; }
+};
+
 struct PuzzleTest : ShellTest {
     std::shared_ptr<HostLevel> level;
     std::optional<FixedRandom> fixed;
@@ -172,15 +183,19 @@ struct PuzzleTest : ShellTest {
         for (int k = 1; k <= 4; ++k) dials.push_back(at(instance("dial", "s" + std::to_string(k)), 50 * k, 0));
         symbols.define("lockart", 1, dials, "TestLock");
         symbols.define("swapart", 1, dials, "TestSwap");
+        symbols.define("delayedart", 1, dials, "DelayedSwap");
         // Holders: frame 1 shows the puzzle, frame 2 is the room left, frame 3 solved.
         symbols.define("lockholder", 3, {instance("lockart", "puz1", 1, 1)});
         symbols.define("swapholder", 3, {instance("swapart", "puz2", 1, 1)});
-        symbols.define("level4art", 1, {at(instance("lockholder", "box1"), 100, 100), at(instance("swapholder", "box2"), 100, 300)},
+        symbols.define("level4art", 1,
+            {at(instance("lockholder", "box1"), 100, 100), at(instance("swapholder", "box2"), 100, 300),
+             at(instance("delayedart", "puz3"), 100, 500)},
             "level4");
         toTitle();
         stage.registerClass("level4", [] { return std::make_shared<HostLevel>(); }, true);
         stage.registerClass("TestLock", [] { return std::make_shared<TestLock>(); });
         stage.registerClass("TestSwap", [] { return std::make_shared<TestSwap>(); });
+        stage.registerClass("DelayedSwap", [] { return std::make_shared<DelayedSwap>(); });
         shell->lev = 4;
         shell->showScreen("addlevel");
         stage.advanceBy(20);
@@ -268,6 +283,20 @@ TEST_F(PuzzleTest, TheTileDealComesFromTheRandomOrderAndASolvedDealOpensOnTheFir
     stage.advanceBy(300);
     EXPECT_EQ(swapEffects, 1);
     EXPECT_EQ(holder("box2")->currentFrame(), 3);
+}
+
+TEST_F(PuzzleTest, TwoPendingTestsThatBothPassRunTheEffectOnce) {
+    pressPart("puz3.s1");
+    pressPart("puz3.s2");  // solved now; its test is 200 ms away
+    stage.advanceBy(100);
+    pressPart("puz3.s3");  // a hold, with a test of its own
+    stage.advanceBy(99);
+    EXPECT_EQ(interstitials(), 0);
+    stage.advanceBy(1);
+    EXPECT_EQ(interstitials(), 1);
+    stage.advanceBy(1000);
+    EXPECT_EQ(interstitials(), 1);
+    EXPECT_EQ(swapEffects, 1);
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 // Every step acts only while its level is the shell's running level and on the stage, so
 // a level left through the options panel never scores, stores or changes the screen. The
 // delays belong to the level, so leaving it cancels them anyway.
+//
+// A level keeps one as a member, `engine::LevelEnd end{*this, engine::levelEndFor(4)};`,
+// forwards its public `tweeningFunc` to it, and its end clip calls `end.endStep()` (the
+// running level reached as the shell's bgClip) at its last step.
 
 #include <string>
 

@@ -3,6 +3,17 @@
 // Taking an item lying in the scene into the tray. A scene clip offers pick-up clip
 // `object` + N (or `thing` + N) wired to the level's pick-up handler; the press hides the
 // clip, sets the level's taken flag of item N and places icon N in the tray.
+//
+// A level keeps both as members, under its own names:
+//
+//   engine::Tray tray{*this, engine::trayFor(6)};
+//   engine::PickUp pick{tray, [this] { auto c = engine::pickUpFor(6);
+//                                      c.setTaken = [this](int n) { takenFlag(n) = true; };
+//                                      c.isTaken = [this](int n) { return takenFlag(n); };
+//                                      return c; }()};
+//   void addfun(stage::Event& e) { pick.press(e); }
+//   bool addstorage(int n) { return pick.place(n); }
+//   // level start: tray.start();  room entry: tray.wireArrows(), pick.offer(clip, this, &level6::addfun)
 
 #include <array>
 #include <functional>

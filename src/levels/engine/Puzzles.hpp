@@ -8,6 +8,19 @@
 // classes share: parts armed a fixed delay after the clip is built, and on success every
 // part stops listening, an interstitial is asked for at once, and the effect runs after
 // the success delay, once per level object even if the puzzle is built again meanwhile.
+//
+// A member is a small subclass that passes its values and writes its effect:
+//
+//   class puz1 : public engine::DialPuzzle {
+//   public:
+//       puz1() : DialPuzzle({.letter = 's', .dials = 4, .faces = 4, .targets = {0, 3, 2, 4, 1}},
+//                           {.armDelay = 300}) {}
+//   protected:
+//       void solvedEffect() override;  // the level's flags, the holder's solved frame
+//   };
+//
+// The level class also derives from PuzzleHost. Level 1's lock and cuff live in the level
+// itself: they use DialLock and TileSwap on their room's clips and claimSuccess directly.
 
 #include <functional>
 #include <set>
