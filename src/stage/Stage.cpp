@@ -64,12 +64,8 @@ ClipPtr Stage::buildClass(const std::string& className) {
     return clip;
 }
 
-void Stage::queueInit(const ClipPtr& clip) {
-    pendingInits_.push_back(clip);
-    if (dispatchDepth_ == 0 && !settling_) {
-        // Built outside any event: its scripts wait for the next settle.
-    }
-}
+// Built outside any event, a clip's scripts wait for the next settle.
+void Stage::queueInit(const ClipPtr& clip) { pendingInits_.push_back(clip); }
 
 void Stage::setRoot(ClipPtr root) {
     if (root_) root_->setOnStage(false);
