@@ -1,12 +1,18 @@
 #include "shell/Preloader.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace shell {
 
+double loadedShare(double bytesLoaded, double bytesTotal) {
+    if (!(bytesTotal > 0)) return 1.0;
+    return std::clamp(bytesLoaded / bytesTotal, 0.0, 1.0);
+}
+
 namespace {
 // The whole game is in memory before the shell starts.
-double contentLoadedShare() { return 1.0; }
+double contentLoadedShare() { return loadedShare(1, 1); }
 }  // namespace
 
 void PreloaderClass::constructed() {

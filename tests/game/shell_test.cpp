@@ -1,4 +1,5 @@
 #include "ShellFixture.hpp"
+#include "shell/Preloader.hpp"
 
 namespace shelltest {
 namespace {
@@ -25,6 +26,13 @@ TEST_F(ShellTest, TheSplashHoldsAHundredFramesAndASecondThenTheTitlePlaysTheMusi
     EXPECT_EQ(text("play_btn.txt"), "Play");
     EXPECT_EQ(text("more_btn.txt"), "More games");
     EXPECT_EQ(text("combobox.txt"), "english");
+}
+
+TEST(Preloader, NothingToLoadCountsAsLoaded) {
+    EXPECT_EQ(shell::loadedShare(0, 0), 1.0);
+    EXPECT_EQ(shell::loadedShare(5, 0), 1.0);
+    EXPECT_EQ(shell::loadedShare(50, 200), 0.25);
+    EXPECT_EQ(shell::loadedShare(300, 200), 1.0);
 }
 
 TEST_F(ShellTest, BadStoredValuesCountAsAbsent) {
