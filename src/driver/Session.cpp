@@ -360,7 +360,6 @@ struct Session::Impl {
         parseNumber(c.args[0], &n);
         int frames = std::max(1, static_cast<int>(n));
         auto& r = ensureRenderer();
-        r.draw(stage);
         using clock = std::chrono::steady_clock;
         double update = 0, draw = 0, drawMax = 0;
         for (int i = 0; i < frames; ++i) {
