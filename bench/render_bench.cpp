@@ -1,6 +1,7 @@
 // Drawing a busy room at the stage's logical size (300 shapes, 30 text fields in mixed
 // scripts, 10 glows): a full repaint, a frame with nothing changed, a frame where one
-// small clip moved, a full repaint after one prop changed, and a room's first frame.
+// small clip moved, a full repaint after one prop changed, a wide strip sliding, and a
+// room's first frame.
 
 #include <benchmark/benchmark.h>
 
@@ -180,6 +181,35 @@ void BM_FullRepaintOnePropChanged(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FullRepaintOnePropChanged)->Unit(benchmark::kMillisecond);
+
+// A strip of ten doorways, 4000 pixels wide, sliding across the room a page a second at
+// 60 frames a second, as the level select pages; back and forth so that it never rests.
+void BM_LargeClipSliding(benchmark::State& state) {
+    Room room;
+    Lcg rng;
+    auto strip = std::make_shared<Clip>();
+    for (int d = 0; d < 10; ++d) {
+        auto door = std::make_shared<Clip>();
+        door->setPosition(d * 400, 0);
+        std::vector<Shape> shapes;
+        for (int k = 0; k < 30; ++k) shapes.push_back(randomShape(rng, k));
+        door->addChild(std::make_shared<Graphic>(std::move(shapes)));
+        strip->addChild(door);
+    }
+    strip->setPosition(0, 150.4);
+    room.root->addChild(strip);
+    for (int i = 0; i < 4; ++i) room.renderer.draw(room.stage);
+    int frame = 0;
+    double area = 0;
+    for (auto _ : state) {
+        int f = frame++ % 120;
+        double t = (f < 60 ? f : 120 - f) / 60.0;
+        strip->setX(-1000 * t * t * (3 - 2 * t));
+        area = room.renderer.draw(room.stage).area;
+    }
+    state.counters["area"] = area;
+}
+BENCHMARK(BM_LargeClipSliding)->Unit(benchmark::kMillisecond);
 
 // The first frame of a room never drawn before, by a renderer already running: every
 // text layout, glow and raster made, nothing copied.

@@ -11,6 +11,10 @@ typedef struct _RsvgHandle RsvgHandle;
 
 namespace render {
 
+// The SVG text with group opacity on lone filled shapes turned into fill opacity, which
+// draws the same for far less.
+std::string cheapOpacity(const std::string& svg);
+
 class PictureLibrary {
 public:
     explicit PictureLibrary(std::string assetDir) : dir_(std::move(assetDir)) {}

@@ -39,6 +39,9 @@ constexpr size_t kLayerBudget = size_t{64} << 20;
 // Snapshots made in one frame, in pixels, so that a room turning still does not cost one
 // long frame; the first of a frame is always made.
 constexpr double kSnapshotPixelsPerFrame = double(kWidth) * kHeight / 2;
+// An object whose sub-pixel place changed this many drawn frames running is sliding: its
+// snapshot is copied at the nearest whole pixel until it comes to rest.
+constexpr int kSlideFrames = 2;
 
 std::atomic<uint64_t> nextRendererId{1};
 
@@ -76,6 +79,18 @@ Rect roundOut(const Rect& r) {
     if (r.empty()) return {};
     double x0 = std::floor(r.x), y0 = std::floor(r.y);
     return {x0, y0, std::ceil(r.right()) - x0, std::ceil(r.bottom()) - y0};
+}
+
+// Whether `inner` holds all of `outer`: nothing of it cut away.
+bool within(const Rect& outer, const Rect& inner) {
+    return outer.empty() || (outer.x >= inner.x && outer.y >= inner.y && outer.right() <= inner.right() &&
+                             outer.bottom() <= inner.bottom());
+}
+
+// The sub-pixel part of a translation, in 64ths, as layer keys count it.
+int64_t subPixel(double t) {
+    int64_t q = std::llround(t * 64);
+    return ((q % 64) + 64) % 64;
 }
 
 bool touchesAny(const Rect& r, const std::vector<Rect>& list) {
@@ -121,6 +136,8 @@ struct Layer {
     size_t bytes = 0;
     uint64_t used = 0;    // the last frame drawn from it
     bool opaque = false;  // every pixel: then it is copied, not blended
+    double tx = 0, ty = 0;  // the translation it was made at, and where it went on the stage
+    Rect at;
 };
 
 // What the renderer keeps per display object (in RenderCache::data).
@@ -147,6 +164,12 @@ struct Node {
     uint64_t stamp = 0;         // contentStamp plus own transform, alpha and filters
     uint64_t prevContent = 0;
     int stable = 0;  // frames measured with the same content
+    Rect whole;      // what bounds would be without the clips around it
+    bool cut = false;  // bounds lost some of whole to a clip around it
+    bool placed = false;
+    Matrix prevDevice;
+    int sliding = 0;      // frames running in which the sub-pixel place changed
+    bool approx = false;  // shown from a snapshot up to half a pixel off its place
 
     // Rasters kept between frames, their bytes counted in the pool.
     std::shared_ptr<LayerPool> pool;
@@ -209,6 +232,7 @@ struct Renderer::Impl {
     uint64_t frame = 0;
     uint64_t nextVersion = 1;
     double snapshotPixelsLeft = 0;
+    bool settling = false;  // something was shown off its exact place last frame
     std::vector<Rect> damage;
     std::vector<Rect> regions;
     DrawStats stats;
@@ -246,6 +270,8 @@ struct Renderer::Impl {
     void paintContent(DisplayObject& o, Node& n, const Target& t, double alpha);
     void paintFiltered(DisplayObject& o, Node& n, const Target& t, double alpha);
     void paintSnapshot(DisplayObject& o, Node& n, const Target& t, double alpha);
+    bool shiftedSnapshotFits(const Node& n) const;
+    void paintShifted(Node& n, const Target& t, double alpha);
     bool snapshotValid(const Node& n) const;
     void paintShape(Node& n, size_t i, const Shape& s, const Target& t, double alpha);
     void paintRaster(const Matrix& m, const Shape& s, const Target& t, double alpha);
@@ -301,6 +327,11 @@ void Renderer::Impl::forget(DisplayObject& o) {
 
 void Renderer::Impl::hide(DisplayObject& o, Node& n) {
     n.bounds = {};
+    n.whole = {};
+    n.cut = false;
+    n.placed = false;
+    n.sliding = 0;
+    n.approx = false;
     n.stamp = kHiddenStamp;
     n.dirty = false;
     if (o.renderCache.hasDrawn) {
@@ -321,9 +352,17 @@ void Renderer::Impl::measure(DisplayObject& o, const Matrix& parent, const Rect&
     const auto& filters = o.filters();
     int reach = filters.empty() ? 0 : filtersReach(filters);
     n.device = parent * o.matrix();
+    const Matrix& was = n.prevDevice;
+    bool sameLinear = n.placed && was.a == n.device.a && was.b == n.device.b && was.c == n.device.c &&
+                      was.d == n.device.d;
+    bool subMoved =
+        sameLinear && (subPixel(was.tx) != subPixel(n.device.tx) || subPixel(was.ty) != subPixel(n.device.ty));
+    n.sliding = subMoved ? std::min(n.sliding + 1, 1 << 20) : 0;
+    n.prevDevice = n.device;
+    n.placed = true;
     // A glow shows what lies just outside the clip too.
     Rect inner = reach ? clip.inflated(reach) : clip;
-    Rect content;
+    Rect content, whole;
     uint64_t cs;
     if (auto* c = dynamic_cast<Clip*>(&o)) {
         cs = 0x636c6970;
@@ -335,15 +374,20 @@ void Renderer::Impl::measure(DisplayObject& o, const Matrix& parent, const Rect&
             measure(*ch, n.device, inner);
             Node& cn = node(*ch);
             content = content.united(cn.bounds);
+            whole = whole.united(cn.whole);
             cs = mix(mix(cs, ch.get()), cn.stamp);
         }
+        if (const auto& cr = c->clipRect()) whole = whole.intersected(n.device.mapRect(*cr));
     } else {
         if (n.dirty || !n.haveContent) refreshLeaf(o, n);
         // A pixel more for antialiasing and for rasters sampled between pixels.
-        content = n.device.mapRect(n.localInk).inflated(1).intersected(inner);
+        whole = n.localInk.empty() ? Rect{} : n.device.mapRect(n.localInk).inflated(1);
+        content = whole.intersected(inner);
         cs = n.contentVersion;
     }
     Rect b = reach && !content.empty() ? content.inflated(reach).intersected(clip) : content;
+    n.whole = reach && !whole.empty() ? whole.inflated(reach) : whole;
+    n.cut = !within(n.whole, clip);
     n.bounds = b;
     n.contentStamp = cs;
     const auto& tf = o.transform();
@@ -358,6 +402,11 @@ void Renderer::Impl::measure(DisplayObject& o, const Matrix& parent, const Rect&
     n.dirty = false;
     if (changed) {
         if (o.renderCache.hasDrawn) addDamage(o.renderCache.drawn);
+        addDamage(b);
+    }
+    if (n.approx && n.sliding == 0) {
+        // It came to rest: draw it once more where it really is.
+        n.approx = false;
         addDamage(b);
     }
     o.renderCache.drawn = b;
@@ -438,6 +487,7 @@ DrawStats Renderer::Impl::run(stage::Stage& st, bool full) {
     stats = {};
     ++frame;
     snapshotPixelsLeft = kSnapshotPixelsPerFrame;
+    settling = false;
     damage.clear();
     takeChanges(st);
     if (Clip* root = st.root()) measure(*root, Matrix{}, kStageRect);
@@ -539,10 +589,22 @@ void Renderer::Impl::paint(DisplayObject& o, const Target& t, double alpha) {
         paintFiltered(o, n, t, a);
         return;
     }
-    if (n.stable >= kStableFrames && worthSnapshot(o, roundOut(n.bounds)) &&
-        (snapshotValid(n) || (!t.inSnapshot && snapshotPixelsLeft > 0))) {
-        paintSnapshot(o, n, t, a);
-        return;
+    Rect shown = roundOut(n.bounds);
+    if (n.stable >= kStableFrames && worthSnapshot(o, shown)) {
+        // While it slides a snapshot is worth making only if it stays whole in view and
+        // fits this frame's share; past that, copying the old one near its place will do.
+        bool sliding = n.sliding >= kSlideFrames && !t.inSnapshot;
+        bool valid = snapshotValid(n);
+        if (!valid && sliding && shiftedSnapshotFits(n)) {
+            paintShifted(n, t, a);
+            return;
+        }
+        bool mayMake = !t.inSnapshot && snapshotPixelsLeft > 0 &&
+                       (!sliding || (!n.cut && shown.w * shown.h <= snapshotPixelsLeft));
+        if (valid || mayMake) {
+            paintSnapshot(o, n, t, a);
+            return;
+        }
     }
     if (a >= 1 || !fadesAsGroup(o)) {
         paintContent(o, n, t, a);
@@ -623,10 +685,14 @@ void Renderer::Impl::paintRaster(const Matrix& m, const Shape& s, const Target& 
     int ph = std::clamp(static_cast<int>(std::ceil(s.box.h * sy - 1e-6)), 1, kMaxRasterSide);
     bool glyph = s.kind == Shape::Kind::Glyph;
     stage::Color ink = s.fill.kind == stage::Paint::Kind::Solid ? s.fill.color : stage::Color::rgb(0xffffff);
-    std::string key = glyph ? "g\x1f" + s.glyph + "\x1f" + std::to_string(ink.r) + "," + std::to_string(ink.g) + "," +
-                                  std::to_string(ink.b) + "," + std::to_string(ink.a)
-                            : "p\x1f" + s.file;
-    key += "\x1f" + std::to_string(pw) + "x" + std::to_string(ph);
+    std::string key(glyph ? "g\x1f" : "p\x1f");
+    if (glyph) {
+        key += s.glyph;
+        for (double c : {ink.r, ink.g, ink.b, ink.a}) key.append("\x1f").append(std::to_string(c));
+    } else {
+        key += s.file;
+    }
+    key.append("\x1f").append(std::to_string(pw)).append("x").append(std::to_string(ph));
     cairo_surface_t* img;
     if (const SurfacePtr* hit = rasters.find(key)) {
         img = hit->get();
@@ -695,31 +761,71 @@ void Renderer::Impl::paintFiltered(DisplayObject& o, Node& n, const Target& t, d
     cairo_restore(t.cr);
 }
 
+// Made for this very place, or (made on the move) for this place and a pixel more round.
 bool Renderer::Impl::snapshotValid(const Node& n) const {
-    return n.snapshot.surface && n.snapshot.key == layerKey(n.device, n.contentStamp, roundOut(n.bounds));
+    if (!n.snapshot.surface) return false;
+    Rect shown = roundOut(n.bounds);
+    return n.snapshot.key == layerKey(n.device, n.contentStamp, shown) ||
+           n.snapshot.key == layerKey(n.device, n.contentStamp, shown.inflated(1));
 }
 
 // The object as it was drawn last time, copied: valid while its content and scale hold.
 void Renderer::Impl::paintSnapshot(DisplayObject& o, Node& n, const Target& t, double alpha) {
     Rect shown = roundOut(n.bounds);
-    LayerKey key = layerKey(n.device, n.contentStamp, shown);
     Layer& layer = n.snapshot;
-    if (!layer.surface || !(layer.key == key)) {
+    if (!snapshotValid(n)) {
+        // One made on the move has a pixel more all round, so that copied half a pixel
+        // off later it still covers every pixel the object touches.
+        Rect area = n.sliding > 0 ? shown.inflated(1) : shown;
         ++stats.snapshotsBuilt;
-        snapshotPixelsLeft -= shown.w * shown.h;
-        SurfacePtr img = makeSurface(static_cast<int>(shown.w), static_cast<int>(shown.h));
+        snapshotPixelsLeft -= area.w * area.h;
+        SurfacePtr img = makeSurface(static_cast<int>(area.w), static_cast<int>(area.h));
         if (!img) return;
         cairo_t* lc = cairo_create(img.get());
-        std::vector<Rect> cull{shown};
-        paintContent(o, n, Target{lc, static_cast<int>(shown.x), static_cast<int>(shown.y), &cull, true}, 1.0);
+        std::vector<Rect> cull{area};
+        paintContent(o, n, Target{lc, static_cast<int>(area.x), static_cast<int>(area.y), &cull, true}, 1.0);
         cairo_destroy(lc);
         cairo_surface_flush(img.get());
         bool opaque = everyPixelOpaque(img.get());
-        keepLayer(n, layer, std::move(img), key);
+        keepLayer(n, layer, std::move(img), layerKey(n.device, n.contentStamp, area));
         layer.opaque = opaque;
+        layer.tx = n.device.tx;
+        layer.ty = n.device.ty;
+        layer.at = area;
     }
     layer.used = frame;
-    blit(t, layer.surface.get(), shown, alpha, layer.opaque);
+    if (layer.at.w == shown.w && layer.at.h == shown.h) {
+        blit(t, layer.surface.get(), shown, alpha, layer.opaque);
+        return;
+    }
+    cairo_save(t.cr);
+    clipToPixels(t, shown);
+    blit(t, layer.surface.get(), layer.at, alpha, layer.opaque);
+    cairo_restore(t.cr);
+}
+
+// The snapshot made at another sub-pixel place, moved by whole pixels, if it still holds
+// all that shows of the object now.
+bool Renderer::Impl::shiftedSnapshotFits(const Node& n) const {
+    const Layer& l = n.snapshot;
+    if (!l.surface || l.key.stamp != n.contentStamp || l.key.a != n.device.a || l.key.b != n.device.b ||
+        l.key.c != n.device.c || l.key.d != n.device.d)
+        return false;
+    Rect at{l.at.x + std::round(n.device.tx - l.tx), l.at.y + std::round(n.device.ty - l.ty), l.at.w, l.at.h};
+    return within(roundOut(n.bounds), at);
+}
+
+void Renderer::Impl::paintShifted(Node& n, const Target& t, double alpha) {
+    Layer& l = n.snapshot;
+    Rect at{l.at.x + std::round(n.device.tx - l.tx), l.at.y + std::round(n.device.ty - l.ty), l.at.w, l.at.h};
+    l.used = frame;
+    n.approx = true;
+    settling = true;
+    // Kept inside its exact area, so that the next frame clears all of it.
+    cairo_save(t.cr);
+    clipToPixels(t, roundOut(n.bounds));
+    blit(t, l.surface.get(), at, alpha, l.opaque);
+    cairo_restore(t.cr);
 }
 
 // ---- the public face ----
@@ -729,7 +835,7 @@ Renderer::~Renderer() = default;
 
 DrawStats Renderer::draw(stage::Stage& stage) {
     if (impl_->needFull || impl_->lastStage != &stage) return fullRepaint(stage);
-    if (!stage.hasChanges()) {
+    if (!stage.hasChanges() && !impl_->settling) {
         impl_->regions.clear();
         return {};
     }

@@ -22,7 +22,10 @@
 // while their content and scale stay the same. An object whose content stayed the same
 // over two drawn frames is drawn once more into a snapshot and copied from then on, until
 // its content, scale or rotation change; moving it by whole pixels keeps every one of
-// these. Snapshots and glows share a memory budget, the least recently used going first.
+// these. While an object slides (its place between pixels changes frame after frame) its
+// snapshot is copied at the nearest whole pixel instead of being made again, and the
+// first draw after it comes to rest repaints it exactly where it is. Snapshots and glows
+// share a memory budget, the least recently used going first.
 // One renderer per stage: it consumes the stage's change lists.
 
 #include <memory>

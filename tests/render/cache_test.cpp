@@ -183,5 +183,37 @@ TEST_F(CacheTest, WholePixelMovesReuseSnapshotsAndOthersRemakeThem) {
     EXPECT_EQ(differencesFromFresh(), 0);
 }
 
+// A strip sliding a fraction of a pixel off the grid every frame is copied from its old
+// snapshot at the nearest whole pixel, and once it stops it is drawn where it really is.
+TEST_F(CacheTest, ASlidingClipEndsExactlyWhereItStops) {
+    struct Case {
+        const char* name;
+        double startX;
+        bool wholeInView;  // then no snapshot is remade while it slides
+    };
+    const Case cases[] = {{"in view", 60, true}, {"coming in past the right edge", 1150, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto strip = addClip(*root, c.startX, 610.3);
+        for (int i = 0; i < 4; ++i)
+            addShapes(*strip, {gradientRect({i * 90.0, 0, 80, 120}, 0x8040c0, 0x204020),
+                               rectShape({i * 90.0 + 10, 10, 20, 20}, 0xffffff)});
+        renderer.draw(stage);
+        settle();
+        for (int f = 1; f <= 20; ++f) {
+            strip->setX(strip->x() - 9.37);
+            auto s = renderer.draw(stage);
+            if (c.wholeInView && f > 2) {
+                EXPECT_EQ(s.snapshotsBuilt, 0) << "frame " << f;
+            }
+        }
+        EXPECT_GT(renderer.draw(stage).regions, 0) << "nothing moved, yet the strip is not where it stopped";
+        EXPECT_EQ(renderer.draw(stage).regions, 0);
+        EXPECT_EQ(differencesFromFresh(), 0);
+        root->removeChild(strip.get());
+        settle();
+    }
+}
+
 }  // namespace
 }  // namespace rendertest
