@@ -1,0 +1,354 @@
+# ---- dial lock holder (used in "zoom" and, small, on the flag) ----
+def dialSym():
+    ch=[g([{"use":"dialFace"}])]
+    for f,u in ((1,"emblemMoon"),(2,"emblemSun"),(3,"emblemStar")): ch.append(g([{"use":u}],span=f))
+    return sym("l1Dial3",ch,frames=3,rest=True)
+dialSym()
+sym("l1LockPlate",[g([{"rect":[-200,-110,400,220],"radius":18,"fill":"#00000070","blur":12},
+    {"rect":[-196,-116,392,224],"radius":16,"fill":{"linear":90,"stops":["#8e5e37","#4a2e1c","#2e1c12"]}},
+    {"rect":[-180,-100,360,192],"radius":10,"fill":{"linear":90,"stops":["#2e1c12","#1a1008"]}},
+    {"use":"nail","args":{"x":-182,"y":-102,"r":4}},{"use":"nail","args":{"x":182,"y":-102,"r":4}},{"use":"nail","args":{"x":-182,"y":94,"r":4}},{"use":"nail","args":{"x":182,"y":94,"r":4}}])])
+sym("l1LockOpen",[g([{"rect":[-180,-100,360,192],"radius":10,"fill":{"radial":True,"stops":["#2a1c10","#0d0a08"]}},{"rect":[-196,-116,120,224],"radius":12,"fill":{"linear":0,"stops":["#8e5e37","#4a2e1c"]}}])])
+sym("l1DialLock",[inst("l1LockPlate",span=[1,2]),
+    inst("l1Dial3",name="s1",x=-110,y=-4,scale=1.0,span=1),inst("l1Dial3",name="s2",x=0,y=-4,span=1),inst("l1Dial3",name="s3",x=110,y=-4,span=1),
+    inst("l1LockOpen",span=2),inst("l1Item4",name="object4",x=30,y=-4,span=2,scale=1.6)],frames=2,rest=True)
+def _x(): pass
+def flagArt(f):
+    if f==3: return [{"path":"M0 0 H140 V12 H0 Z","fill":"#3a3f4b"},{"path":"M4 12 C10 80 0 150 14 190 L40 190 C30 140 36 70 30 12 Z","fill":{"linear":0,"stops":["#963a2b","#5c2f4e"]}}]
+    return [{"path":"M0 0 H140 V12 H0 Z","fill":"#3a3f4b"},{"path":"M4 12 H136 V170 L70 196 L4 170 Z","fill":{"linear":0,"stops":["#963a2b","#b04a36","#7a2e22"]}},
+            {"path":"M4 12 H136 V24 H4 Z","fill":"#e0bb6a"},{"circle":[70,90,30],"fill":"none","stroke":{"color":"#e0bb6a","width":4}},glyph("🦇",48,68,44)]
+sym("l1SmallLock",[inst("l1LockPlate",span=[1,2]),
+    inst("l1Dial3",x=-110,y=-4,span=1),inst("l1Dial3",x=0,y=-4,span=1),inst("l1Dial3",x=110,y=-4,span=1),
+    inst("l1LockOpen",span=2),inst("l1Item4",name="object4",x=30,y=-4,span=2,scale=1.6)],frames=2,rest=True)
+twin("l1TwFlag",3,flagArt,named=[inst("l1SmallLock",name="puzzle",x=82,y=96,scale=0.26,span=3)])
+def doorTw(f): return []
+twin("l1TwDoor",2,doorTw,named=[inst("door",args={"w":170,"h":300,"wood":"#4a2e1c"},span=1,alpha=DARK),inst("door",args={"w":170,"h":300,"wood":"#4a2e1c"},span=2),
+     g([{"rect":[60,150,50,44],"radius":6,"fill":"#b88a3a","stroke":{"color":"#7a5a22","width":2}},{"circle":[85,168,6],"fill":"#1a1008"},{"rect":[82,170,6,14],"fill":"#1a1008"}],span=[1,2])])
+sym("l1TwDoorBox",[inst("l1TwDoor",name="pro5")])
+def batArt(x,y,spread,s=1):
+    if spread: return [{"path":"M{0} {1} c-20 -22 -46 -20 -60 -4 c12 0 18 6 20 14 c8 -8 16 -6 22 2 c4 -8 10 -12 18 -12 z M{0} {1} c20 -22 46 -20 60 -4 c-12 0 -18 6 -20 14 c-8 -8 -16 -6 -22 2 c-4 -8 -10 -12 -18 -12 z".format(x,y),"fill":"#1a1410"},
+                       {"ellipse":[x-10,y-14,20,28],"fill":"#2a2018"},{"circle":[x-4,y-6,2],"fill":"#ff5a3a"},{"circle":[x+4,y-6,2],"fill":"#ff5a3a"}]
+    return [{"path":"M%d %d v-24"%(x,y-14),"stroke":{"color":"#3a3f4b","width":2}},{"path":"M{0} {1} c-16 4 -18 30 -6 44 c4 -4 10 -4 12 0 c12 -14 10 -40 -6 -44 z".format(x,y-16),"fill":"#1a1410"},
+            {"polygon":[x-9,y+26,x-5,y+36,x-1,y+26],"fill":"#1a1410"},{"polygon":[x+1,y+26,x+5,y+36,x+9,y+26],"fill":"#1a1410"},
+            {"path":"M{0} {1} c-4 10 -4 22 0 30 M{2} {1} c4 10 4 22 0 30".format(x-9,y-8,x+9),"stroke":{"color":"#3a2a22","width":1.5},"fill":"none"},
+            {"circle":[x-4,y+14,2],"fill":"#ff5a3a"},{"circle":[x+4,y+14,2],"fill":"#ff5a3a"}]
+def ledge(f):
+    sh=[{"rect":[-40,80,200,16],"fill":{"linear":90,"stops":["#717888","#3a3f4b"]}}]
+    if f>=6: sh+=[{"rect":[-20,40,160,40],"fill":{"linear":90,"stops":["#8e5e37","#4a2e1c"]}}]
+    if f>=7: sh+=[{"path":"M130 40 q10 -10 0 -20","stroke":{"color":"#8f96a6","width":4},"fill":"none"}]
+    if f>=8: sh+=[{"path":"M130 30 C140 80 120 120 130 170","stroke":{"color":"#cdb383","width":4},"fill":"none"}]
+    return sh
+twin("l1TwBat",9,lambda f: ledge(f)+(batArt(60,40,False) if f in (1,2) else batArt(60,30,True) if f==3 else batArt(160,-10,True,0.6) if f==6 else []))
+def keyBox(f):
+    sh=[shadow(0,96,120,18,0.5),{"rect":[0,0,120,100],"radius":6,"fill":{"linear":90,"stops":["#6b4429","#2e1c12"]}},{"rect":[6,6,108,88],"radius":4,"fill":"none","stroke":{"color":"#b88a3a","width":2}},
+        {"path":"M10 30 H110 M10 54 H110 M10 78 H110","stroke":{"color":"#2e1c12","width":1},"opacity":0.5},
+        {"rect":[0,14,120,8],"fill":"#3a3f4b"},{"rect":[0,80,120,8],"fill":"#3a3f4b"},{"use":"nail","args":{"x":8,"y":18,"r":2}},{"use":"nail","args":{"x":112,"y":18,"r":2}},{"use":"nail","args":{"x":8,"y":84,"r":2}},{"use":"nail","args":{"x":112,"y":84,"r":2}}]
+    if f<4: sh+=[{"rect":[48,40,24,24],"radius":4,"fill":"#b88a3a"},{"circle":[60,50,4],"fill":"#1a1008"},{"rect":[58,50,4,9],"fill":"#1a1008"}]
+    else: sh+=[{"rect":[8,8,104,84],"fill":"#1a1008"},{"path":"M0 0 L-30 -26 V70 L0 100 Z","fill":{"linear":0,"stops":["#2e1c12","#6b4429"]}}]
+    return sh
+sym("l1TwKa",[g([glyph("🔧",-20,-20,40)])])
+twin("l1TwKeyBox",4,keyBox,named=[inst("l1TwKa",name="ka",x=60,y=50,span=4)])
+twin("l1TwSmallBat",2,lambda f: batArt(30,30,False))
+def shackles(f):
+    sh=[{"rect":[0,0,170,16],"fill":"#3a3f4b"}]
+    for x_ in (30,140):
+        sh+=[{"path":"M%d 16 V80"%x_,"stroke":{"color":"#545a68","width":5}}]
+        sh+=([{"circle":[x_,94,14],"fill":"none","stroke":{"color":"#8f96a6","width":6}}] if f!=2 else [{"path":"M%d 80 a14 14 0 1 0 14 14"%(x_-14),"fill":"none","stroke":{"color":"#8f96a6","width":6}}])
+    return sh
+twin("l1TwShackles",4,shackles)
+# the cuff door's picture, whole: the clue for the cuff tiles
+def cuffPicture(): 
+    return [{"rect":[0,0,208,208],"fill":{"linear":90,"stops":["#162235","#2f4a66"]}},
+            {"circle":[56,52,26],"fill":"#fff1c8"},{"circle":[68,44,24],"fill":"#22334c"},
+            {"path":"M130 30 l4 10 l10 2 l-8 6 l2 10 l-8 -6 l-8 6 l2 -10 l-8 -6 l10 -2 Z","fill":"#ffd27a"},{"circle":[170,70,3],"fill":"#fff1c8"},{"circle":[150,84,2],"fill":"#fff1c8"},
+            {"path":"M0 150 Q60 110 120 140 T208 126 V208 H0 Z","fill":"#2f4a3a"},
+            {"path":"M30 150 h44 v-30 l-22 -20 l-22 20 z","fill":"#4a2e1c"},{"rect":[46,130,12,20],"fill":"#ffd27a"},
+            {"path":"M160 150 v-20 M160 134 l-20 -10 l20 -30 l20 30 z","stroke":{"color":"#2e1c12","width":6},"fill":"#56703f"}]
+sym("l1CuffPicture",[g(cuffPicture())])
+def clueFrame():
+    return sym("l1CuffClue",[g([{"rect":[-8,-8,224,224],"fill":{"linear":90,"stops":["#e0bb6a","#7a5a22"]}},{"rect":[-2,-2,212,212],"fill":"#2e1c12"}]),inst("l1CuffPicture")])
+clueFrame()
+twin("l1TwCuffRoom",3,lambda f: [],named=[inst("l1CuffClue",span=1,alpha=DARK,scale=0.6),inst("l1CuffClue",span=[2,3],scale=0.6),
+     dict(glow(62,62,110,0.5),span=3)])
+def cuffDoor(f):
+    sh=[{"rect":[0,0,130,200],"fill":"#0d0a08"}]
+    if f<3: sh+=[{"rect":[0,0,130,200],"fill":{"linear":0,"stops":["#545a68","#3a3f4b","#22262e"]}}]+[{"path":"M10 %d H120"%y_,"stroke":{"color":"#22262e","width":4}} for y_ in (40,100,160)]+[{"circle":[100,100,8],"fill":"#b88a3a"}]
+    else: sh+=[{"path":"M0 0 L-34 18 V218 L0 200 Z","fill":{"linear":0,"stops":["#22262e","#545a68"]}}]
+    return sh
+twin("l1TwCuffDoor",3,cuffDoor,named=[inst("l1Item15",name="object15",x=65,y=150,span=3,scale=0.9)])
+def woodBox(f):
+    sh=[shadow(-4,96,150,20,0.5)]
+    return sh
+twin("l1TwWoodBox",4,woodBox,named=[inst("chest",args={"w":140,"h":100,"wood":"#8e5e37"},span=1,alpha=DARK),inst("chest",args={"w":140,"h":100,"wood":"#8e5e37"},span=[2,3]),
+     g([{"use":"chestBody","args":{"w":140,"h":100,"wood":"#8e5e37"}},{"use":"chestOpenLid","args":{"w":140,"h":100,"wood":"#8e5e37"}}],span=4),
+     inst("l1TwStone",name="stone2",x=150,y=80,span=4),inst("l1Item11",name="object11",x=70,y=20,span=4,scale=0.8)])
+def itemSpot(name, n, kind):
+    if kind=="crate":
+        return twin(name,2,lambda f: [shadow(0,86,100,18,0.5)],named=[inst("crate",args={"w":100,"h":90},span=1,alpha=DARK),inst("crate",args={"w":100,"h":90},span=2),inst("l1Item%d"%n,name="object%d"%n,x=50,y=-12,span=2,scale=0.8)])
+    if kind=="shelf":
+        return twin(name,2,lambda f: [],named=[inst("shelf",args={"w":140},span=1,alpha=DARK),inst("shelf",args={"w":140},span=2),inst("l1Item%d"%n,name="object%d"%n,x=70,y=-20,span=2,scale=0.8)])
+    return twin(name,2,lambda f: niche(90,110),named=[inst("l1Item%d"%n,name="object%d"%n,x=45,y=84,span=2,scale=0.8)])
+itemSpot("l1TwItem3",3,"crate"); itemSpot("l1TwItem8",8,"shelf"); itemSpot("l1TwItem9",9,"niche")
+twin("l1TwPot",2,lambda f: [shadow(0,60,70,14,0.5),glyph("🏺",0,0,70)])
+twin("l1TwBarrels",2,lambda f: [shadow(0,130,220,24,0.5)],named=[inst("barrel",args={"w":100,"h":130},span=1,alpha=DARK),inst("barrel",args={"w":100,"h":130},span=2),
+     inst("barrel",args={"w":100,"h":130,"wood":"#4a2e1c"},x=96,y=10,span=1,alpha=DARK),inst("barrel",args={"w":100,"h":130,"wood":"#4a2e1c"},x=96,y=10,span=2)])
+twin("l1TwArch",2,lambda f: [],named=[inst("stoneArch",args={"w":220,"h":300},span=1,alpha=DARK),inst("stoneArch",args={"w":220,"h":300},span=2)])
+twin("l1TwFive",5,lambda f: [glyph("🕸️",0,0,80)] if f in (1,5) else None)
+twin("l1TwThree",3,lambda f: [glyph("🕯️",0,0,50)] if f in (1,3) else None,named=[dict(glow(25,10,80,0.5),span=3)])
+sym("l1Pg2Back",[inst("wall",args={"w":1280,"h":560,"c":"#3d4a5e","light":0.55,"sz":1.1}),inst("floor",args={"w":1280,"h":200,"c":"#4a2e1c","style":"boards","light":0.55},y=520),
+    g([{"rect":[0,0,1280,60],"fill":{"linear":90,"stops":["#0d1320e0","#0d132000"]}},{"path":"M0 0 H1280 V28 H0 Z","fill":"#1a1410"}]),
+    g([{"rect":[0,0,1280,720],"fill":"#0d1320","opacity":0.5}])])
+PG2=[inst("l1Pg2Back"),
+  inst("l1TwArch",name="pro15",x=530,y=220),
+  inst("l1TwTorch",name="pro1",x=110,y=150),
+  inst("l1TwFlag",name="pro4",x=200,y=60),
+  inst("l1TwBat",name="pro6",x=390,y=40),
+  inst("l1TwSmallBat",name="pro9",x=300,y=300),
+  inst("l1TwKeyBox",name="pro8",x=250,y=420),
+  inst("l1TwItem8",name="pro7",x=420,y=300),
+  inst("l1TwItem3",name="pro3",x=410,y=440),
+  inst("l1DecoSpark",name="pro25x",x=0,y=0,visible=False) if False else None,
+  inst("l1TwDoorBox",name="pro5",x=556,y=230),
+  inst("l1TwItem9",name="pro14",x=770,y=330),
+  inst("l1TwShackles",name="pro10",x=860,y=90),
+  inst("l1TwCuffRoom",name="pro12",x=880,y=190),
+  inst("l1TwCuffDoor",name="puzdr",x=1030,y=290),
+  inst("l1TwFive",name="pro11",x=1180,y=40),
+  inst("l1TwThree",name="pro13",x=790,y=250),
+  inst("l1TwTorch",name="pro2",x=1190,y=150),
+  inst("l1TwWoodBox",name="pro21",x=860,y=440),
+  inst("l1TwPot",name="pro17",x=30,y=460),
+  inst("l1TwBarrels",name="pro22",x=1060,y=520),
+  inst("l1TwChains",name="pro27",x=700,y=28),
+  {"name":"bonus29","symbol":sym("l1Bonus29Box",[inst("l1DecoGlowSmall",name="pro25",x=140,y=180),inst("l1DecoSpark",name="bonus29",x=690,y=200)])},
+  inst("l1DecoGlow",name="bonus24",x=140,y=160), inst("l1DecoGlow",name="bonus25",x=1220,y=160),
+  inst("l1DecoGlowSmall",name="bonus26",x=640,y=300), inst("l1DecoGlowSmall",name="bonus27",x=930,y=480),
+  inst("l1DecoSpark",name="bonus28",x=480,y=200), inst("l1DecoSpark",name="bonus30",x=1000,y=240),
+  inst("l1DecoSpark",name="bonus34",x=330,y=560), inst("l1DecoSpark",name="bonus35",x=820,y=600), inst("l1DecoGlowSmall",name="bonus37",x=1100,y=470),
+  inst("vignette",args={"w":1280,"h":720,"a":0.45}),
+  zone(1,190,60,160,240), zone(2,90,120,110,220), zone(3,550,230,180,310), zone(4,1160,120,110,220), zone(5,860,170,160,170),
+  zone(6,230,290,170,250), zone(7,400,250,180,100), zone(8,840,400,180,170), zone(9,390,380,140,170), zone(10,750,310,130,160),
+  zone(11,330,10,220,140),
+]
+PG2=[c for c in PG2 if c]
+
+# ================= rooms =================
+def roomBack(name, c="#545a68", light=0.5, floorc="#4a2e1c", style="boards", wallh=520, sz=1.6):
+    return sym(name,[inst("wall",args={"w":1280,"h":wallh,"c":c,"light":light,"sz":sz}),
+                     inst("floor",args={"w":1280,"h":720-wallh,"c":floorc,"style":style,"light":light},y=wallh),
+                     g([{"rect":[0,0,1280,50],"fill":{"linear":90,"stops":["#0d1320d0","#0d132000"]}}])])
+def big(sh, s): return g(sh, scale=s)
+def room(label, back, *children, glows=(), vig=0.45):
+    ROOMS[label]=[inst(back)]+[c for c in children]+list(glows)+[inst("vignette",args={"w":1280,"h":720,"a":vig})]
+def zone_named(name,x,y,w,h): return inst("hotZone",name=name,args={"w":w,"h":h},x=x,y=y)
+# pick-ups in rooms: bigger copies with a soft halo
+for n,c in ITEMS.items():
+    if n!=12: pick("l1Pick%d"%n,c,84)
+sym("l1Pick12",[g([{"circle":[0,0,70],"fill":{"radial":True,"stops":["#fff1c870","#fff1c800"]}}]),g(rosette(0),scale=2.4)])
+
+# s1: the candle on the side table by the window
+roomBack("l1BackS1","#545a68",0.35,"#4a2e1c","boards")
+room("s1","l1BackS1",
+     inst("window",args={"w":240,"h":320},x=160,y=80),
+     inst("painting",args={"w":200,"h":150},x=860,y=110),
+     g([shadow(360,640,560,50,0.6)]),
+     inst("table",args={"w":560,"h":250,"wood":"#6b4429"},x=360,y=420),
+     g([{"rect":[460,372,100,56],"radius":4,"fill":{"linear":90,"stops":["#8e5e37","#4a2e1c"]}},glyph("📖",760,360,80)]),
+     inst("l1Pick1",name="object1",x=640,y=370),
+     glows=[glow(640,340,260,0.4)])
+# s2: the firestand
+def fireRoomPart(art, s=3.0): return big(art, s)
+sym("l1FireTarget",[g([{"ellipse":[0,0,300,120],"fill":"#00000001"}])])
+sym("l1Flames",[g(flames(f),span=f) for f in range(1,5)]+
+    [g([{"circle":[60,20,90],"fill":{"radial":True,"stops":["#ffffffa0",COL[7]+"00"]}}],span=3),
+     inst("l1Pick14",name="object14",x=60,y=-60,span=4,scale=0.5)],frames=4,rest=True)
+sym("l1TorchLean",[g(torchStanding(False))])
+sym("l1TorchLit",[g(torchStanding(True)),dict(glow(126,10,60,0.5))])
+sym("l1Firestand",[
+    g(brazier(0),span=1,scale=3), g(brazier(1),span=[2,4],scale=3),
+    inst("l1FireTarget",name="fire1",x=30,y=80,span=1),
+    inst("l1Flames",name="fire2",scale=3,span=[2,4]),
+    inst("l1TorchLean",name="torch",x=-80,y=40,scale=2.6,span=3),
+    inst("l1TorchLit",name="object2",x=-80,y=40,scale=2.6,span=4)],frames=4,rest=True)
+roomBack("l1BackS2","#3f4552",0.5,"#3a3f4b","flags")
+room("s2","l1BackS2",
+     inst("stoneArch",args={"w":420,"h":520,"inside":"#0d1320"},x=430,y=-10),
+     g([shadow(440,610,420,60,0.65)]),
+     inst("l1Firestand",name="firestand",x=460,y=180),
+     glows=[glow(640,300,320,0.35)])
+# s3..s5: the wall torches; the light is a hanging lantern that takes the flame on
+sym("l1Sconce",[g(sconce(0),scale=2.4)])
+sym("l1SconceLit",[g(sconce(1),scale=2.4)])
+sym("l1Lantern",[g([{"path":"M60 -200 V30","stroke":{"color":"#3a3f4b","width":4}},{"path":"M30 30 H90 L80 50 H40 Z","fill":"#3a3f4b"},
+    {"rect":[36,50,48,80],"radius":6,"fill":{"linear":0,"stops":["#22334c","#2f4a66","#22334c"]},"stroke":{"color":"#3a3f4b","width":5}},
+    {"path":"M60 50 V130 M36 90 H84","stroke":{"color":"#3a3f4b","width":3}},{"path":"M30 130 H90 L80 146 H40 Z","fill":"#3a3f4b"}])])
+sym("l1LanternLit",[g([{"path":"M60 -200 V30","stroke":{"color":"#3a3f4b","width":4}},{"path":"M30 30 H90 L80 50 H40 Z","fill":"#3a3f4b"},
+    {"rect":[36,50,48,80],"radius":6,"fill":{"radial":True,"stops":["#fffbe8","#ffd27a","#ff8c2a"]},"stroke":{"color":"#3a3f4b","width":5}},
+    {"path":"M60 50 V130 M36 90 H84","stroke":{"color":"#3a3f4b","width":3}},{"path":"M30 130 H90 L80 146 H40 Z","fill":"#3a3f4b"}]),dict(glow(60,90,200,0.6))])
+def torchClip(name, tname, lname):
+    return sym(name,[
+        inst("l1Sconce",name=tname,x=0,y=0,span=[1,2]) if True else None,
+        inst("l1SconceLit",span=[3,4]),
+        dict(glow(118,50,170,0.55),span=[3,4]),
+        inst("l1Lantern",x=260,y=-60,scale=1.6,span=[1,2]),
+        inst("l1Lantern",name=lname,x=260,y=-60,scale=1.6,span=3),
+        inst("l1LanternLit",x=260,y=-60,scale=1.6,span=4)],frames=4,rest=True)
+torchClip("l1K1","torch2","lite1"); torchClip("l1K2","torch3","lite2"); torchClip("l1K3","torch4","litenum")
+roomBack("l1BackS3","#545a68",0.3,"#3a3f4b","flags")
+roomBack("l1BackS4","#3d4a5e",0.3,"#4a2e1c","boards")
+roomBack("l1BackS5","#6e6152",0.3,"#3a3f4b","flags")
+room("s3","l1BackS3",inst("l1K1",name="k1",x=380,y=130),inst("painting",args={"w":170,"h":130},x=900,y=200),glows=[])
+room("s4","l1BackS4",inst("window",args={"w":200,"h":260},x=920,y=120),inst("l1K2",name="k2",x=330,y=120),glows=[])
+room("s5","l1BackS5",inst("l1K3",name="k3",x=430,y=120),inst("shelf",args={"w":260},x=60,y=300),g([glyph("🏺",110,220,80),glyph("📚",200,240,60)]),glows=[])
+# s6: the spider's corner
+sym("l1SpiderBody",[g(spiderArt(0,0,1)[1:],scale=3)])
+sym("l1WebFlame",[g([{"path":"M0 60 C-6 30 10 24 8 0 C22 16 20 26 30 -6 C42 14 40 30 48 60 Z","fill":{"linear":90,"stops":["#fffbe8","#ffe08a","#ff8c2a"]}}],scale=1.6),dict(glow(38,40,140,0.55))])
+sym("l1Spiders",[
+    g(web(3.2),span=[1,2]),
+    g(web(3.2)[:4],span=[3,4],alpha=0.5),
+    g([{"path":"M560 0 V300","stroke":{"color":"#d8dde8","width":2},"opacity":0.6}],span=[1,2]),
+    inst("l1SpiderBody",name="spider",x=560,y=320,span=[1,2]),
+    inst("l1WebFlame",name="litelite",x=420,y=180,span=[2,3])],frames=4,rest=True)
+roomBack("l1BackS6","#3a3f4b",0.2,"#3a3f4b","flags")
+room("s6","l1BackS6",inst("crate",args={"w":200,"h":200},x=900,y=420),inst("barrel",args={"w":150,"h":200},x=1100,y=450),
+     inst("l1Spiders",name="spiders",x=0,y=0),glows=[glow(640,200,300,0.2)])
+# s7: the banner over the dial lock, with the sky painting beside it
+sym("l1FlagBig",[g(flagArt(1),scale=2.6)])
+sym("l1FlagAside",[g(flagArt(3),scale=2.6)])
+sym("l1HitPuz",[g([{"rect":[0,0,240,150],"radius":16,"fill":"#00000001"}])])
+sym("l1Flag",[
+    inst("l1FlagBig",name="flag1",x=0,y=0,span=1),
+    inst("l1FlagAside",span=2),
+    inst("l1SmallLock",name="puzzle",x=200,y=250,scale=0.6,span=2),
+    inst("l1HitPuz",name="hitpuz",x=80,y=175,span=2)],frames=2,rest=True)
+roomBack("l1BackS7","#5c2f4e",0.5,"#4a2e1c","boards",sz=1.4)
+ROOMS["s7"]=None
+roomBack("l1BackS7b","#545a68",0.5,"#4a2e1c","boards",sz=1.4)
+room("s7","l1BackS7b",inst("l1Flag",name="flag",x=300,y=40),inst("l1ClueSky",x=860,y=180,scale=1.6),
+     inst("candle",args={"h":80},x=100,y=400),glows=[glow(120,414,200,0.45),glow(640,300,300,0.25)])
+# zoom: the dial lock up close; the faces turn moon, sun, star
+roomBack("l1BackZoom","#4a2e1c",0.5,"#2e1c12","boards",wallh=720,sz=2)
+room("zoom","l1BackZoom",
+     g([{"rect":[0,0,1280,720],"fill":{"linear":0,"stops":["#5a3a22","#6b4429","#4a2e1c"]}}]+[{"path":"M%d 0 V720"%x_,"stroke":{"color":"#2e1c12","width":3},"opacity":0.6} for x_ in range(0,1280,160)]),
+     inst("l1DialLock",name="puzzle",x=640,y=330,scale=1.9),
+     {"text":"As the sky was painted","box":[340,560,600,40],"font":"Noto Serif","italic":True,"size":28,"color":"#e0bb6a","outline":{"color":"#2a1c10","width":2}},
+     glows=[glow(640,300,420,0.3)],vig=0.5)
+# s16: the vent plate low in the wall
+sym("l1PlateShut",[g(ventPlate(1),scale=3)])
+sym("l1PlateLoose",[g([{"rect":[0,0,360,300],"radius":12,"fill":{"radial":[180,150,240],"stops":["#0d1320","#1a1410"]}}]),g(ventPlate(1),scale=3,x=40,y=30,rotation=14)])
+sym("l1Hole",[
+    inst("l1PlateShut",name="drhl",span=1),
+    g(ventPlate(3),scale=3,span=[2,3]),
+    inst("l1PlateLoose",name="key1",span=2),
+    inst("l1Pick12",name="object12",x=180,y=170,span=3)],frames=3,rest=True)
+roomBack("l1BackS16","#545a68",0.5,"#3a3f4b","flags",wallh=600,sz=1.8)
+room("s16","l1BackS16",inst("l1Hole",name="hole",x=460,y=220),glows=[glow(640,380,300,0.3)])
+# s10: the lion's head above the barrel; a yellow pane on the floor
+sym("l1Head",[g(lionHead(1),scale=2.4,span=1),g(lionHead(1),scale=2.4,span=2),g([{"ellipse":[96,180,96,40],"fill":"#0d0a08"}],span=2),g(lionHead(2),scale=2.4,span=3)],frames=3,rest=True)
+sym("l1BarrelLid",[g([{"ellipse":[0,0,210,52],"fill":{"linear":90,"stops":["#8e5e37","#4a2e1c"]}},{"path":"M20 26 H190","stroke":{"color":"#2e1c12","width":2}}])])
+sym("l1BarrelStone",[g([{"ellipse":[0,0,120,60],"fill":{"radial":[50,20,70],"stops":["#8f96a6","#545a68","#3a3f4b"]}}])])
+sym("l1Barrel",[
+    inst("barrel",args={"w":240,"h":300}),
+    inst("l1BarrelLid",name="barrel1",x=15,y=-6,span=1),
+    g([{"ellipse":[15,-6,210,52],"fill":"#1a1008"}],span=[2,3]),
+    inst("l1BarrelLid",x=150,y=-40,span=2),
+    inst("l1BarrelStone",name="stone",x=250,y=240,span=[2,3]),
+    inst("l1Pick10",name="object10",x=120,y=-20,span=3,scale=0.9)],frames=3,rest=True)
+roomBack("l1BackS10","#6e6152",0.5,"#3a3f4b","flags")
+room("s10","l1BackS10",inst("l1Head",name="head",x=140,y=60),g([shadow(600,640,320,50,0.6)]),inst("l1Barrel",name="barrel",x=640,y=360),
+     inst("l1Pick5",name="object5",x=300,y=600,scale=0.8),glows=[glow(300,200,280,0.3)])
+# s11..s14, s8: the five panes and the hammer, each in its own corner
+roomBack("l1BackS11","#3d4a5e",0.4,"#4a2e1c","boards")
+room("s11","l1BackS11",g(niche(300,360,"#545a68"),x=490,y=120),inst("l1Pick6",name="object6",x=640,y=430,scale=1.3),glows=[glow(640,380,220,0.35)])
+roomBack("l1BackS12","#545a68",0.6,"#3a3f4b","flags")
+room("s12","l1BackS12",g([shadow(440,630,400,50,0.6)]),inst("crate",args={"w":360,"h":300},x=460,y=360),inst("l1Pick7",name="object7",x=640,y=330,scale=1.3),glows=[glow(640,300,240,0.35)])
+roomBack("l1BackS13","#6f6a60",0.3,"#4a2e1c","boards")
+room("s13","l1BackS13",inst("shelf",args={"w":700},x=290,y=380),g([glyph("📚",330,270,110),glyph("🏺",820,250,130)]),inst("l1Pick8",name="object8",x=640,y=320,scale=1.3),
+     inst("window",args={"w":180,"h":240},x=1000,y=60),glows=[glow(640,320,240,0.35)])
+roomBack("l1BackS14","#3a3f4b",0.7,"#3a3f4b","flags")
+room("s14","l1BackS14",inst("stoneArch",args={"w":360,"h":480},x=460,y=60),inst("l1Pick9",name="object9",x=640,y=470,scale=1.3),
+     inst("candle",args={"h":70},x=1000,y=420),glows=[glow(1020,434,200,0.4),glow(640,430,200,0.3)])
+roomBack("l1BackS8","#545a68",0.5,"#4a2e1c","boards")
+room("s8","l1BackS8",inst("table",args={"w":640,"h":260,"wood":"#4a2e1c"},x=320,y=400),g([glyph("🪚",380,330,90),glyph("🧰",820,310,110)]),
+     inst("l1Pick3",name="object3",x=640,y=360,scale=1.3),inst("lanternGlow",args={"r":260,"a":0.35},x=640,y=300,ignorePointer=True))
+# s9: the nailed wooden box
+sym("l1WoodLid",[g([{"rect":[0,0,420,60],"radius":4,"fill":{"linear":90,"stops":["#b07a48","#6b4429"]}},{"use":"nail","args":{"x":16,"y":30,"r":5}},{"use":"nail","args":{"x":404,"y":30,"r":5}}])])
+sym("l1WoodBox",[
+    inst("crate",args={"w":420,"h":280,"wood":"#8e5e37"},y=40),
+    inst("l1WoodLid",name="wbox",span=1),
+    g([{"rect":[12,44,396,40],"fill":"#1a1008"}],span=[2,3]),
+    g([{"rect":[0,0,420,60],"radius":4,"fill":{"linear":90,"stops":["#b07a48","#6b4429"]}}],span=[2,3],x=300,y=-80,rotation=30),
+    inst("l1BarrelStone",name="stone2",x=430,y=260,span=[2,3]),
+    inst("l1Pick11",name="object11",x=210,y=20,span=3)],frames=3,rest=True)
+roomBack("l1BackS9","#545a68",0.5,"#4a2e1c","boards")
+room("s9","l1BackS9",g([shadow(400,640,480,50,0.6)]),inst("l1WoodBox",name="woodbox",x=430,y=320),glows=[glow(640,360,300,0.3)])
+# s15: the cuff door and its four tiles; the pictures are the quarters of the painting on the wall
+# picture 2 top left, 3 top right, 1 bottom left, 4 bottom right
+QUART={2:(0,0),3:(104,0),1:(0,104),4:(104,104)}
+for k,(qx,qy) in QUART.items():
+    sym("l1CuffQuarter%d"%k,[inst("l1CuffPicture",x=-qx,y=-qy)],clip=[0,0,104,104])
+sym("l1CuffTile",[inst("tile",args={"size":150})]+[inst("l1CuffQuarter%d"%k,x=8,y=8,scale=134/104,span=k) for k in (1,2,3,4)],frames=4,rest=True)
+sym("l1CuffDoorArt",[g(cuffDoor(1),scale=2.2)])
+sym("l1Puzdr",[
+    g(cuffDoor(3),scale=2.2,span=[2,3]),
+    inst("l1CuffDoorArt",span=1),
+    g([{"path":"M0 0 L-40 22 V466 L0 440 Z","fill":{"linear":0,"stops":["#22262e","#545a68"]}}],span=2,x=0,y=0),
+    inst("l1Pick15",name="object15",x=143,y=320,span=3)],frames=3,rest=True)
+roomBack("l1BackS15","#3a3f4b",0.5,"#3a3f4b","flags")
+room("s15","l1BackS15",
+     g([shadow(60,640,330,40,0.6)]),
+     inst("l1Puzdr",name="puzdr",x=80,y=120),
+     g(shackles(4),x=430,y=70,scale=1.2),
+     inst("l1CuffTile",name="c1",x=520,y=220),inst("l1CuffTile",name="c2",x=680,y=220),
+     inst("l1CuffTile",name="c3",x=520,y=380),inst("l1CuffTile",name="c4",x=680,y=380),
+     inst("l1CuffClue",x=950,y=200,scale=1.0),
+     {"text":"Make the picture whole","box":[880,440,360,36],"font":"Noto Serif","italic":True,"size":24,"color":"#e0bb6a","outline":{"color":"#2a1c10","width":2}},
+     glows=[glow(750,360,320,0.3)])
+# s18: the bat on the beam
+sym("l1BatBig",[g(batArt(0,0,False),scale=3)])
+sym("l1BatBigSpread",[g(batArt(0,0,True),scale=3)])
+sym("l1Beam",[g([{"rect":[0,0,520,60],"fill":{"linear":90,"stops":["#8e5e37","#4a2e1c"]}},{"path":"M20 30 H500","stroke":{"color":"#2e1c12","width":2},"opacity":0.6}])])
+sym("l1BeamHooked",[g([{"rect":[0,0,520,60],"fill":{"linear":90,"stops":["#8e5e37","#4a2e1c"]}},{"path":"M500 0 q24 -30 0 -60","stroke":{"color":"#8f96a6","width":8},"fill":"none"}])])
+sym("l1BeamTied",[g([{"rect":[0,0,520,60],"fill":{"linear":90,"stops":["#8e5e37","#4a2e1c"]}},{"path":"M500 0 q24 -30 0 -60","stroke":{"color":"#8f96a6","width":8},"fill":"none"},
+    {"path":"M500 60 C520 160 480 260 500 380","stroke":{"color":"#cdb383","width":10},"fill":"none"}])])
+sym("l1Bat",[
+    g([{"rect":[300,100,680,24],"fill":{"linear":90,"stops":["#717888","#3a3f4b"]}}]),
+    inst("l1BatBig",name="bat1",x=640,y=210,span=[1,2]),g([{"path":"M560 250 q-40 -30 -70 0 M720 250 q40 -30 70 0","stroke":{"color":"#1a1410","width":10},"fill":"none"}],span=2,ignorePointer=True),
+    inst("l1BatBigSpread",x=640,y=150,span=3),inst("l1BatBigSpread",x=1000,y=60,span=4,scale=0.6),
+    inst("l1Beam",x=380,y=40,span=[1,4]),
+    inst("l1Beam",name="drag",x=380,y=40,span=5),
+    inst("l1BeamHooked",name="objwd",x=380,y=40,span=6),
+    inst("l1BeamTied",name="objwd1",x=380,y=40,span=7),
+    g([{"rect":[0,0,520,60],"fill":{"linear":90,"stops":["#8e5e37","#4a2e1c"]}}],x=380,y=560,span=8)],frames=8,rest=True)
+roomBack("l1BackS18","#3d4a5e",0.5,"#4a2e1c","boards")
+room("s18","l1BackS18",inst("window",args={"w":200,"h":260},x=80,y=160),inst("l1Bat",name="bat"),glows=[glow(640,300,300,0.25)])
+# s19: the key box under the sleeping bat
+sym("l1KeyBoxLock",[g([{"rect":[0,0,90,90],"radius":10,"fill":"#b88a3a","stroke":{"color":"#7a5a22","width":3}},{"circle":[45,36,12],"fill":"#1a1008"},{"rect":[40,40,10,30],"fill":"#1a1008"}])])
+sym("l1KeyBox",[g(keyBox(1),scale=3.6,span=[1,2]),inst("l1KeyBoxLock",name="boxkey",x=171,y=135,span=1),
+    g(keyBox(4),scale=3.6,span=3),inst("l1Pick16",name="object16",x=216,y=180,span=3)],frames=3,rest=True)
+sym("l1SleepBat",[g(batArt(30,30,False),scale=2.2,span=[1,2])],frames=2,rest=True)
+roomBack("l1BackS19","#545a68",0.5,"#4a2e1c","boards")
+room("s19","l1BackS19",g([shadow(420,620,440,50,0.6)]),inst("l1KeyBox",name="keybox",x=424,y=280),inst("l1SleepBat",name="pro9",x=880,y=40),glows=[glow(640,360,300,0.3)])
+# s20, s21: the loose brackets of the grille
+def bracketClip(name, tname, wname):
+    return sym(name,[g(bracketArt(1),scale=3,span=[1,4]),
+        inst("l1BracketBolt",name=tname,x=384,y=309,span=1),
+        g([glyph("🔧",330,250,120)],span=3),g([glyph("🔧",330,250,120)],span=4,x=0,y=-30),
+        g(bracketArt(6),scale=3,span=5),inst("l1Pick16",name=wname,x=420,y=330,span=5)],frames=5,rest=True)
+sym("l1BracketBolt",[g([{"circle":[0,0,40],"fill":{"radial":True,"stops":["#963a2b90","#963a2b00"]}},{"circle":[0,0,16],"fill":"#2a2e38","stroke":{"color":"#8f96a6","width":3}}])])
+bracketClip("l1Bracket1","sold1","swd2"); bracketClip("l1Bracket2","sold2","swd1")
+roomBack("l1BackS20","#545a68",0.4,"#3a3f4b","flags"); roomBack("l1BackS21","#3d4a5e",0.6,"#3a3f4b","flags")
+room("s20","l1BackS20",inst("l1Bracket1",name="soldnum1",x=420,y=140),glows=[glow(640,300,260,0.3)])
+room("s21","l1BackS21",inst("l1Bracket2",name="soldnum2",x=420,y=140),glows=[glow(640,300,260,0.3)])
+# s22: the alcove behind the grille, the old key
+roomBack("l1BackS22","#545a68",0.5,"#3a3f4b","flags")
+room("s22","l1BackS22",g(niche(360,440,"#545a68"),x=460,y=80),inst("l1Pick17",name="object17",x=640,y=450,scale=1.4),glows=[glow(640,420,260,0.45)])
+# s23: the way out
+sym("l1DoorHole",[g([{"rect":[0,0,70,90],"radius":10,"fill":"#b88a3a","stroke":{"color":"#7a5a22","width":3}},{"circle":[35,36,11],"fill":"#1a1008"},{"rect":[30,40,10,30],"fill":"#1a1008"}])])
+sym("l1FinalDoor",[inst("door",args={"w":360,"h":600,"wood":"#4a2e1c"},span=[1,2]),inst("l1DoorHole",name="finaldrhl",x=145,y=300,span=1),
+    g([glyph("🗝️",140,290,80)],span=2),
+    g([{"use":"doorOpen","args":{"w":360,"h":600,"wood":"#4a2e1c"}}],span=3),
+    g([{"rect":[60,60,240,520],"fill":{"linear":90,"stops":["#2f4a66","#ffd27a60"]}}],span=3,alpha=0.5)],frames=3,rest=True)
+roomBack("l1BackS23","#545a68",0.5,"#4a2e1c","boards",sz=1.2)
+room("s23","l1BackS23",inst("l1FinalDoor",name="finaldoor",x=460,y=60),inst("candle",args={"h":80},x=300,y=420),inst("candle",args={"h":80},x=940,y=420),
+     glows=[glow(320,434,200,0.45),glow(960,434,200,0.45)])
