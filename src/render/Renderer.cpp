@@ -270,6 +270,8 @@ struct Renderer::Impl {
     void paintContent(DisplayObject& o, Node& n, const Target& t, double alpha);
     void paintFiltered(DisplayObject& o, Node& n, const Target& t, double alpha);
     void paintSnapshot(DisplayObject& o, Node& n, const Target& t, double alpha);
+    // The object's content drawn alone into a new raster covering `area` of the stage.
+    SurfacePtr rasterize(DisplayObject& o, Node& n, const Rect& area);
     bool shiftedSnapshotFits(const Node& n) const;
     void paintShifted(Node& n, const Target& t, double alpha);
     bool snapshotValid(const Node& n) const;
@@ -745,12 +747,8 @@ void Renderer::Impl::paintFiltered(DisplayObject& o, Node& n, const Target& t, d
     Layer& layer = n.glow;
     if (!layer.surface || !(layer.key == key)) {
         ++stats.rastersBuilt;
-        SurfacePtr img = makeSurface(static_cast<int>(area.w), static_cast<int>(area.h));
+        SurfacePtr img = rasterize(o, n, area);
         if (!img) return;
-        cairo_t* lc = cairo_create(img.get());
-        std::vector<Rect> cull{area};
-        paintContent(o, n, Target{lc, static_cast<int>(area.x), static_cast<int>(area.y), &cull, true}, 1.0);
-        cairo_destroy(lc);
         for (const auto& f : filters) applyGlow(img.get(), f);
         keepLayer(n, layer, std::move(img), key);
     }
@@ -759,6 +757,16 @@ void Renderer::Impl::paintFiltered(DisplayObject& o, Node& n, const Target& t, d
     clipToPixels(t, shown);
     blit(t, layer.surface.get(), area, alpha);
     cairo_restore(t.cr);
+}
+
+SurfacePtr Renderer::Impl::rasterize(DisplayObject& o, Node& n, const Rect& area) {
+    SurfacePtr img = makeSurface(static_cast<int>(area.w), static_cast<int>(area.h));
+    if (!img) return img;
+    cairo_t* lc = cairo_create(img.get());
+    std::vector<Rect> cull{area};
+    paintContent(o, n, Target{lc, static_cast<int>(area.x), static_cast<int>(area.y), &cull, true}, 1.0);
+    cairo_destroy(lc);
+    return img;
 }
 
 // Made for this very place, or (made on the move) for this place and a pixel more round.
@@ -779,12 +787,8 @@ void Renderer::Impl::paintSnapshot(DisplayObject& o, Node& n, const Target& t, d
         Rect area = n.sliding > 0 ? shown.inflated(1) : shown;
         ++stats.snapshotsBuilt;
         snapshotPixelsLeft -= area.w * area.h;
-        SurfacePtr img = makeSurface(static_cast<int>(area.w), static_cast<int>(area.h));
+        SurfacePtr img = rasterize(o, n, area);
         if (!img) return;
-        cairo_t* lc = cairo_create(img.get());
-        std::vector<Rect> cull{area};
-        paintContent(o, n, Target{lc, static_cast<int>(area.x), static_cast<int>(area.y), &cull, true}, 1.0);
-        cairo_destroy(lc);
         cairo_surface_flush(img.get());
         bool opaque = everyPixelOpaque(img.get());
         keepLayer(n, layer, std::move(img), layerKey(n.device, n.contentStamp, area));
