@@ -222,8 +222,18 @@ private:
             reader_.error(ctx, w.child("class"), "\"class\": expected a class name, got " + json::brief(*cls));
             cls = nullptr;
         }
+        const Node* behaviour = s.find("behaviour");
+        if (behaviour && !behaviour->isString()) {
+            reader_.error(ctx, w.child("behaviour"), "\"behaviour\": expected a class name, got " + json::brief(*behaviour));
+            behaviour = nullptr;
+        }
+        if (cls && behaviour) {
+            reader_.error(ctx, w.child("behaviour"), "a symbol links either a \"class\" or a \"behaviour\"");
+            behaviour = nullptr;
+        }
         if (const Node* params = s.find("params")) {
-            if (cls) reader_.error(ctx, w.child("class"), "a prop with parameters links no class");
+            if (cls || behaviour)
+                reader_.error(ctx, w.child(cls ? "class" : "behaviour"), "a prop with parameters links no class");
             Definition def;
             def.name = sname;
             def.file = src.file;
@@ -256,6 +266,8 @@ private:
                               "class \"" + c + "\" is already linked to " + it->second->def.name + " in " +
                                   it->second->origin.file);
         }
+        // A behaviour may serve many symbols; nothing builds it by name.
+        if (behaviour && !behaviour->text().empty()) e.def.className = std::string(behaviour->text());
         pending_.push_back({&s, &e, &src});
     }
 

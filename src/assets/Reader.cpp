@@ -362,9 +362,9 @@ void Reader::error(const Context& ctx, const Where& where, std::string message) 
 }
 
 void Reader::readSymbol(const Node& obj, const Context& ctx, const Where& w, Library::Entry& entry) {
-    static constexpr std::array<std::string_view, 8> kKeys = {"name", "class", "frames", "labels",
-                                                              "rest", "clip",  "params", "children"};
-    enum { kName, kClass, kFrames, kLabels, kRest, kClip, kParams, kChildren };
+    static constexpr std::array<std::string_view, 9> kKeys = {"name", "class",  "behaviour", "frames", "labels",
+                                                              "rest", "clip",   "params",    "children"};
+    enum { kName, kClass, kBehaviour, kFrames, kLabels, kRest, kClip, kParams, kChildren };
     Fields f(*this, ctx, obj, w, kKeys);
     Values val{*this, ctx};
     stage::SymbolDef& def = entry.def;

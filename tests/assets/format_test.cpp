@@ -254,6 +254,22 @@ TEST(Format, SymbolTimelineAndChildren) {
     EXPECT_EQ(knob.className, "");
 }
 
+// Several symbols may share one behaviour; it is never built by name, so it stays out of the
+// class lookup, and a symbol links a class or a behaviour, not both.
+TEST(Format, ABehaviourServesSeveralSymbolsButIsNoClassToBuild) {
+    Loaded a(R"({"symbols": [{"name": "p", "behaviour": "twin"}, {"name": "q", "behaviour": "twin"},
+                             {"name": "r", "class": "twin2"}]})");
+    ASSERT_TRUE(a.clean()) << listed(a.lib.errors());
+    EXPECT_EQ(a.symbol("p").className, "twin");
+    EXPECT_EQ(a.symbol("q").className, "twin");
+    EXPECT_EQ(a.lib.findClassSymbol("twin"), nullptr);
+    EXPECT_EQ(a.lib.findClassSymbol("twin2"), &a.symbol("r"));
+
+    Loaded both(R"({"symbols": [{"name": "p", "class": "a", "behaviour": "b"}]})");
+    ASSERT_EQ(both.lib.errors().size(), 1u);
+    EXPECT_NE(both.lib.errors()[0].message.find("either a \"class\" or a \"behaviour\""), std::string::npos);
+}
+
 TEST(Format, TextFields) {
     Loaded a(R"({"symbols": [{"name": "t", "children": [
         {"name": "plain", "text": "Hello", "box": [0, 0, 200, 40]},

@@ -349,10 +349,15 @@ ch+=[
   inst("l1GamesPanel",name="gamesPanel_mc",x=880,y=1500),
 ]
 CLS={"l1Firestand":"firestand","l1Flames":"fire2","l1Flag":"flag","l1SmallLock":"smallpuzzle","l1Spiders":"spiders","l1K1":"k1","l1K2":"k2","l1K3":"k3",
-     "l1Hole":"hole","l1KeyBox":"keybox","l1Bat":"bat","l1Barrel":"barrel","l1WoodBox":"woodbox","l1Bracket1":"soldnum1","l1Bracket2":"soldnum2"}
+     "l1Hole":"hole","l1KeyBox":"keybox","l1Bat":"bat","l1Barrel":"barrel","l1WoodBox":"woodbox","l1Bracket1":"soldnum1","l1Bracket2":"soldnum2",
+     "l1DialLock":"dialpuzzle","l1Puzdr":"puzdr","l1FinalDoor":"finaldoor"}
+# the page twins whose frames restore themselves share one behaviour
+TWINS=["l1TwFirestand","l1TwHole","l1TwBracket","l1TwHead","l1TwBarrel","l1TwNicheRed","l1TwCrateBlue","l1TwAlcove",
+       "l1TwFlag","l1TwKeyBox","l1TwCuffDoor","l1TwWoodBox","l1TwItem3","l1TwItem8","l1TwItem9","l1TwBat"]
 for s_ in S:
-    if s_["name"] in CLS:
-        d_={"name":s_["name"],"class":CLS[s_["name"]]}; d_.update({k:v for k,v in s_.items() if k!="name"}); s_.clear(); s_.update(d_)
+    link = {"class":CLS[s_["name"]]} if s_["name"] in CLS else {"behaviour":"twin"} if s_["name"] in TWINS else None
+    if link:
+        d_={"name":s_["name"]}; d_.update(link); d_.update({k:v for k,v in s_.items() if k!="name"}); s_.clear(); s_.update(d_)
 S.insert(0,{"name":"level1","class":"level1","frames":F,"labels":labels,"children":ch})
 out={"_about":"Level 1: the house at night. Generated from tools/art/level1/gen.py + gen2.py (pages, rooms, tray); edit there or here.","symbols":S}
 open(ROOT + 'assets/level1.json','w').write(json.dumps(out,ensure_ascii=False,indent=1))
