@@ -1,6 +1,7 @@
 // Every instance name the shell looks up, where it looks for it, so that the asset
 // checker can tell when a drawing and the code part ways.
 #include "assets/Check.hpp"
+#include "levels/level1/Addresses.hpp"
 
 namespace assets {
 
@@ -34,6 +35,8 @@ void declareGameAddresses(AddressBook& book) {
                                        "gamesPanel_mc.up_mc", "gamesPanel_mc.down_mc", "gamesPanel_mc.close_mc"};
     for (int n = 1; n <= 17; ++n) totals.push_back("gamesPanel_mc.clip_mc.link" + std::to_string(n));
     on("scorepage", totals);
+
+    declareLevel1Addresses(book);
 }
 
 }  // namespace assets

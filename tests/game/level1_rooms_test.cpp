@@ -74,8 +74,10 @@ TEST_F(Level1Test, ZonesLeadToTheirRoomsOnceTheirPageIsLit) {
                 EXPECT_FALSE(lit || c.openAtStart) << page << " zone " << c.zone << " hidden";
                 continue;
             }
-            zone(c.zone);
             bool opens = lit || c.openAtStart;
+            // A zone that is not open yet shows no glow.
+            EXPECT_EQ(in("hit" + std::to_string(c.zone))->alpha(), opens ? 1 : 0) << page << " zone " << c.zone;
+            zone(c.zone);
             EXPECT_EQ(label(), opens ? c.room : page) << page << " zone " << c.zone << (lit ? " lit" : " dark");
             if (opens) {
                 EXPECT_TRUE(in("back_btn")->visible());

@@ -231,10 +231,14 @@ static void wireZones(L& level, const Zone (&table)[N], void (L::*handler)(Event
         if (!clip) continue;
         if (z.open(level)) {
             clip->setVisible(true);
+            clip->setAlpha(1);
             clip->setButtonMode(true);
             clip->on(EventType::Press, &level, handler);
         } else if (z.hiddenWhenClosed) {
             clip->setVisible(false);
+        } else {
+            // Not open yet: its glow would invite a press that does nothing.
+            clip->setAlpha(0);
         }
     }
 }
