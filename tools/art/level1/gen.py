@@ -20,6 +20,12 @@ def glyph(ch,x,y,s): return {"glyph":ch,"box":[x,y,s,s]}
 def glow(x,y,r,a=0.5,c="#fff1c8"): return inst("lanternGlow",args={"r":r,"a":a,"c":c},x=x,y=y,ignorePointer=True)
 def shadow(x,y,w,h,o=0.5): return {"ellipse":[x,y,w,h],"fill":"#000000","opacity":o,"blur":8}
 NIGHT="#0d1320"
+def shade(c,f):
+    r,gg,b=int(c[1:3],16),int(c[3:5],16),int(c[5:7],16)
+    if f<0: r,gg,b=[int(v*(1+f)) for v in (r,gg,b)]
+    else: r,gg,b=[int(v+(255-v)*f) for v in (r,gg,b)]
+    return "#%02x%02x%02x"%(r,gg,b)
+exec(open(HERE + '/props.py').read())
 
 ITEMS={1:"🕯️",2:"🔥",3:"🔨",4:"🪛",5:"🟡",6:"🔴",7:"🔵",8:"🟢",9:"🟠",10:"🪝",11:"🪢",12:"🪟",13:"💎",14:"🏮",15:"🔑",16:"🔧",17:"🗝️"}
 COL={5:"#e8c23a",6:"#c8342a",7:"#2f6fc8",8:"#3f9a48",9:"#e8862a"}
@@ -44,6 +50,8 @@ def icon(n):
         for f in range(1,9):
             k=min(f-1,5); ch.append(g(rosette(k if f<8 else 5, f==8),span=f))
         return sym("l1Icon12",ch,frames=8,rest=True)
+    if n in COL:
+        return sym("l1Icon%d"%n,[inst("itemIcon",args={"glyph":" "}),g(roundel(COL[n],20))])
     return sym("l1Icon%d"%n,[inst("itemIcon",args={"glyph":ITEMS[n]})])
 inv=[]
 for k in range(1,31):
@@ -88,9 +96,10 @@ obje.append(inst("l1PickGem",name="object13",span=8))
 sym("l1ColourPiece",obje,frames=8,rest=True)
 sym("l1ColourPanel",[
     inst("panel",args={"w":560,"h":440},x=-280,y=-220),
-    {"text":"Five panes of coloured glass belong here","box":[-240,-196,480,34],"font":"Noto Serif","italic":True,"size":22,"color":"#2a1c10"},
+    g([{"rect":[-118,-200,236,44],"radius":22,"fill":"#cdb383","opacity":0.55}]+
+      sum([roundel(COL[n],15,-88+44*i,-178) for i,n in enumerate((5,6,7,8,9))],[])+
+      [{"path":"M-6 -150 l6 8 l6 -8","stroke":{"color":"#7a5a22","width":3},"fill":"none"}]),
     inst("l1ColourPiece",name="obje1",x=0,y=20),
-    g([glyph("🟡",-250,168,26),glyph("🔴",-220,168,26),glyph("🔵",-190,168,26),glyph("🟢",-160,168,26),glyph("🟠",-130,168,26)],alpha=0.8),
     inst("closeButton",name="close1",x=262,y=-202)])
 sym("l1CompletedLabel",[inst("banner",args={"w":620,"h":124},x=-220,y=-62),
     {"name":"txt","text":"Level completed!","box":[-150,-44,480,72],"font":"Noto Serif","bold":True,"size":44,"color":"#f6dc8c","outline":{"color":"#4a1a12","width":3}}],cls="LevelCompletedLabel")
@@ -123,11 +132,6 @@ def sconce(state, wood="#6b4429"): # 60 x 150: iron bracket with a torch; state 
         {"path":"M38 36 Q49 24 60 36","fill":"#1a1410"}]
     if state: sh+=[{"path":"M36 36 C30 16 44 12 42 -8 C52 4 58 8 58 -14 C70 6 66 18 62 36 Z","fill":{"linear":90,"stops":["#fffbe8","#ffe08a","#ff8c2a"]}}]
     return sh
-def shade(c,f):
-    r,gg,b=int(c[1:3],16),int(c[3:5],16),int(c[5:7],16)
-    if f<0: r,gg,b=[int(v*(1+f)) for v in (r,gg,b)]
-    else: r,gg,b=[int(v+(255-v)*f) for v in (r,gg,b)]
-    return "#%02x%02x%02x"%(r,gg,b)
 def web(s=1): # spider web in a top-left corner, 180 across
     import math
     sh=[]
@@ -195,8 +199,11 @@ def twin(name, F, art, named=None, lit_glow=None):
     return sym(name, ch, frames=F, rest=True)
 def pick(name, ch, s=48):  # a pick-up copy: the item's glyph with a soft warm halo
     return sym(name,[g([{"circle":[0,0,s*0.75],"fill":{"radial":True,"stops":["#fff1c860","#fff1c800"]}},glyph(ch,-s/2,-s/2,s)])])
+def pickPane(name, n, s=48):
+    return sym(name,[g([{"circle":[0,0,s*0.75],"fill":{"radial":True,"stops":["#fff1c860","#fff1c800"]}}]+roundel(COL[n],s*0.42))])
 for n,c in ITEMS.items():
-    if n!=12: pick("l1Item%d"%n,c)
+    if n in COL: pickPane("l1Item%d"%n,n)
+    elif n!=12: pick("l1Item%d"%n,c)
 sym("l1Item12",[g([{"circle":[0,0,36],"fill":{"radial":True,"stops":["#fff1c860","#fff1c800"]}}]+[dict(s_) for s_ in rosette(0)])])
 
 # fire2: the brazier's flames, 4 frames: 1..3 burning, 4 burning in the glass's colours
@@ -251,10 +258,20 @@ def cluePainting(f):
     return [{"rect":[6,10,172,120],"fill":"#000000","opacity":0.5,"blur":8},{"rect":[0,0,172,120],"fill":{"linear":90,"stops":["#e0bb6a","#7a5a22"]}},
             {"rect":[12,12,148,96],"fill":{"linear":90,"stops":["#22334c","#2f4a66"]}},
             {"path":"M12 96 Q60 80 100 92 T160 88 V108 H12 Z","fill":"#2f4a3a"}]
+def numeral(n, cx, cy, h, c="#f2e4c4", edge="#0d1320"):
+    # roman I, II, III as serifed strokes, centred on (cx, cy)
+    w=h*0.22; gap=h*0.42; x0=cx-(n-1)*gap/2
+    sh=[]
+    for lay,col,k in ((0,edge,1.6),(1,c,1)):
+        for i in range(n):
+            x=x0+i*gap
+            sh.append({"path":"M%.1f %.1f V%.1f M%.1f %.1f H%.1f M%.1f %.1f H%.1f"%(x,cy-h/2,cy+h/2,x-w,cy-h/2,x+w,x-w,cy+h/2,x+w),
+                       "stroke":{"color":col,"width":(h*0.16 if lay else h*0.16+3),"cap":"butt"},"fill":"none"})
+    return sh
 def emblemRow(y=30, s=0.42, x0=40, dx=46):
     return [{"use":u,"x":x0+dx*i,"y":y} for i,u in enumerate(["emblemSun","emblemMoon","emblemStar"])]
 sym("l1ClueSky",[g(cluePainting(1))]+[g([{"use":"dialFace"},{"use":u}],x=36+50*i,y=52,scale=0.5) for i,u in enumerate(["emblemSun","emblemMoon","emblemStar"])]+
-    [{"text":t_,"box":[16+50*i,76,40,26],"font":"Noto Serif","size":18,"color":"#f2e4c4","bold":True,"outline":{"color":"#0d1320","width":2}} for i,t_ in enumerate(["I","II","III"])])
+    [g(numeral(i+1,36+50*i,89,16)) for i in range(3)])
 twin("l1TwPainting",2,lambda f: [],named=[inst("l1ClueSky",span=1,alpha=DARK),inst("l1ClueSky",span=2)])
 twin("l1TwWindow",2,lambda f: [],named=[inst("window",args={"w":150,"h":200},span=1,alpha=0.6),inst("window",args={"w":150,"h":200},span=2)])
 twin("l1TwShelf",2,lambda f: [],named=[inst("shelf",args={"w":200},span=1,alpha=DARK),inst("shelf",args={"w":200},span=2),
@@ -270,6 +287,13 @@ twin("l1TwChains",2,lambda f: [{"path":"M%d 0 V%d"%(x_,h_),"stroke":{"color":"#5
 def deco(name, r, a=0.4, c="#ffd27a"):
     return sym(name,[dict(glow(0,0,r,a,c),span=2)],frames=2,rest=True)
 deco("l1DecoGlow",140,0.35); deco("l1DecoGlowSmall",70,0.45)
+# the first page before its torch burns: night lies over it, thinnest by the moonlit window and
+# the candle, so that lighting the torch visibly brings the room up (placed at the torch's glow)
+def dusk(name, at, r, a):
+    ox,oy=at
+    return sym(name,[g([{"rect":[-ox,-oy,1280,720],"fill":{"radial":[230-ox,300-oy,1100],"stops":[[0,"#0d132030"],[0.22,"#0d132078"],[0.6,"#0d1320b0"],[1,"#0d1320c8"]]}}],span=1,ignorePointer=True),
+                     dict(glow(0,0,r,a,"#ffd27a"),span=2)],frames=2,rest=True)
+dusk("l1DecoDusk",(454,150),140,0.35)
 sym("l1DecoSpark",[g([{"circle":[0,0,4],"fill":"#fff1c8"},{"circle":[0,0,12],"fill":{"radial":True,"stops":["#fff1c8a0","#fff1c800"]}}],span=2),g([{"circle":[0,0,2],"fill":"#8f96a6","opacity":0.4}],span=1)],frames=2,rest=True)
 
 # ---------- pages ----------
@@ -301,7 +325,7 @@ PG1=[inst("l1Pg1Back"),
   inst("l1TwBracket",name="num12",x=1120,y=130,scale=0.75),
   inst("l1TwAlcove",name="num6",x=1060,y=280),
   inst("l1TwCrates",name="num18",x=1030,y=520),
-  inst("l1DecoGlow",name="bonus18",x=454,y=150),
+  inst("l1DecoDusk",name="bonus18",x=454,y=150),
   inst("l1DecoGlow",name="bonus19",x=600,y=380),
   inst("l1DecoGlowSmall",name="bonus20",x=130,y=390),
   inst("l1DecoGlowSmall",name="bonus21",x=910,y=180),

@@ -9,7 +9,8 @@ sym("l1LockPlate",[g([{"rect":[-200,-110,400,220],"radius":18,"fill":"#00000070"
     {"rect":[-180,-100,360,192],"radius":10,"fill":{"linear":90,"stops":["#2e1c12","#1a1008"]}},
     {"use":"nail","args":{"x":-182,"y":-102,"r":4}},{"use":"nail","args":{"x":182,"y":-102,"r":4}},{"use":"nail","args":{"x":-182,"y":94,"r":4}},{"use":"nail","args":{"x":182,"y":94,"r":4}}])])
 sym("l1LockOpen",[g([{"rect":[-180,-100,360,192],"radius":10,"fill":{"radial":True,"stops":["#2a1c10","#0d0a08"]}},{"rect":[-196,-116,120,224],"radius":12,"fill":{"linear":0,"stops":["#8e5e37","#4a2e1c"]}}])])
-sym("l1DialLock",[inst("l1LockPlate",span=[1,2]),
+# the plate numbers its three dials I, II, III, as the painting numbers its three lights
+sym("l1DialLock",[inst("l1LockPlate",span=[1,2]),g(sum([numeral(i+1,-110+110*i,68,18,"#e0bb6a","#1a1008") for i in range(3)],[]),span=1),
     inst("l1Dial3",name="s1",x=-110,y=-4,scale=1.0,span=1),inst("l1Dial3",name="s2",x=0,y=-4,span=1),inst("l1Dial3",name="s3",x=110,y=-4,span=1),
     inst("l1LockOpen",span=2),inst("l1Item4",name="object4",x=30,y=-4,span=2,scale=1.6)],frames=2,rest=True)
 def _x(): pass
@@ -133,17 +134,25 @@ PG2=[inst("l1Pg2Back"),
 PG2=[c for c in PG2 if c]
 
 # ================= rooms =================
-def roomBack(name, c="#545a68", light=0.5, floorc="#4a2e1c", style="boards", wallh=520, sz=1.6):
-    return sym(name,[inst("wall",args={"w":1280,"h":wallh,"c":c,"light":light,"sz":sz}),
-                     inst("floor",args={"w":1280,"h":720-wallh,"c":floorc,"style":style,"light":light},y=wallh),
-                     g([{"rect":[0,0,1280,50],"fill":{"linear":90,"stops":["#0d1320d0","#0d132000"]}}])])
+def roomBack(name, c="#545a68", light=0.5, floorc="#4a2e1c", style="boards", wallh=520, sz=1.6, wall="stone", wx=0, extra=()):
+    # wx shifts the wall's stones sideways, so rooms that share a stone colour still differ;
+    # the stones cover 1280 * sz, so the shift stays inside that
+    assert wx <= 1280*(sz-1)+100, name
+    wa={"w":1280+wx,"h":wallh,"c":c,"light":light,"sz":sz}
+    if wall!="stone": wa["style"]=wall
+    ch=[inst("wall",args=wa,x=-wx)]
+    if wallh<720: ch.append(inst("floor",args={"w":1280,"h":720-wallh,"c":floorc,"style":style,"light":light},y=wallh))
+    ch.append(g([{"rect":[0,0,1280,50],"fill":{"linear":90,"stops":["#0d1320d0","#0d132000"]}}]))
+    if extra: ch.append(g(list(extra)))
+    return sym(name,ch)
 def big(sh, s): return g(sh, scale=s)
 def room(label, back, *children, glows=(), vig=0.45):
     ROOMS[label]=[inst(back)]+[c for c in children]+list(glows)+[inst("vignette",args={"w":1280,"h":720,"a":vig})]
 def zone_named(name,x,y,w,h): return inst("hotZone",name=name,args={"w":w,"h":h},x=x,y=y)
 # pick-ups in rooms: bigger copies with a soft halo
 for n,c in ITEMS.items():
-    if n!=12: pick("l1Pick%d"%n,c,84)
+    if n in COL: pickPane("l1Pick%d"%n,n,84)
+    elif n!=12: pick("l1Pick%d"%n,c,84)
 sym("l1Pick12",[g([{"circle":[0,0,70],"fill":{"radial":True,"stops":["#fff1c870","#fff1c800"]}}]),g(rosette(0),scale=2.4)])
 
 # s1: the candle on the side table by the window
@@ -231,7 +240,9 @@ roomBack("l1BackZoom","#4a2e1c",0.5,"#2e1c12","boards",wallh=720,sz=2)
 room("zoom","l1BackZoom",
      g([{"rect":[0,0,1280,720],"fill":{"linear":0,"stops":["#5a3a22","#6b4429","#4a2e1c"]}}]+[{"path":"M%d 0 V720"%x_,"stroke":{"color":"#2e1c12","width":3},"opacity":0.6} for x_ in range(0,1280,160)]),
      inst("l1DialLock",name="puzzle",x=640,y=330,scale=1.9),
-     {"text":"As the sky was painted","box":[340,560,600,40],"font":"Noto Serif","italic":True,"size":28,"color":"#e0bb6a","outline":{"color":"#2a1c10","width":2}},
+     # the hint: a little framed night sky with its three lights, like the painting on the wall
+     g(frameOnWall(580,556,120,86,lambda x,y,w,h: nightScene(x,y,w,h)[:1]+[nightScene(x,y,w,h)[2]]+
+       [{"circle":[x+w*(0.25+0.25*i),y+h*0.34,4.5],"fill":"#ffd27a","opacity":0.9} for i in range(3)])),
      glows=[glow(640,300,420,0.3)],vig=0.5)
 # s16: the vent plate low in the wall
 sym("l1PlateShut",[g(ventPlate(1),scale=3)])
@@ -257,20 +268,7 @@ sym("l1Barrel",[
 roomBack("l1BackS10","#6e6152",0.5,"#3a3f4b","flags")
 room("s10","l1BackS10",inst("l1Head",name="head",x=140,y=60),g([shadow(600,640,320,50,0.6)]),inst("l1Barrel",name="barrel",x=640,y=360),
      inst("l1Pick5",name="object5",x=300,y=600,scale=0.8),glows=[glow(300,200,280,0.3)])
-# s11..s14, s8: the five panes and the hammer, each in its own corner
-roomBack("l1BackS11","#3d4a5e",0.4,"#4a2e1c","boards")
-room("s11","l1BackS11",g(niche(300,360,"#545a68"),x=490,y=120),inst("l1Pick6",name="object6",x=640,y=430,scale=1.3),glows=[glow(640,380,220,0.35)])
-roomBack("l1BackS12","#545a68",0.6,"#3a3f4b","flags")
-room("s12","l1BackS12",g([shadow(440,630,400,50,0.6)]),inst("crate",args={"w":360,"h":300},x=460,y=360),inst("l1Pick7",name="object7",x=640,y=330,scale=1.3),glows=[glow(640,300,240,0.35)])
-roomBack("l1BackS13","#6f6a60",0.3,"#4a2e1c","boards")
-room("s13","l1BackS13",inst("shelf",args={"w":700},x=290,y=380),g([glyph("📚",330,270,110),glyph("🏺",820,250,130)]),inst("l1Pick8",name="object8",x=640,y=320,scale=1.3),
-     inst("window",args={"w":180,"h":240},x=1000,y=60),glows=[glow(640,320,240,0.35)])
-roomBack("l1BackS14","#3a3f4b",0.7,"#3a3f4b","flags")
-room("s14","l1BackS14",inst("stoneArch",args={"w":360,"h":480},x=460,y=60),inst("l1Pick9",name="object9",x=640,y=470,scale=1.3),
-     inst("candle",args={"h":70},x=1000,y=420),glows=[glow(1020,434,200,0.4),glow(640,430,200,0.3)])
-roomBack("l1BackS8","#545a68",0.5,"#4a2e1c","boards")
-room("s8","l1BackS8",inst("table",args={"w":640,"h":260,"wood":"#4a2e1c"},x=320,y=400),g([glyph("🪚",380,330,90),glyph("🧰",820,310,110)]),
-     inst("l1Pick3",name="object3",x=640,y=360,scale=1.3),inst("lanternGlow",args={"r":260,"a":0.35},x=640,y=300,ignorePointer=True))
+# s8, s9, s11..s14, s18..s22 are furnished in rooms.py
 # s9: the nailed wooden box
 sym("l1WoodLid",[g([{"rect":[0,0,420,60],"radius":4,"fill":{"linear":90,"stops":["#b07a48","#6b4429"]}},{"use":"nail","args":{"x":16,"y":30,"r":5}},{"use":"nail","args":{"x":404,"y":30,"r":5}}])])
 sym("l1WoodBox",[
@@ -280,8 +278,16 @@ sym("l1WoodBox",[
     g([{"rect":[0,0,420,60],"radius":4,"fill":{"linear":90,"stops":["#b07a48","#6b4429"]}}],span=[2,3],x=300,y=-80,rotation=30),
     inst("l1BarrelStone",name="stone2",x=430,y=260,span=[2,3]),
     inst("l1Pick11",name="object11",x=210,y=20,span=3)],frames=3,rest=True)
-roomBack("l1BackS9","#545a68",0.5,"#4a2e1c","boards")
-room("s9","l1BackS9",g([shadow(400,640,480,50,0.6)]),inst("l1WoodBox",name="woodbox",x=430,y=320),glows=[glow(640,360,300,0.3)])
+def swapPlaque(cx, cy):
+    # a brass plaque under the picture: four squares, two of them trading places
+    sh=[{"rect":[cx-66,cy-30,132,60],"radius":8,"fill":"#000000","opacity":0.45,"blur":6},
+        {"rect":[cx-64,cy-32,128,60],"radius":8,"fill":{"linear":90,"stops":["#e0bb6a","#b88a3a","#7a5a22"]}}]
+    for (dx,dy) in ((0,0),(20,0),(0,20),(20,0+20)):
+        sh.append({"rect":[cx-48+dx,cy-22+dy,18,18],"radius":2,"fill":"#2e1c12"})
+    sh+=[{"rect":[cx-48,cy-22,18,18],"radius":2,"fill":"#2f4a66"},{"rect":[cx-28,cy-2,18,18],"radius":2,"fill":"#2f4a66"},
+         {"path":"M{0} {1} q22 -14 44 0 M{2} {3} L{4} {1} L{5} {6}".format(cx+6,cy-6,cx+41,cy-13,cx+50,cx+40,cy-3),"stroke":{"color":"#2e1c12","width":3.5},"fill":"none"},
+         {"path":"M{0} {1} q-22 14 -44 0 M{2} {3} L{4} {1} L{5} {6}".format(cx+50,cy+6,cx+15,cy+13,cx+6,cx+16,cy+3),"stroke":{"color":"#2e1c12","width":3.5},"fill":"none"}]
+    return sh
 # s15: the cuff door and its four tiles; the pictures are the quarters of the painting on the wall
 # picture 2 top left, 3 top right, 1 bottom left, 4 bottom right
 QUART={2:(0,0),3:(104,0),1:(0,104),4:(104,104)}
@@ -302,7 +308,7 @@ room("s15","l1BackS15",
      inst("l1CuffTile",name="c1",x=520,y=220),inst("l1CuffTile",name="c2",x=680,y=220),
      inst("l1CuffTile",name="c3",x=520,y=380),inst("l1CuffTile",name="c4",x=680,y=380),
      inst("l1CuffClue",x=950,y=200,scale=1.0),
-     {"text":"Make the picture whole","box":[880,440,360,36],"font":"Noto Serif","italic":True,"size":24,"color":"#e0bb6a","outline":{"color":"#2a1c10","width":2}},
+     g(swapPlaque(1054,468)),
      glows=[glow(750,360,320,0.3)])
 # s18: the bat on the beam
 sym("l1BatBig",[g(batArt(0,0,False),scale=3)])
@@ -320,15 +326,11 @@ sym("l1Bat",[
     inst("l1BeamHooked",name="objwd",x=380,y=40,span=6),
     inst("l1BeamTied",name="objwd1",x=380,y=40,span=7),
     g([{"rect":[0,0,520,60],"fill":{"linear":90,"stops":["#8e5e37","#4a2e1c"]}}],x=380,y=560,span=8)],frames=8,rest=True)
-roomBack("l1BackS18","#3d4a5e",0.5,"#4a2e1c","boards")
-room("s18","l1BackS18",inst("window",args={"w":200,"h":260},x=80,y=160),inst("l1Bat",name="bat"),glows=[glow(640,300,300,0.25)])
 # s19: the key box under the sleeping bat
 sym("l1KeyBoxLock",[g([{"rect":[0,0,90,90],"radius":10,"fill":"#b88a3a","stroke":{"color":"#7a5a22","width":3}},{"circle":[45,36,12],"fill":"#1a1008"},{"rect":[40,40,10,30],"fill":"#1a1008"}])])
 sym("l1KeyBox",[g(keyBox(1),scale=3.6,span=[1,2]),inst("l1KeyBoxLock",name="boxkey",x=171,y=135,span=1),
     g(keyBox(4),scale=3.6,span=3),inst("l1Pick16",name="object16",x=216,y=180,span=3)],frames=3,rest=True)
 sym("l1SleepBat",[g(batArt(30,30,False),scale=2.2,span=[1,2])],frames=2,rest=True)
-roomBack("l1BackS19","#545a68",0.5,"#4a2e1c","boards")
-room("s19","l1BackS19",g([shadow(420,620,440,50,0.6)]),inst("l1KeyBox",name="keybox",x=424,y=280),inst("l1SleepBat",name="pro9",x=880,y=40),glows=[glow(640,360,300,0.3)])
 # s20, s21: the loose brackets of the grille
 def bracketClip(name, tname, wname):
     return sym(name,[g(bracketArt(1),scale=3,span=[1,4]),
@@ -337,12 +339,6 @@ def bracketClip(name, tname, wname):
         g(bracketArt(6),scale=3,span=5),inst("l1Pick16",name=wname,x=420,y=330,span=5)],frames=5,rest=True)
 sym("l1BracketBolt",[g([{"circle":[0,0,40],"fill":{"radial":True,"stops":["#963a2b90","#963a2b00"]}},{"circle":[0,0,16],"fill":"#2a2e38","stroke":{"color":"#8f96a6","width":3}}])])
 bracketClip("l1Bracket1","sold1","swd2"); bracketClip("l1Bracket2","sold2","swd1")
-roomBack("l1BackS20","#545a68",0.4,"#3a3f4b","flags"); roomBack("l1BackS21","#3d4a5e",0.6,"#3a3f4b","flags")
-room("s20","l1BackS20",inst("l1Bracket1",name="soldnum1",x=420,y=140),glows=[glow(640,300,260,0.3)])
-room("s21","l1BackS21",inst("l1Bracket2",name="soldnum2",x=420,y=140),glows=[glow(640,300,260,0.3)])
-# s22: the alcove behind the grille, the old key
-roomBack("l1BackS22","#545a68",0.5,"#3a3f4b","flags")
-room("s22","l1BackS22",g(niche(360,440,"#545a68"),x=460,y=80),inst("l1Pick17",name="object17",x=640,y=450,scale=1.4),glows=[glow(640,420,260,0.45)])
 # s23: the way out
 sym("l1DoorHole",[g([{"rect":[0,0,70,90],"radius":10,"fill":"#b88a3a","stroke":{"color":"#7a5a22","width":3}},{"circle":[35,36,11],"fill":"#1a1008"},{"rect":[30,40,10,30],"fill":"#1a1008"}])])
 sym("l1FinalDoor",[inst("door",args={"w":360,"h":600,"wood":"#4a2e1c"},span=[1,2]),inst("l1DoorHole",name="finaldrhl",x=145,y=300,span=1),
@@ -352,3 +348,5 @@ sym("l1FinalDoor",[inst("door",args={"w":360,"h":600,"wood":"#4a2e1c"},span=[1,2
 roomBack("l1BackS23","#545a68",0.5,"#4a2e1c","boards",sz=1.2)
 room("s23","l1BackS23",inst("l1FinalDoor",name="finaldoor",x=460,y=60),inst("candle",args={"h":80},x=300,y=420),inst("candle",args={"h":80},x=940,y=420),
      glows=[glow(320,434,200,0.45),glow(960,434,200,0.45)])
+
+exec(open(HERE + '/rooms.py').read())
