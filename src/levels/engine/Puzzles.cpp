@@ -124,13 +124,13 @@ void PuzzleClip::buttonfunc() {
     armed_ = true;
     for (int k = 1; k <= frame_.parts; ++k)
         if (Clip* p = part(k)) {
-            p->setButtonMode(true);
+            if (frame_.buttonMode) p->setButtonMode(true);
             p->on(EventType::Press, this, &PuzzleClip::click_fun);
         }
 }
 
 void PuzzleClip::click_fun(Event& e) {
-    if (succeeded_ || !e.currentTarget) return;
+    if ((succeeded_ && !frame_.keepsListening) || !e.currentTarget) return;
     auto k = partNumber(e.currentTarget->name(), frame_.parts);
     // Only our own parts, by their exact names.
     if (!k || part(*k) != e.currentTarget) return;
@@ -138,11 +138,22 @@ void PuzzleClip::click_fun(Event& e) {
 }
 
 PuzzleHost* PuzzleClip::host() const {
+    // Its own level first: a puzzle of a level left behind must not reach the next one.
+    for (Clip* p = parent(); p; p = p->parent())
+        if (auto* h = dynamic_cast<PuzzleHost*>(p)) return h;
     shell::Mainclass* s = shell::Mainclass::of(*this);
     return s ? dynamic_cast<PuzzleHost*>(s->bgClip.get()) : nullptr;
 }
 
 void PuzzleClip::succeed() {
+    if (frame_.keepsListening) {
+        // Each completion asks again; the effect's own flags keep it from acting twice.
+        succeeded_ = true;
+        if (frame_.interstitialAtOnce)
+            if (shell::Mainclass* s = shell::Mainclass::of(*this)) s->onShowInterstitialClick();
+        setTimeout(frame_.successDelay, [this] { solvedEffect(); });
+        return;
+    }
     if (succeeded_) return;
     succeeded_ = true;
     for (int k = 1; k <= frame_.parts; ++k)
@@ -155,6 +166,45 @@ void PuzzleClip::succeed() {
     if (frame_.interstitialAtOnce)
         if (shell::Mainclass* s = shell::Mainclass::of(*this)) s->onShowInterstitialClick();
     setTimeout(frame_.successDelay, [this] { solvedEffect(); });
+}
+
+OrderedPress::OrderedPress(OrderConfig config) : cfg_(std::move(config)) {}
+
+void OrderedPress::reset(Clip& holder) {
+    count_ = 1;
+    for (int i = 1; i <= cfg_.parts; ++i)
+        if (Clip* p = numberedPart(holder, cfg_.letter, i, cfg_.parts)) p->clearFilters();
+}
+
+bool OrderedPress::press(Clip& holder, int k) {
+    Clip* p = numberedPart(holder, cfg_.letter, k, cfg_.parts);
+    if (!p) return false;
+    if (cfg_.playsFrom2) p->gotoAndPlay(2);
+    p->setFilters({cfg_.mark});
+    if (k == count_ && (!cfg_.gate || cfg_.gate())) {
+        ++count_;
+        return count_ == cfg_.parts + 1;
+    }
+    reset(holder);
+    return false;
+}
+
+OrderedPuzzle::OrderedPuzzle(OrderConfig order, PuzzleFrame frame)
+    : PuzzleClip([&] {
+          frame.letter = order.letter;
+          frame.parts = order.parts;
+          return frame;
+      }()),
+      order_(std::move(order)) {}
+
+void OrderedPuzzle::buttonfunc() {
+    for (int k = 1; k <= order_.config().parts; ++k)
+        if (Clip* p = part(k)) p->frameScript(1, [p] { p->stop(); });
+    PuzzleClip::buttonfunc();
+}
+
+void OrderedPuzzle::partPressed(int k) {
+    if (order_.press(*this, k)) succeed();
 }
 
 DialPuzzle::DialPuzzle(DialConfig dials, PuzzleFrame frame)

@@ -42,7 +42,7 @@ struct DialConfig {
     char letter = 's';
     int dials = 3;
     int faces = 3;
-    std::vector<int> targets;         // by dial number; entry 0 is a placeholder
+    std::vector<int> targets{};       // by dial number; entry 0 is a placeholder
     std::function<bool()> gate;       // when set and false, a press does nothing at all
     std::function<bool()> condition;  // when set, must hold for the lock to open
     DialTest test = DialTest::WholeState;
@@ -115,7 +115,9 @@ struct PuzzleFrame {
     double armDelay = 0;
     double successDelay = 300;
     bool interstitialAtOnce = true;
-    std::string key;  // names the success in the level; the class name when empty
+    std::string key{};  // names the success in the level; the class name when empty
+    bool buttonMode = true;       // some members arm their parts with the listener only
+    bool keepsListening = false;  // the parts answer on after success, which may come again
 };
 
 class PuzzleClip : public stage::Clip {
@@ -145,6 +147,47 @@ private:
     PuzzleFrame frame_;
     bool armed_ = false;
     bool succeeded_ = false;
+};
+
+// Parts pressed one after another in one fixed order (part 1, 2, ...). A press on the part
+// that is due, while the gate is open, marks it and moves the order on; any other press
+// starts the order again and clears every mark.
+struct OrderConfig {
+    char letter = 's';
+    int parts = 10;
+    std::function<bool()> gate{};  // when set and false, no press makes progress
+    stage::GlowFilter mark{.color = stage::Color::rgb(0xFFFFFF), .alpha = 1, .blurX = 5, .blurY = 5, .strength = 4, .quality = 4};
+    bool playsFrom2 = true;  // a pressed part plays its timeline from frame 2
+};
+
+class OrderedPress {
+public:
+    explicit OrderedPress(OrderConfig config);
+    // `count`: the number of the part due, 1 .. parts + 1.
+    int count() const { return count_; }
+    // True when the press completed the order.
+    bool press(stage::Clip& holder, int k);
+    void reset(stage::Clip& holder);
+    const OrderConfig& config() const { return cfg_; }
+
+private:
+    OrderConfig cfg_;
+    int count_ = 1;
+};
+
+class OrderedPuzzle : public PuzzleClip {
+public:
+    OrderedPuzzle(OrderConfig order, PuzzleFrame frame);
+    OrderedPress& order() { return order_; }
+    // Also lets each part's press animation come to rest on frame 1 when it wraps, so a
+    // pressed part never loops.
+    void buttonfunc() override;
+
+protected:
+    void partPressed(int k) override;
+
+private:
+    OrderedPress order_;
 };
 
 class DialPuzzle : public PuzzleClip {

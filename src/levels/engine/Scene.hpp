@@ -1,0 +1,105 @@
+#pragma once
+
+// Scene clips as data. A clip class of a level built on a scene picture is one SceneDef:
+// for each frame that has a script, whether the clip stops there, the pick-ups and targets
+// it offers, its step ("300 ms: frame N"), the blocker run it starts or ends, its gate
+// buttons and anything else the level does there. One interpreter runs them all.
+//
+// Order on showing a frame: the blocker run it starts, stop, offers, targets, gates, then
+// its own script; a step's delay runs from then, and when it ends the run is ended (if the
+// row says so), the row's step-end work runs and the clip goes to the next frame.
+//
+// Gate buttons answer by their clip's current frame: a gate child that stands on several
+// frames carries one handler, which acts as the row for the frame shown says, and does
+// nothing on a frame without a row.
+//
+// Every clip reaches its own level by walking up the display tree, never through the
+// shell's running level, so nothing of a level acts on the next one.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "levels/engine/Blockers.hpp"
+#include "stage/Clip.hpp"
+
+namespace engine {
+
+// What a scene clip needs of its level.
+class SceneHost {
+public:
+    virtual ~SceneHost() = default;
+    // The pick-up convention: pressable, wired to the level's pick-up, hidden once taken.
+    virtual void offerItem(stage::DisplayObject* pickUp) = 0;
+    // The target convention: pressable, wired to the level's use attempt.
+    virtual void offerTarget(stage::DisplayObject* target) = 0;
+    virtual Blockers& blockers() = 0;
+    virtual std::string pickUpPrefix() const { return "thing"; }
+    virtual std::string targetPrefix() const { return "hitstobj"; }
+};
+
+class SceneClip;
+using SceneFn = std::function<void(SceneClip&)>;
+using SceneTest = std::function<bool(SceneClip&)>;
+
+struct SceneFrame {
+    int frame = 1;
+    bool stops = true;
+    std::vector<int> offers{};
+    std::vector<int> targets{};
+    const char* runStarts = nullptr;  // a blocker run begins on showing the frame
+    const char* runEnds = nullptr;    // ends at the step's end, or on showing when no step
+    double step = 0;                  // > 0: after this many ms, go to `next` and stop
+    int next = 0;                     // 0: the following frame
+    SceneFn script{};                   // the rest of the frame's script
+    SceneFn stepEnd{};                  // work done when the step ends, before the move
+};
+
+struct SceneGate {
+    const char* gate = "zs1";
+    int frame = 1;
+    SceneTest when{};  // flags the gate tests; empty: always
+    SceneFn set{};     // the flag it sets
+    int to = 0;      // goes to this frame and stops ...
+    int playFrom = 0;  // ... or plays from this one
+    SceneFn action{};  // ... or does this
+    bool onPress = false;  // later levels' gates may answer the press
+};
+
+struct SceneDef {
+    std::string className{};
+    std::vector<SceneFrame> frames{};
+    std::vector<SceneGate> gates{};
+};
+
+class SceneClip : public stage::Clip {
+public:
+    explicit SceneClip(const SceneDef& def) : def_(def) {}
+    void constructed() override;
+
+    // The level this clip stands in, found up the display tree.
+    SceneHost* host() const;
+    stage::Clip* level() const;
+    template <class L>
+    L* levelAs() const {
+        return dynamic_cast<L*>(level());
+    }
+    const SceneDef& def() const { return def_; }
+    void offer(int item);
+    void target(int n);
+
+private:
+    void show(const SceneFrame& row);
+    void onGate(stage::Event& e);
+    void wireGate(const SceneGate& g);
+
+    const SceneDef& def_;
+    std::weak_ptr<stage::DisplayObject> level_;
+};
+
+// "300 ms: frame N": `delay` after now the clip goes to `frame` and stops, unless it was
+// moved meanwhile; `before` runs first.
+void stepTo(stage::Clip& clip, double delay, int frame, std::function<void()> before = {});
+
+}  // namespace engine

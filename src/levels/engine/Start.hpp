@@ -1,0 +1,46 @@
+#pragma once
+
+// The start of a level built on a scene picture. Its frame script schedules `startGame`
+// a short delay after the level was built; every run of it lifts both blockers and the
+// shell's options cover, and the first run per level object also starts the shell's
+// seconds of the level, records and empties the tray and makes the icons selectable.
+
+#include <functional>
+
+#include "levels/engine/Blockers.hpp"
+#include "levels/engine/Items.hpp"
+#include "levels/engine/Tray.hpp"
+#include "stage/Clip.hpp"
+
+namespace engine {
+
+struct StartConfig {
+    int level = 2;
+    double delay = 10;
+};
+
+class LevelStart {
+public:
+    LevelStart(stage::Clip& level, Tray& tray, Hold& hold, Blockers& blockers, StartConfig config);
+
+    // Work of the level besides: at every run (levels that read their room's overview
+    // scale each time), once only (reading the overview scale, ...); and the wiring of one
+    // tray icon to the level's selection.
+    std::function<void()> every;
+    std::function<void()> once;
+    std::function<void(stage::DisplayObject&)> wireIcon;
+
+    void schedule();
+    void startGame();
+    bool gamestart() const { return gamestart_; }
+
+private:
+    stage::Clip& level_;
+    Tray& tray_;
+    Hold& hold_;
+    Blockers& blockers_;
+    StartConfig cfg_;
+    bool gamestart_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,746 @@
+# Level 2's scene picture `baseImage` and its scene clips. Run by gen.py.
+# Picture coordinates = stage coordinates in the overview.
+
+# ---------------------------------------------------------------- stairs (slide out of the wall)
+def block(k):
+    return 70 + 30 * k - 25, 515 - 45 * k   # left, top of step k (0 lowest)
+
+
+def stairFrames(ks, F, name, cls):
+    ch = []
+    for f in range(1, F + 1):
+        t = (f - 1) / (F - 1)
+        t = 1 - (1 - t) ** 2
+        sh = []
+        for k in ks:
+            x, y = block(k)
+            d = 14 * t
+            if f == 1:
+                # flush with the wall: a stone a shade cleaner than its neighbours, its seam a little deep
+                sh += [{"rect": [x - 1, y - 1, 52, 20], "radius": 3, "fill": "#1c2028", "opacity": 0.7, "blur": 1},
+                       {"rect": [x, y, 50, 18], "radius": 3, "fill": {"linear": 90, "stops": ["#626978", "#545a68", "#4a505c"]}},
+                       {"path": "M%d %d h44" % (x + 3, y + 2), "stroke": {"color": "#8f96a6", "width": 1}, "opacity": 0.35},
+                       {"path": "M%d %d l4 5 l-2 6" % (x + 12, y + 4), "stroke": {"color": "#2a2e38", "width": 1}, "fill": "none", "opacity": 0.5}]
+                continue
+            sh += [{"polygon": [x, y + 18 + d * 0.45, x + 50, y + 18 + d * 0.45, x + 56, y + 22 + d * 1.2, x + 4, y + 22 + d * 1.2], "fill": "#000000", "opacity": 0.3, "blur": 3},
+                   {"rect": [x - 1, y - 1, 52, 20], "fill": "#10141c"},
+                   {"polygon": [x, y, x + 50, y, x + 50 + d * 0.25, y + d * 0.45, x - d * 0.25, y + d * 0.45], "fill": {"linear": 90, "stops": ["#9aa1b0", "#7d8494"]}},
+                   {"rect": [x - d * 0.25, y + d * 0.45, 50 + d * 0.5, 18], "fill": {"linear": 90, "stops": ["#717888", "#545a68", "#3a3f4b"]}},
+                   {"path": "M%s %s h%s" % (r1(x - d * 0.25 + 3), r1(y + d * 0.45 + 2), r1(44 + d * 0.5)), "stroke": {"color": "#a8aebb", "width": 1}, "opacity": 0.5},
+                   {"path": "M%s %s l4 5 l-2 6" % (r1(x + 12), r1(y + d * 0.45 + 4)), "stroke": {"color": "#2a2e38", "width": 1}, "fill": "none", "opacity": 0.7}]
+            if 0 < t < 1:
+                a = 0.45 * (1 - t)
+                sh += [{"circle": [r1(x + 8 + 10 * i), r1(y + 22 + d * 0.6 + 3 * math.sin(i + f)), r1(3 + 4 * t)], "fill": "#b8b0a0", "opacity": r1(a), "blur": 2} for i in range(5)]
+        ch.append(g(sh, span=f))
+    return sym(name, ch, frames=F, rest=True, cls=cls)
+
+
+stairFrames([4, 5, 6, 7], 19, "l2StairsUpper", "Symbol1copy4_596")
+stairFrames([0, 1, 2, 3], 20, "l2StairsLower", "Symbol1copy6_612")
+
+# ---------------------------------------------------------------- the lantern by the niche (place1)
+LANT = (475, 214)   # lantern body centre: it hangs in the niche
+LANTERN_SCALE = 1.35
+
+
+def lanternArt(light):
+    # drawn about its own centre; placed at LANT, a size larger than life so it reads in the overview
+    x, y = 0, 0
+    sh = [{"path": "M%d %d v-12" % (x, y - 30), "stroke": {"color": "#545a68", "width": 2}},
+          {"circle": [x, y - 43, 2.5], "stroke": {"color": "#717888", "width": 1.2}, "fill": "none"},
+          shadow(x - 14, y + 26, 30, 8, 0.45, 3),
+          {"polygon": [x - 12, y - 22, x + 12, y - 22, x + 7, y - 30, x - 7, y - 30], "fill": {"linear": 90, "stops": ["#717888", "#2a2e38"]}},
+          {"rect": [x - 12, y - 22, 24, 40], "radius": 2, "fill": "#1a1410" if light == 0 else {"radial": True, "stops": ["#fffbe8", "#ffd27a", "#ff8c2a"]}, "opacity": 1 if light == 0 else r1(0.35 + 0.65 * light)},
+          {"rect": [x - 12, y - 22, 24, 40], "radius": 2, "stroke": {"color": "#2a2e38", "width": 3}, "fill": "none"},
+          {"path": "M%d %d v40 M%d %d v40" % (x - 4, y - 22, x + 4, y - 22), "stroke": {"color": "#2a2e38", "width": 1.6}},
+          {"rect": [x - 14, y + 18, 28, 5], "radius": 1.5, "fill": "#3a3f4b"}]
+    if light > 0:
+        fh = 6 + 10 * light
+        sh += [{"path": "M{0} {1} c-5 -4 -4 -{2} 0 -{3} c4 {4} 5 {5} 0 {3} z".format(x, y + 10, r1(fh * 0.6), r1(fh), r1(fh * 0.4), r1(fh * 0.2)),
+                "fill": {"linear": 90, "stops": ["#fffbe8", "#ffe08a", "#ff8c2a"]}},
+               {"rect": [x - 3, y + 10, 6, 8], "fill": "#f2e4c4"}]
+    return sh
+
+
+def nicheArt(light):
+    sh = [{"path": "M440 272 V190 A35 35 0 0 1 510 190 V272 Z", "fill": {"linear": 90, "stops": ["#0d1320", "#161c28"]}},
+          {"path": "M440 272 V190 A35 35 0 0 1 510 190 V272", "stroke": {"color": "#8f96a6", "width": 3}, "fill": "none", "opacity": 0.6},
+          {"rect": [434, 270, 82, 8], "fill": {"linear": 90, "stops": ["#8f96a6", "#545a68"]}}]
+    if light > 0:
+        sh += [{"path": "M442 270 V190 A33 33 0 0 1 508 190 V270 Z", "fill": {"radial": [430, 210, 90], "stops": ["#ffd27a%02x" % int(120 * light), "#ffb34700"]}}]
+        sh += [{"path": "M452 200 q8 -6 16 0 M488 230 l6 8 l-3 9", "stroke": {"color": "#3a3020", "width": 1.2}, "fill": "none", "opacity": r1(0.6 * light)}]
+    return sh
+
+
+pl1 = []
+for f, lt in ((1, 0), (2, 0.15), (3, 0.35), (4, 0.6), (5, 0.85), (6, 1)):
+    pl1.append(g(nicheArt(lt), span=f))
+    pl1.append(g(lanternArt(lt), x=LANT[0], y=LANT[1], scale=LANTERN_SCALE, span=f))
+    if lt > 0:
+        pl1.append(dict(glow(LANT[0], LANT[1], r1(60 + 110 * lt), r1(0.15 + 0.4 * lt)), span=f))
+pl1.append(inst("l2Thing14", name="thing14", x=492, y=260, scale=0.5, span=6))
+sym("l2Lantern", pl1, frames=6, rest=True, cls="Symbol4_614")
+# target 1: the lantern's little glass door
+sym("l2LanternDoor", [g([{"rect": [-12, -22, 24, 40], "radius": 2, "fill": "#ffd27a", "opacity": 0.08},
+                         {"path": "M8 -18 l-3 10", "stroke": {"color": "#d8dde8", "width": 1.2}, "opacity": 0.5},
+                         hitArea(-14, -24, 28, 44)])])
+
+# the axe, hung on two pegs by the niche
+sym("l2Axe", [g([shadow(-16, 20, 40, 8, 0.4, 3), glyph("🪓", -26, -26, 52)], rotation=-18),
+              g([hitArea(-26, -30, 52, 60)])])
+
+# ---------------------------------------------------------------- chest and its boarded cover (zone 1)
+CH = {"w": 130, "h": 86, "wood": "#6b4429"}
+chest = [g([shadow(-6, 76, 142, 18, 0.55, 6)]),
+         g([{"use": "chestBody", "args": CH}, {"use": "chestLid", "args": CH}], span=1),
+         g([{"use": "chestBody", "args": CH}, {"use": "chestOpenLid", "args": CH}], span=[2, 3]),
+         g([{"rect": [14, 4, 102, 16], "fill": "#1a1008", "opacity": 0.7}], span=[2, 3]),
+         inst("l2ChestLatch", name="zs1", span=1),
+         inst("l2Thing13", name="thing13", x=36, y=2, scale=0.5, span=3),
+         inst("l2Thing15", name="thing15", x=65, y=6, scale=0.5, span=3),
+         inst("l2Thing6", name="thing6", x=96, y=2, scale=0.55, span=3)]
+sym("l2ChestLatch", [g([{"rect": [57, 24, 16, 18], "radius": 2, "fill": {"linear": 90, "stops": ["#e0bb6a", "#7a5a22"]}, "stroke": {"color": "#4a3010", "width": 1}},
+                        {"circle": [65, 33, 2.2], "fill": "#1a1008"}, hitArea(0, -2, 130, 88)])])
+sym("l2Chest", chest, frames=3, rest=True, cls="tabcopy_598")
+
+
+def plank(x, y, w, h, rot=0, c="#8e5e37", crack=0):
+    sh = [{"use": "boardH", "args": {"x": x, "y": y, "w": w, "h": h, "c": c, "k": 0.4, "kn": 0.5}},
+          {"rect": [x, y + h - 2, w, 2], "fill": "#000000", "opacity": 0.35},
+          {"use": "nail", "args": {"x": x + 6, "y": y + h / 2, "r": 2.2, "c": "#8f96a6"}},
+          {"use": "nail", "args": {"x": x + w - 6, "y": y + h / 2, "r": 2.2, "c": "#8f96a6"}}]
+    if crack:
+        sh.append({"path": "M%d %d l6 %d l5 -%d l7 %d" % (x + w * 0.45, y, h * 0.5, h * 0.3, h * 0.8), "stroke": {"color": "#1a1008", "width": 1.6}, "fill": "none"})
+    return g(sh, rotation=rot) if rot else g(sh)
+
+
+def crateFrame():
+    return g([shadow(-14, 84, 160, 20, 0.55, 6),
+              {"rect": [-10, -14, 150, 100], "fill": "#1a1008"},
+              {"use": "boardV", "args": {"x": -10, "y": -14, "w": 12, "h": 100, "c": "#6b4429", "kn": 0}},
+              {"use": "boardV", "args": {"x": 128, "y": -14, "w": 12, "h": 100, "c": "#5a3822", "kn": 0}}])
+
+
+cov = []
+cov.append(dict(crateFrame(), span=[1, 5]))
+boards = [(-8, -6, 146, 20), (-8, 18, 146, 20), (-8, 42, 146, 20), (-8, 66, 146, 18)]
+for f in (1, 2):
+    cov += [dict(plank(*b), span=f) for b in boards]
+cov.append(g([{"path": "M-18 -16 C10 -30 120 -32 150 -16 C156 10 150 40 158 74 C140 82 128 70 112 80 C96 90 84 74 66 84 C48 92 36 76 18 84 C4 90 -10 80 -22 74 C-16 40 -24 10 -18 -16 Z",
+                "fill": {"linear": 90, "stops": ["#7a4468", "#5c2f4e", "#3a1c30"]}},
+               {"path": "M8 -24 C14 10 4 50 18 84 M66 -30 C62 10 70 50 66 84 M120 -26 C110 20 118 50 112 80", "stroke": {"color": "#2a1020", "width": 4}, "fill": "none", "opacity": 0.45, "blur": 1.5},
+               {"path": "M-10 -14 C30 -26 100 -28 140 -14", "stroke": {"color": "#9a6a8a", "width": 3}, "fill": "none", "opacity": 0.6},
+               {"path": "M-22 74 C-10 80 4 90 18 84 C36 76 48 92 66 84 C84 74 96 90 112 80 C128 70 140 82 158 74", "stroke": {"color": "#b88a3a", "width": 2.5}, "fill": "none", "opacity": 0.8},
+               {"circle": [100, 30, 10], "fill": "#2a1020", "opacity": 0.35, "blur": 4},
+               {"path": "M30 20 q10 6 24 2", "stroke": {"color": "#2a1020", "width": 1.5}, "fill": "none", "opacity": 0.5}], span=1))
+# the axe at work: one plank split, two, then the planks fall away
+cov += [dict(plank(*boards[0], crack=1), span=3), dict(plank(*boards[1]), span=3), dict(plank(*boards[2], crack=1), span=3), dict(plank(*boards[3]), span=3)]
+cov += [dict(plank(-8, -6, 70, 20, rot=8, crack=1), span=4), dict(plank(70, -2, 68, 20, rot=-10), span=4), dict(plank(*boards[1], crack=1), span=4), dict(plank(-8, 50, 146, 20, rot=4), span=4)]
+cov += [dict(plank(-30, 64, 70, 16, rot=30), span=5), dict(plank(100, 60, 60, 16, rot=-25), span=5)]
+for f in (3, 4, 5):
+    cov.append(g([{"path": "M66 0 l4 -10 M40 20 l-6 -6 M96 30 l8 -4", "stroke": {"color": "#ffd27a", "width": 2}, "opacity": 0.7}], span=f))
+cov.append(g([{"use": "boardH", "args": {"x": -70, "y": 70, "w": 60, "h": 14, "c": "#8e5e37", "kn": 0}},
+              {"use": "boardH", "args": {"x": -60, "y": 84, "w": 48, "h": 12, "c": "#6b4429", "kn": 0}},
+              {"rect": [-70, 94, 64, 3], "fill": "#000000", "opacity": 0.4, "blur": 2}], span=6))
+cov.append(inst("l2CoverGate", name="zs1", span=[1, 2]))
+sym("l2CoverGate", [g([hitArea(-16, -24, 172, 124)])])
+sym("l2Cover", cov, frames=6, rest=True, cls="Symbol2_605")
+
+# ---------------------------------------------------------------- the vampire in his coffin (zone 5)
+COFFIN = [-26, -75, 26, -75, 40, -32, 22, 75, -22, 75, -40, -32]
+
+
+def coffinInside():
+    return [shadow(-44, 66, 88, 16, 0.6, 5),
+            {"polygon": [-29, -79, 29, -79, 44, -33, 25, 79, -25, 79, -44, -33], "fill": {"linear": 90, "stops": ["#4a2e1c", "#2e1c12"]}},
+            {"polygon": COFFIN, "fill": {"linear": 90, "stops": ["#5a1c22", "#3a0e14", "#22080c"]}},
+            {"path": "M-22 -70 L22 -70 M-36 -32 L36 -32", "stroke": {"color": "#7a2a30", "width": 1.2}, "opacity": 0.6}]
+
+
+def lidArt(dx=0, rot=0):
+    sh = [{"polygon": [-29, -79, 29, -79, 44, -33, 25, 79, -25, 79, -44, -33], "fill": {"linear": 0, "stops": ["#8e5e37", "#6b4429", "#3b2416"]}, "stroke": {"color": "#1a1008", "width": 1.5}},
+          {"path": "M0 -64 V-34 M0 -6 V60", "stroke": {"color": "#b88a3a", "width": 4}, "fill": "none"},
+          {"path": "M0 -34 L14 -20 L0 -6 L-14 -20 Z", "fill": {"linear": 90, "stops": ["#f6dc8c", "#b88a3a", "#7a5a22"]}, "stroke": {"color": "#4a3010", "width": 1}},
+          {"circle": [0, -20, 4], "fill": "#7a1a22", "stroke": {"color": "#4a3010", "width": 0.8}},
+          {"path": "M0 -64 V-34 M0 -6 V60", "stroke": {"color": "#f6dc8c", "width": 1}, "fill": "none", "opacity": 0.5},
+          {"path": "M-22 -70 L22 -70 L34 -33 L18 68 L-18 68 L-34 -33 Z", "stroke": {"color": "#2e1c12", "width": 1.2}, "fill": "none", "opacity": 0.6}]
+    for (x, y) in ((-24, -72), (24, -72), (-38, -32), (38, -32), (-20, 72), (20, 72)):
+        sh.append({"use": "nail", "args": {"x": x, "y": y, "r": 1.8, "c": "#e0bb6a"}})
+    return g(sh, x=dx, rotation=rot) if (dx or rot) else g(sh)
+
+
+def chainArt(broken=False):
+    sh = []
+    for (x0, y0, x1, y1) in ((-44, -44, 42, 20), (44, -44, -42, 20)):
+        n = 12
+        for i in range(n):
+            if broken and 5 <= i <= 6: continue
+            t = (i + 0.5) / n
+            cx, cy = lerp(x0, x1, t), lerp(y0, y1, t)
+            sh.append({"ellipse": [r1(cx - 4), r1(cy - 2.5), 8, 5], "stroke": {"color": "#8f96a6", "width": 1.8}, "fill": "none"})
+    sh += [{"rect": [-9, -18, 18, 16], "radius": 3, "fill": {"linear": 90, "stops": ["#e0bb6a", "#7a5a22"]}, "stroke": {"color": "#4a3010", "width": 1}},
+           {"path": "M-5 -18 v-6 a5 5 0 0 1 10 0 v6", "stroke": {"color": "#8f96a6", "width": 2.4}, "fill": "none"},
+           {"circle": [0, -11, 1.8], "fill": "#1a1008"}] if not broken else [
+           {"path": "M-7 60 l10 8 l8 -4 l10 6", "stroke": {"color": "#8f96a6", "width": 2}, "fill": "none"}]
+    return sh
+
+
+def vampireFigure(open_eyes=0.0, arms=0.0, cape_up=0.0, alpha=1.0, fangs=False):
+    # the sleeper in his coffin; arms 0 crossed .. 1 spread, cape_up covers his face
+    sh = []
+    spread = 20 + 22 * arms
+    sh += [{"path": "M-%s 70 C-%s 20 -30 -30 -18 -40 L18 -40 C30 -30 %s 20 %s 70 Z" % (r1(spread), r1(spread + 4), r1(spread + 4), r1(spread)),
+            "fill": {"linear": 0, "stops": ["#1a0c14", "#2a1420", "#1a0c14"]}},
+           {"path": "M-%s 70 C-%s 30 -20 -20 -12 -36 L-6 -36 C-12 0 -16 40 -14 70 Z" % (r1(spread - 3), r1(spread - 2)), "fill": "#7a1a22", "opacity": r1(0.5 + 0.5 * arms)},
+           {"path": "M%s 70 C%s 30 20 -20 12 -36 L6 -36 C12 0 16 40 14 70 Z" % (r1(spread - 3), r1(spread - 2)), "fill": "#7a1a22", "opacity": r1(0.5 + 0.5 * arms)},
+           {"path": "M-12 -36 L0 10 L12 -36 Z", "fill": "#d8d0c8"},
+           {"path": "M-4 -34 L0 -16 L4 -34 Z", "fill": "#5a0c14"},
+           {"path": "M-20 -44 L-12 -30 L-4 -44 Z M20 -44 L12 -30 L4 -44 Z", "fill": "#2a1420", "stroke": {"color": "#7a1a22", "width": 1}}]
+    # head
+    sh += [{"ellipse": [-11, -66, 22, 28], "fill": {"radial": [0, -54, 16], "stops": ["#eae4dc", "#c8c0c8", "#9a90a0"]}},
+           {"path": "M-12 -56 C-13 -70 -4 -72 0 -64 C4 -72 13 -70 12 -56 C10 -64 6 -66 0 -62 C-6 -66 -10 -64 -12 -56 Z", "fill": "#0d0a10"},
+           {"path": "M-5 -44 q5 3 10 0", "stroke": {"color": "#5a2030", "width": 1.2}, "fill": "none"}]
+    if open_eyes <= 0:
+        sh += [{"path": "M-7 -52 q3 2 5 0 M2 -52 q3 2 5 0", "stroke": {"color": "#3a2a30", "width": 1.1}, "fill": "none"}]
+    else:
+        sh += [{"ellipse": [-7.5, r1(-53 - open_eyes), 5.5, r1(0.5 + 2.2 * open_eyes)], "fill": "#ff3a2a"},
+               {"ellipse": [2, r1(-53 - open_eyes), 5.5, r1(0.5 + 2.2 * open_eyes)], "fill": "#ff3a2a"},
+               {"circle": [-4.7, -53, 5], "fill": "#ff3a2a", "opacity": r1(0.25 * open_eyes), "blur": 3},
+               {"circle": [4.7, -53, 5], "fill": "#ff3a2a", "opacity": r1(0.25 * open_eyes), "blur": 3}]
+    if fangs:
+        sh += [{"ellipse": [-5, -46, 10, 5], "fill": "#3a0810"}, {"path": "M-3.5 -45.5 l1 3 l1 -3 M1.5 -45.5 l1 3 l1 -3", "fill": "#ffffff"}]
+    # hands
+    if arms < 0.3:
+        sh += [{"ellipse": [-12, -2, 10, 7], "fill": "#c8c0c8"}, {"ellipse": [2, -2, 10, 7], "fill": "#c8c0c8"}]
+    else:
+        sh += [{"ellipse": [r1(-spread - 2), 40, 9, 7], "fill": "#c8c0c8"}, {"ellipse": [r1(spread - 7), 40, 9, 7], "fill": "#c8c0c8"}]
+    if cape_up > 0:
+        sh += [{"path": "M-40 %s C-20 -80 20 -80 40 %s L30 20 L-30 20 Z" % (r1(40 - 30 * cape_up), r1(40 - 30 * cape_up)),
+                "fill": {"linear": 90, "stops": ["#2a1420", "#1a0c14"]}, "opacity": r1(cape_up)},
+               {"path": "M-40 %s C-20 -80 20 -80 40 %s" % (r1(40 - 30 * cape_up), r1(40 - 30 * cape_up)), "stroke": {"color": "#7a1a22", "width": 2}, "fill": "none", "opacity": r1(cape_up)}]
+    return g(sh, alpha=r1(alpha)) if alpha < 1 else g(sh)
+
+
+VAM_F = 36
+vam = []
+for f in range(1, VAM_F + 1):
+    if f == 1: ch = vampireFigure()
+    elif f <= 29:
+        t = (f - 2) / 27.0
+        ch = vampireFigure(open_eyes=min(1, t * 2), arms=max(0, (t - 0.3) / 0.7))
+    elif f == 30: ch = vampireFigure(1, 1, fangs=True)
+    elif f == 31: ch = vampireFigure(1, 1, cape_up=1)
+    elif f <= 35:
+        t = (f - 31) / 4.0
+        ch = vampireFigure(1, 1, cape_up=1, alpha=max(0.05, 1 - t))
+    else: ch = None
+    if ch: vam.append(dict(ch, span=f))
+    if 32 <= f <= 35:
+        t = (f - 31) / 4.0
+        vam.append(g([{"ellipse": [r1(-40 - 20 * t), r1(-40 - 30 * t), r1(80 + 40 * t), r1(90 + 30 * t)], "fill": "#c8c0d8", "opacity": r1(0.35 * (1 - t * 0.6)), "blur": 10},
+                      glyph("🦇", r1(-10 + 40 * t), r1(-50 - 50 * t), r1(14 + 10 * t))], span=f))
+vam.append(g([{"ellipse": [-30, 40, 60, 30], "fill": "#c8c0d8", "opacity": 0.15, "blur": 8}], span=36))
+vam.append(inst("l2VamFace", name="hitstobj9", x=0, y=-52, span=30))
+vam.append(inst("l2VamChest", name="hitstobj10", x=0, y=-10, span=31))
+vam.append(inst("l2Thing16", name="thing16", x=0, y=58, scale=0.5, span=36))
+sym("l2VamFace", [g([hitArea(-14, -16, 28, 30, True)])])
+sym("l2VamChest", [g([{"circle": [0, 0, 16], "fill": "#ff3a2a", "opacity": 0.08, "blur": 6}, hitArea(-26, -30, 52, 60, True)])])
+sym("l2Vam", vam, frames=VAM_F, rest=True, cls="Symbol19_593")
+
+# the bat that sleeps above him: the first close look wakes it, it flies a loop and hangs again
+GH_F = 40
+
+
+def batHanging():
+    return [{"path": "M0 -10 v-8", "stroke": {"color": "#3a3f4b", "width": 1.4}},
+            {"path": "M0 -11 c-8 2 -9 15 -3 22 c2 -2 4 -2 6 0 c6 -7 5 -20 -3 -22 z", "fill": "#1a1410"},
+            {"circle": [-2.2, 6, 1.1], "fill": "#ff5a3a"}, {"circle": [2.2, 6, 1.1], "fill": "#ff5a3a"}]
+
+
+def batFlying(up):
+    w = -8 if up else 6
+    return [{"path": "M0 0 c-6 %d -16 %d -22 %d c4 1 7 3 8 7 c3 -3 7 -3 9 0 c2 -3 4 -5 5 -5 z" % (w, w, w // 2),
+             "fill": "#1a1410"},
+            {"path": "M0 0 c6 %d 16 %d 22 %d c-4 1 -7 3 -8 7 c-3 -3 -7 -3 -9 0 c-2 -3 -4 -5 -5 -5 z" % (w, w, w // 2),
+             "fill": "#1a1410"},
+            {"ellipse": [-4, -5, 8, 11], "fill": "#2a2018"},
+            {"circle": [-1.8, -2, 1], "fill": "#ff5a3a"}, {"circle": [1.8, -2, 1], "fill": "#ff5a3a"}]
+
+
+gh = [g(batHanging(), x=0, y=-100, span=1)]
+for f in range(2, GH_F + 1):
+    t = (f - 2) / (GH_F - 2)
+    x = 110 * math.sin(2 * math.pi * t)
+    y = -100 + 30 * math.sin(4 * math.pi * t) + 40 * math.sin(math.pi * t)
+    sc = 1 + 0.5 * math.sin(math.pi * t)
+    gh.append(g(batFlying((f // 3) % 2 == 0), x=r1(x), y=r1(y), scale=r1(sc), span=f))
+sym("l2Bat", gh, frames=GH_F, rest=True, cls="Symbol9_581")
+
+vp = [g(coffinInside()),
+      inst("l2Vam", name="vam"),
+      # the lid: chained shut, struck, the chains fall, it swings away
+      dict(lidArt(), span=[1, 3]),
+      g(chainArt(), span=1),
+      g(chainArt(True), span=[2, 3]),
+      g([{"path": "M-10 -4 l-8 -8 M10 -4 l8 -8 M0 -8 v-10", "stroke": {"color": "#fff1c8", "width": 2.2}, "opacity": 0.9},
+         {"circle": [0, -2, 10], "fill": "#ffd27a", "opacity": 0.5, "blur": 4}], span=2),
+      dict(lidArt(dx=-30, rot=-12), span=4),
+      g([{"polygon": [44, -80, 66, -70, 60, 80, 40, 82], "fill": {"linear": 0, "stops": ["#3b2416", "#6b4429"]}, "stroke": {"color": "#1a1008", "width": 1.2}},
+         {"path": "M52 -60 V60", "stroke": {"color": "#b88a3a", "width": 3}}, {"path": "M52 -30 l5 6 l-5 6 l-5 -6 z", "fill": "#b88a3a"}], span=[5, 12]),
+      g([{"path": "M-30 78 l10 -4 l8 4 l10 -3 l9 3", "stroke": {"color": "#8f96a6", "width": 2}, "fill": "none"}], span=[5, 12]),
+      inst("l2CoffinGate", name="zs1", span=1),
+      inst("l2Thing1", name="thing1", x=0, y=4, scale=0.5, span=5),
+      inst("l2VamFace", name="hitstobj7", x=0, y=-52, span=6),
+      g([{"circle": [-4.7, -53, 4], "fill": "#ff3a2a", "opacity": 0.6, "blur": 2}, {"circle": [4.7, -53, 4], "fill": "#ff3a2a", "opacity": 0.6, "blur": 2}], span=6),
+      # the mirror held up to him; the tonic thrown; he shrinks back
+      g([shadow(-16, 70, 32, 8, 0.5, 3), {"rect": [-14, 30, 28, 42], "radius": 10, "fill": {"linear": 90, "stops": ["#e0bb6a", "#7a5a22"]}},
+         {"rect": [-10, 34, 20, 34], "radius": 8, "fill": {"linear": 135, "stops": ["#e8f0ff", "#8fa0c0", "#dfe8ff"]}},
+         {"path": "M-4 40 l6 -4 M-6 50 l10 -8", "stroke": {"color": "#ffffff", "width": 1.2}, "opacity": 0.8}], span=[7, 10]),
+      g([{"path": "M-6 -45 l2 4 l2 -4 M2 -45 l2 4 l2 -4", "fill": "#ffffff"}, {"ellipse": [-6, -47, 12, 5], "fill": "#3a0810", "opacity": 0.6}], span=7),
+      inst("l2VamMouth", name="hitstobj8", x=0, y=-44, span=7)]
+for f, a in ((8, 0.6), (9, 0.8), (10, 0.55), (11, 0.25)):
+    vp.append(g([{"ellipse": [-34, r1(-90 + 6 * (f - 8)), 68, 70], "fill": "#56c05a", "opacity": r1(a * 0.5), "blur": 10},
+                 {"circle": [r1(-14 + 3 * f), r1(-40 - 4 * (f - 8)), 4], "fill": "#9ae08a", "opacity": r1(a)},
+                 {"circle": [r1(12 - 2 * f), r1(-60 - 3 * (f - 8)), 3], "fill": "#9ae08a", "opacity": r1(a)}], span=f))
+vp.append(inst("l2Bat", name="gh"))
+sym("l2CoffinGate", [g([hitArea(-44, -80, 88, 160)])])
+sym("l2VamMouth", [g([hitArea(-12, -8, 24, 16, True)])])
+sym("l2Vampire", vp, frames=12, rest=True, cls="Symbol13_585")
+
+# ---------------------------------------------------------------- the dial box on its pedestal (zone 4), puz1
+EMB = ["emblemMoon", "emblemSun", "emblemStar", "emblemHeart"]
+sym("l2SymDial", [g([{"use": "dialFace"}])] + [g([{"use": e}], span=i + 1) for i, e in enumerate(EMB)], frames=4, rest=True)
+sym("l2Puz1", [inst("l2SymDial", name="s%d" % (i + 1), x=-33 + 22 * i, y=2, scale=0.2) for i in range(4)], cls="puz1")
+
+
+def boxBody(w, h, wood="#4a2e1c"):
+    return [shadow(-w / 2 - 4, h / 2 - 4, w + 8, 10, 0.5, 3),
+            {"rect": [-w / 2, -h / 2, w, h], "radius": 3, "fill": {"linear": 90, "stops": [shade(wood, 0.25), wood, shade(wood, -0.4)]}, "stroke": {"color": "#1a1008", "width": 1.2}},
+            {"rect": [-w / 2 + 3, -h / 2 + 3, w - 6, h - 6], "radius": 2, "stroke": {"color": BRASS, "width": 1}, "fill": "none", "opacity": 0.7},
+            {"use": "nail", "args": {"x": -w / 2 + 4, "y": -h / 2 + 4, "r": 1.3, "c": "#e0bb6a"}}, {"use": "nail", "args": {"x": w / 2 - 4, "y": -h / 2 + 4, "r": 1.3, "c": "#e0bb6a"}},
+            {"use": "nail", "args": {"x": -w / 2 + 4, "y": h / 2 - 4, "r": 1.3, "c": "#e0bb6a"}}, {"use": "nail", "args": {"x": w / 2 - 4, "y": h / 2 - 4, "r": 1.3, "c": "#e0bb6a"}}]
+
+
+sym("l2DialBox", [g(boxBody(96, 34)),
+                  g([{"rect": [-48, -23, 96, 7], "radius": 2, "fill": {"linear": 90, "stops": ["#6b4429", "#3b2416"]}, "stroke": {"color": "#1a1008", "width": 1}}], span=1),
+                  inst("l2Puz1", name="puz1", span=1),
+                  g([{"rect": [-44, -15, 88, 10], "fill": "#1a1008"},
+                     {"polygon": [-48, -17, 48, -17, 40, -40, -40, -40], "fill": {"linear": 90, "stops": ["#2e1c12", "#6b4429"]}, "stroke": {"color": "#1a1008", "width": 1}},
+                     {"ellipse": [-30, -22, 60, 16], "fill": "#ffd27a", "opacity": 0.25, "blur": 5}], span=2),
+                  inst("l2Thing5", name="thing5", x=0, y=-12, scale=0.4, span=2)], frames=2, rest=True, cls="Symbol16copy_603")
+
+# ---------------------------------------------------------------- the wall cupboard (zone 6)
+CUP = [g([shadow(-26, 36, 60, 8, 0.5, 3), {"rect": [-30, -38, 60, 76], "radius": 3, "fill": "#00000070", "blur": 4}]),
+       g([{"use": "cabinetCarcass", "args": {"w": 56, "h": 70, "wood": "#3b2416"}}], x=-28, y=-35)]
+CUP.append(g([{"use": "cabinetDoors", "args": {"w": 56, "h": 70, "wood": "#4a2e1c"}}], x=-28, y=-35, span=1))
+CUP.append(g([{"use": "cabinetOpen", "args": {"w": 56, "h": 70, "wood": "#4a2e1c"}}], x=-28, y=-35, span=2))
+CUP.append(inst("l2CupLatch", name="zssk1", span=1))
+CUP.append(inst("l2Thing2", name="thing2", x=0, y=-4, scale=0.5, span=2))
+sym("l2CupLatch", [g([{"rect": [-3, -8, 6, 14], "radius": 1.5, "fill": {"linear": 0, "stops": ["#e0bb6a", "#7a5a22"]}, "stroke": {"color": "#4a3010", "width": 0.8}},
+                      {"path": "M-6 -1 h12", "stroke": {"color": "#3a3f4b", "width": 2.2}}, hitArea(-30, -37, 60, 74)])])
+sym("l2Cupboard", CUP, frames=2, rest=True, cls="Symbol18_608")
+
+# ---------------------------------------------------------------- winch, hatch and grille (zone 7; place5)
+WINCH = (300, 400)
+ARCH_X, ARCH_W, ARCH_Y = 540, 340, 105
+OPEN_L, OPEN_R = ARCH_X + ARCH_W * 0.14, ARCH_X + ARCH_W * 0.86
+
+
+def grille(bottom):
+    sh = []
+    top = 150
+    for i in range(11):
+        x = OPEN_L + 8 + i * (OPEN_R - OPEN_L - 16) / 10
+        sh += [{"rect": [r1(x - 2.5), top, 5, r1(bottom - top)], "fill": {"linear": 0, "stops": ["#717888", "#3a3f4b", "#1a1e26"]}},
+               {"polygon": [r1(x - 3.5), r1(bottom), r1(x + 3.5), r1(bottom), r1(x), r1(bottom + 10)], "fill": "#3a3f4b"}]
+    for y in range(top + 30, int(bottom) - 10, 62):
+        sh += [{"rect": [r1(OPEN_L + 2), y, r1(OPEN_R - OPEN_L - 4), 6], "fill": {"linear": 90, "stops": ["#717888", "#2a2e38"]}}]
+    sh = [{"rect": [r1(OPEN_L + 4), top + 6, r1(OPEN_R - OPEN_L - 8), r1(bottom - top)], "fill": "#000000", "opacity": 0.25, "blur": 6}] + sh
+    return sh
+
+
+def hatchArt(open_):
+    x, y, w, h = 212, 468, 84, 62
+    sh = [{"rect": [x - 4, y - 4, w + 8, h + 8], "radius": 3, "fill": {"linear": 90, "stops": ["#717888", "#3a3f4b"]}},
+          {"rect": [x, y, w, h], "fill": {"linear": 90, "stops": ["#0d1320", "#1a1410"]}}]
+    if not open_:
+        sh += [{"rect": [x, y, w, h], "fill": {"linear": 90, "stops": ["#6a7080", "#4e5462", "#3a3f4b"]}},
+               {"path": "M%d %d h%d M%d %d h%d" % (x + 4, y + 20, w - 8, x + 4, y + 42, w - 8), "stroke": {"color": "#2a2e38", "width": 2}}]
+        for (cx, cy) in ((x + 6, y + 6), (x + w - 6, y + 6), (x + 6, y + h - 6), (x + w - 6, y + h - 6)):
+            sh.append({"use": "nail", "args": {"x": cx, "y": cy, "r": 2, "c": "#8f96a6"}})
+        sh += [{"rect": [x + w - 16, y + 26, 10, 10], "radius": 2, "fill": "#2a2e38"}, {"circle": [x + w - 11, y + 31, 2], "fill": "#0d0a08"}]
+    else:
+        sh += [{"rect": [x + 2, y + h - 10, w - 4, 8], "fill": "#2a2018"},
+               {"polygon": [x, y, x - 26, y + 8, x - 26, y + h - 8, x, y + h], "fill": {"linear": 0, "stops": ["#3a3f4b", "#717888"]}},
+               {"ellipse": [x + 10, y + 14, w - 20, h - 24], "fill": "#ffd27a", "opacity": 0.12, "blur": 8}]
+    return sh
+
+
+def winchArt(gear):
+    x, y = WINCH
+    sh = [{"rect": [x - 22, y - 26, 44, 52], "radius": 4, "fill": "#00000060", "blur": 4},
+          {"rect": [x - 20, y - 24, 40, 48], "radius": 4, "fill": {"linear": 90, "stops": ["#717888", "#3a3f4b"]}},
+          {"use": "nail", "args": {"x": x - 15, "y": y - 19, "r": 2, "c": "#8f96a6"}}, {"use": "nail", "args": {"x": x + 15, "y": y - 19, "r": 2, "c": "#8f96a6"}},
+          {"use": "nail", "args": {"x": x - 15, "y": y + 19, "r": 2, "c": "#8f96a6"}}, {"use": "nail", "args": {"x": x + 15, "y": y + 19, "r": 2, "c": "#8f96a6"}}]
+    if gear:
+        sh += [glyph("⚙️", x - 16, y - 16, 32), {"circle": [x, y, 3], "fill": "#3a3f4b"}]
+    return sh
+
+
+chainPath = "M%d %d V110 H%d V150" % (WINCH[0], WINCH[1] - 24, ARCH_X + ARCH_W / 2)
+pl5 = [g(grille(545), span=1),
+       g(grille(182), span=2),
+       g(hatchArt(False), span=1), g(hatchArt(True), span=2),
+       g(winchArt(True), span=2),
+       inst("l2Thing7", name="thing7", x=232, y=500, scale=0.45, span=2),
+       inst("l2Thing9", name="thing9", x=255, y=508, scale=0.4, span=2),
+       inst("l2Thing17", name="thing17", x=278, y=500, scale=0.4, span=2)]
+sym("l2Hatch", pl5, frames=2, rest=True, cls="Symbol15copy_617")
+# target 5: the winch's empty axle
+sym("l2Axle", [g([{"circle": [0, 0, 10], "fill": "#10141c"}, {"circle": [0, 0, 10], "stroke": {"color": "#b88a3a", "width": 1.5}, "fill": "none", "opacity": 0.7},
+                  {"circle": [0, 0, 3], "fill": "#545a68"}, {"path": "M-3 -7 a8 8 0 0 1 8 2", "stroke": {"color": "#fff1c8", "width": 1}, "fill": "none", "opacity": 0.5},
+                  hitArea(-14, -14, 28, 28, True)])])
+
+# ---------------------------------------------------------------- the viewer box over the portrait (zone 12), puz2
+GEMS = ["#c8342a", "#2f6fc8", "#3f9a48", "#e0b030"]
+
+
+def gemDial(c):
+    return [{"circle": [0, 0, 5.2], "fill": {"linear": 90, "stops": ["#e0bb6a", "#7a5a22"]}, "stroke": {"color": "#4a3010", "width": 0.5}},
+            {"circle": [0, 0, 3.6], "fill": {"radial": [-1, -1, 4], "stops": [shade(c, 0.5), c, shade(c, -0.5)]}},
+            {"circle": [-1.2, -1.3, 0.9], "fill": "#ffffff", "opacity": 0.7}]
+
+
+sym("l2GemDial", [g(gemDial(c), span=i + 1) for i, c in enumerate(GEMS)], frames=4, rest=True)
+sym("l2Puz2", [inst("l2GemDial", name="s%d" % (i + 1), x=-18 + 12 * i, y=2) for i in range(4)], cls="puz2")
+
+
+def pipArt(n):
+    pts = {1: [(0, 0)], 2: [(-3, -3), (3, 3)], 3: [(-3, -3), (0, 0), (3, 3)], 4: [(-3, -3), (3, -3), (-3, 3), (3, 3)]}[n]
+    return [{"circle": [x, y, 1.4], "fill": "#fff1c8"} for x, y in pts]
+
+
+IC1 = [pipArt(1), pipArt(2), pipArt(3), pipArt(4),
+       [{"rect": [-5, -2, 10, 6], "radius": 1, "fill": "#8e5e37"}, {"rect": [-5, -4, 10, 2.5], "fill": "#6b4429"}, {"circle": [-2, 1, 0.9], "fill": "#fff1c8"}, {"circle": [2, 1, 0.9], "fill": "#fff1c8"}]]
+IC2 = [[{"use": "emblemSun"}], [{"use": "emblemHeart"}], [{"use": "emblemStar"}], [{"use": "emblemMoon"}], [{"use": "padlock"}]]
+sym("l2ViewPos", [g([{"circle": [0, 0, 8], "fill": {"radial": True, "stops": ["#2a3f5e", "#0d1320"]}, "stroke": {"color": "#b88a3a", "width": 1}}])]
+    + [g(a, span=i + 1) for i, a in enumerate(IC1)], frames=5, rest=True)
+sym("l2ViewSym", [g([{"circle": [0, 0, 8], "fill": {"radial": True, "stops": ["#fff8e4", "#d8c39a"]}, "stroke": {"color": "#b88a3a", "width": 1}}])]
+    + [g(a, span=i + 1, scale=0.3 if i < 4 else 0.22) for i, a in enumerate(IC2)], frames=5, rest=True)
+sym("l2ViewKnob", [g([{"circle": [0, 0, 4.5], "fill": {"radial": [-1, -1, 5], "stops": ["#f6dc8c", "#b88a3a", "#5a4018"]}, "stroke": {"color": "#4a3010", "width": 0.6}},
+                      {"path": "M-2 0 h4 M0 -2 v4", "stroke": {"color": "#4a3010", "width": 0.8}}, hitArea(-6, -6, 12, 12, True)])])
+vw = [g([shadow(-30, 12, 60, 6, 0.5, 2), {"rect": [-30, -16, 60, 32], "radius": 2.5, "fill": {"linear": 90, "stops": ["#717888", "#3a3f4b", "#22262e"]}, "stroke": {"color": "#10141c", "width": 0.8}},
+         {"rect": [-27, -13, 54, 26], "radius": 1.5, "fill": "#10141c"},
+         {"rect": [-29.5, -14.5, 59, 29], "radius": 2, "stroke": {"color": "#b88a3a", "width": 0.6}, "fill": "none", "opacity": 0.8},
+         {"path": "M0 -15.5 c-2 -2 -5 -2 -6 -1 c1 0 2 1 2 1.5 c1 -0.5 2 -0.5 4 0.5 c2 -1 3 -1 4 -0.5 c0 -0.5 1 -1.5 2 -1.5 c-1 -1 -4 -1 -6 1 z", "fill": "#b88a3a"}])]
+vw.append(g([{"rect": [-27, -13, 54, 26], "fill": {"radial": True, "stops": ["#2a3f5e", "#0d1320"]}}], span=[2, 6]))
+# the two pictures sit behind the doors, which part as the box opens
+vw.append(inst("l2ViewPos", name="ic1", x=-11, y=0, span=[2, 6]))
+vw.append(inst("l2ViewSym", name="ic2", x=9, y=0, span=[2, 6]))
+for f in range(1, 7):
+    t = (f - 1) / 5.0
+    if f == 1:
+        vw.append(g([{"rect": [-27, -13, 54, 26], "radius": 1.5, "fill": {"linear": 90, "stops": ["#8f96a6", "#545a68"]}},
+                     {"path": "M0 -13 v26", "stroke": {"color": "#2a2e38", "width": 0.8}},
+                     {"circle": [-24, -10, 0.9], "fill": "#c8ccd8"}, {"circle": [24, -10, 0.9], "fill": "#c8ccd8"}, {"circle": [-24, 10, 0.9], "fill": "#c8ccd8"}, {"circle": [24, 10, 0.9], "fill": "#c8ccd8"}], span=1))
+    else:
+        w = 27 * (1 - t)
+        vw.append(g([{"ellipse": [-22, -10, 44, 20], "fill": "#ffd27a", "opacity": r1(0.25 * t), "blur": 4}], span=f, ignorePointer=True))
+        if w > 0.5:
+            vw.append(g([{"rect": [-27, -13, r1(w), 26], "fill": {"linear": 0, "stops": ["#8f96a6", "#545a68"]}},
+                         {"rect": [r1(27 - w), -13, r1(w), 26], "fill": {"linear": 0, "stops": ["#545a68", "#8f96a6"]}}], span=f))
+vw.append(inst("l2Puz2", name="puz2", span=1))
+vw.append(inst("l2ViewKnob", name="zss2", x=23, y=8, span=6))
+sym("l2Viewer", vw, frames=6, rest=True, cls="Symbol2copy4_575")
+
+# ---------------------------------------------------------------- the bell board (zone 3), puz3
+BELL_F = 24
+BELL_ORDER = [[6, 2, 9, 4, 10], [1, 7, 3, 8, 5]]
+
+
+def bellArt(h, swing=0.0):
+    w = h * 0.8
+    sh = [{"path": "M0 0 v3", "stroke": {"color": "#2a1c10", "width": 0.8}},
+          {"path": "M{a} {b} C{a} {c} {d} 3 0 3 C{e} 3 {f} {c} {f} {b} Z".format(a=r1(-w / 2), b=r1(h), c=r1(h * 0.45), d=r1(-w * 0.35), e=r1(w * 0.35), f=r1(w / 2)),
+           "fill": {"linear": 0, "stops": ["#7a5a22", "#f6dc8c", "#b88a3a", "#5a4018"]}, "stroke": {"color": "#4a3010", "width": 0.6}},
+          {"rect": [r1(-w / 2 - 0.8), r1(h - 1.2), r1(w + 1.6), 1.6], "radius": 0.8, "fill": "#b88a3a"},
+          {"circle": [r1(swing * 1.5), r1(h + 1.3), r1(max(1, h * 0.08))], "fill": "#5a4018"}]
+    return sh
+
+
+def bellSym(k):
+    h = 7 + 1.5 * (k - 1)
+    ch = [g(bellArt(h), span=1)]
+    for f in range(2, BELL_F + 1):
+        t = (f - 2) / (BELL_F - 2)
+        rot = 22 * math.sin(3 * math.pi * t) * (1 - t)
+        ch.append(g(bellArt(h, swing=math.sin(3 * math.pi * t)), rotation=r1(rot), span=f))
+        if t < 0.5:
+            ch.append(g([{"path": "M{0} {1} q3 -2 0 -5 M{2} {1} q-3 -2 0 -5".format(r1(h * 0.55 + 2), r1(h * 0.5), r1(-h * 0.55 - 2)), "stroke": {"color": "#fff1c8", "width": 0.6}, "fill": "none", "opacity": r1(0.8 * (1 - 2 * t))}], span=f))
+    # no hit box of its own: the press mark glows round whatever the part holds
+    return sym("l2Bell%d" % k, ch, frames=BELL_F, rest=True)
+
+
+for k in range(1, 11):
+    bellSym(k)
+bells = []
+for row, ks in enumerate(BELL_ORDER):
+    for i, k in enumerate(ks):
+        bells.append(inst("l2Bell%d" % k, name="s%d" % k, x=-50 + 22 * i, y=-25 + 25 * row))
+sym("l2Puz3", bells, cls="puz3")
+
+
+def bellClue():
+    # painted under the bells: ring them from the smallest to the largest
+    sh = []
+    for i, h in enumerate((3.2, 4.6, 6.2)):
+        x = -56 + 12 * i
+        sh.append({"path": "M{a} 29 C{a} {c} {d} {e} {x} {e} C{f} {e} {g} {c} {g} 29 Z".format(a=r1(x - h * 0.4), c=r1(29 - h * 0.55), d=r1(x - h * 0.3), e=r1(29 - h), x=x, f=r1(x + h * 0.3), g=r1(x + h * 0.4)), "fill": "#e0bb6a", "opacity": 0.85})
+        if i < 2: sh.append({"path": "M%s 27 l3 0 m-1.2 -1.2 l1.2 1.2 l-1.2 1.2" % r1(x + 3.2), "stroke": {"color": "#e0bb6a", "width": 0.6}, "fill": "none"})
+    sh.append({"path": "M-18 27 h4 m-1.2 -1.2 l1.2 1.2 l-1.2 1.2", "stroke": {"color": "#e0bb6a", "width": 0.6}, "fill": "none"})
+    sh += [{"circle": [-9 + 2.4 * i, 27, 0.5 + 0.12 * i], "fill": "#e0bb6a"} for i in range(7)]
+    return sh
+
+
+sym("l2BellDoor", [g([{"rect": [-7, -11, 14, 22], "radius": 1.5, "fill": "#10141c"}, {"rect": [-6, 6, 12, 4], "fill": "#2a2018"}]),
+                   g([{"rect": [-7, -11, 14, 22], "radius": 1.5, "fill": {"linear": 90, "stops": ["#8e5e37", "#4a2e1c"]}, "stroke": {"color": "#2e1c12", "width": 0.6}},
+                      {"circle": [4, 0, 1.1], "fill": "#e0bb6a"}], span=1),
+                   g([{"polygon": [-7, -11, -12, -9, -12, 9, -7, 11], "fill": {"linear": 0, "stops": ["#2e1c12", "#6b4429"]}},
+                      {"circle": [0, 2, 6], "fill": "#ffd27a", "opacity": 0.35, "blur": 2},
+                      glyph("🦇", -5, -4, 10)], span=2)], frames=2, rest=True)
+sym("l2BellBoard", [g([shadow(-64, 28, 128, 8, 0.5, 3),
+                       {"rect": [-64, -32, 128, 64], "radius": 3, "fill": {"linear": 90, "stops": ["#4a2e1c", "#2e1c12", "#1a1008"]}, "stroke": {"color": "#10080a", "width": 1}},
+                       {"rect": [-61, -29, 128 - 6, 58], "radius": 2, "stroke": {"color": BRASS, "width": 0.8}, "fill": "none", "opacity": 0.6},
+                       {"rect": [-60, -27, 108, 2], "fill": {"linear": 90, "stops": ["#e0bb6a", "#7a5a22"]}},
+                       {"rect": [-60, -2, 108, 2], "fill": {"linear": 90, "stops": ["#e0bb6a", "#7a5a22"]}}] + bellClue()
+                      + [{"use": "nail", "args": {"x": -60, "y": -28, "r": 1.1, "c": "#e0bb6a"}}, {"use": "nail", "args": {"x": 60, "y": -28, "r": 1.1, "c": "#e0bb6a"}},
+                         {"use": "nail", "args": {"x": -60, "y": 28, "r": 1.1, "c": "#e0bb6a"}}, {"use": "nail", "args": {"x": 60, "y": 28, "r": 1.1, "c": "#e0bb6a"}}]),
+                    inst("l2BellDoor", name="bo", x=55, y=-4),
+                    inst("l2Puz3", name="puz3")])
+
+# ---------------------------------------------------------------- the stone hound and the mouse hole (zones 8, 13)
+HX, HY = 985, 465   # head origin
+
+
+def houndBody():
+    st = "#7d8494"
+    return [shadow(830, 645, 230, 20, 0.6, 6),
+            {"rect": [840, 596, 212, 58], "fill": {"linear": 90, "stops": ["#8f96a6", "#545a68", "#3a3f4b"]}},
+            {"rect": [834, 588, 224, 10], "fill": {"linear": 90, "stops": ["#a8aebb", "#717888"]}},
+            {"path": "M900 600 l6 14 l-4 12 M1010 604 l-5 10", "stroke": {"color": "#2a2e38", "width": 1.2}, "fill": "none", "opacity": 0.7},
+            {"path": "M940 588 C936 540 950 510 975 500 L1012 506 C1028 530 1036 560 1040 588 Z", "fill": {"linear": 0, "stops": [shade(st, 0.2), st, shade(st, -0.45)]}},
+            {"path": "M952 588 C952 560 958 548 964 544 C968 560 966 578 972 588 Z", "fill": shade(st, -0.3)},
+            {"path": "M1016 588 C1018 566 1020 556 1028 552 C1034 566 1032 580 1034 588 Z", "fill": shade(st, 0.1)},
+            {"path": "M946 578 C930 586 910 590 896 584 C888 580 890 572 898 574 C906 578 918 582 942 588 Z", "fill": {"linear": 90, "stops": [st, shade(st, -0.35)]}},
+            {"path": "M960 520 q10 10 30 6 M966 540 q8 6 20 4", "stroke": {"color": "#3a3f4b", "width": 1}, "fill": "none", "opacity": 0.6},
+            {"ellipse": [1000, 528, 18, 40], "fill": "#56703f", "opacity": 0.25, "blur": 3}]
+
+
+def holeArt():
+    x, y = HOLE
+    return [{"path": "M%s %s v-8 a13 11 0 0 1 26 0 v8 z" % (r1(x - 13), r1(y + 10)), "fill": {"linear": 90, "stops": ["#000000", "#10141c"]}},
+            {"path": "M%s %s v-8 a13 11 0 0 1 26 0 v8" % (r1(x - 13), r1(y + 10)), "stroke": {"color": "#3a3f4b", "width": 1.2}, "fill": "none"},
+            {"ellipse": [r1(x + 2), r1(y - 6), 11, 7], "fill": "#2a2430"}, {"circle": [r1(x + 3.5), r1(y - 6.5), 2.2], "fill": "#3a3040"}, {"circle": [r1(x + 11.5), r1(y - 6.5), 2.2], "fill": "#3a3040"},
+            {"path": "M%s %s l-4 -1 M%s %s l-4 1 M%s %s l4 -1 M%s %s l4 1" % (r1(x + 5), r1(y - 2), r1(x + 5), r1(y - 1.5), r1(x + 10), r1(y - 2), r1(x + 10), r1(y - 1.5)), "stroke": {"color": "#a8aebb", "width": 0.2}},
+            {"circle": [r1(x + 6), r1(y - 3), 0.9], "fill": "#ff8c2a", "opacity": 0.9}, {"circle": [r1(x + 9), r1(y - 3), 0.9], "fill": "#ff8c2a", "opacity": 0.9},
+            # a folded note, half out of the hole: four coloured dots in their order
+            {"polygon": [r1(x - 11), r1(y + 9.5), r1(x + 3), r1(y + 7.5), r1(x + 4.5), r1(y + 13.5), r1(x - 10), r1(y + 15)], "fill": {"linear": 90, "stops": ["#f8ecd0", "#d8c39a"]}, "stroke": {"color": "#8a6a3a", "width": 0.3}},
+            {"path": "M%s %s l0.6 5.6" % (r1(x - 4), r1(y + 8.7)), "stroke": {"color": "#a8865a", "width": 0.2}}]\
+        + [{"circle": [r1(x - 7.6 + 3.3 * i), r1(y + 11.6 - 0.28 * i), 1.05], "fill": GEMS[c - 1]} for i, c in enumerate((1, 3, 4, 2))]
+
+
+HEAD_ST = {"linear": 90, "stops": ["#a8aebb", "#7d8494", "#545a68"]}
+sym("l2HoundHead", [g([{"path": "M4 44 C-4 30 -2 8 18 2 C30 -2 40 4 44 14 L64 18 C72 20 74 30 68 36 L46 42 L30 54 Z", "fill": HEAD_ST},
+                       {"path": "M14 6 C4 6 -2 18 2 34 C6 40 12 38 14 30 C16 20 18 12 14 6 Z", "fill": "#626978"},
+                       {"path": "M40 12 q4 -4 10 -2", "stroke": {"color": "#3a3f4b", "width": 1.4}, "fill": "none"},
+                       {"ellipse": [30, 12, 8, 5], "fill": "#2a2e38"}, {"circle": [33, 14, 1], "fill": "#a8aebb"},
+                       {"ellipse": [64, 18, 9, 7], "fill": "#1a1e26"},
+                       {"path": "M10 46 C20 52 34 52 44 44", "stroke": {"color": "#963a2b", "width": 4}, "fill": "none"},
+                       {"circle": [27, 52, 3], "fill": "#b88a3a"}]),
+                    g([{"path": "M44 36 L68 34 C66 38 60 40 46 42 Z", "fill": "#626978"}, {"path": "M46 36 L66 35", "stroke": {"color": "#2a2e38", "width": 1.4}}], span=1),
+                    g([{"path": "M44 34 L68 32 L66 36 L46 38 Z", "fill": "#626978"},
+                       {"path": "M42 40 L70 44 C70 52 62 58 52 58 L38 50 Z", "fill": {"linear": 90, "stops": ["#7d8494", "#3a3f4b"]}},
+                       {"path": "M45 38 L66 37 L66 44 L44 42 Z", "fill": "#10141c"},
+                       {"path": "M48 38 l2 4 l2 -4 M60 37 l2 4 l2 -4", "fill": "#c8ccd8"}], span=2),
+                    inst("l2Thing4", name="thing4", x=56, y=43, scale=0.32, span=2)], frames=2, rest=True, cls="tab_583")
+sym("l2Hound", [g(houndBody() + holeArt()), inst("l2HoundHead", name="head", x=HX, y=HY)])
+# target 2: the hound's hungry mouth
+sym("l2HoundMouth", [g([{"ellipse": [-10, -5, 20, 10], "fill": "#ffd27a", "opacity": 0.06}, hitArea(-12, -7, 24, 14, True)])])
+
+# ---------------------------------------------------------------- the way out (zone 11; place6 and the end clip)
+DX, DY, DW, DH = 1085, 235, 150, 310
+
+
+def doorLeafArt(bars):
+    sh = [{"use": "doorLeaf", "args": {"w": DW, "h": DH, "wood": "#4a2e1c"}}]
+    # two iron bars across, lifted one by one; the lock plate: a keyhole and a ring seal
+    for i, y in enumerate((110, 205)):
+        if i < 2 - bars:
+            sh += [{"rect": [-6, y, DW + 12, 12], "radius": 2, "fill": {"linear": 90, "stops": ["#8f96a6", "#3a3f4b"]}, "stroke": {"color": "#1a1e26", "width": 1}},
+                   {"rect": [-10, y - 4, 10, 20], "fill": "#2a2e38"}, {"rect": [DW, y - 4, 10, 20], "fill": "#2a2e38"}]
+        else:
+            sh += [{"rect": [-14 + 8 * i, y - 80, 12, 96], "radius": 2, "fill": {"linear": 0, "stops": ["#8f96a6", "#3a3f4b"]}, "stroke": {"color": "#1a1e26", "width": 1}}]
+    cx, cy = DW / 2, 160
+    sh += [{"rect": [cx - 20, cy - 24, 40, 48], "radius": 4, "fill": {"linear": 90, "stops": ["#e0bb6a", "#b88a3a", "#7a5a22"]}, "stroke": {"color": "#4a3010", "width": 1.2}},
+           {"circle": [cx, cy - 11, 3], "fill": "#1a1008"}, {"polygon": [cx - 2, cy - 10, cx + 2, cy - 10, cx + 3, cy - 2, cx - 3, cy - 2], "fill": "#1a1008"},
+           {"circle": [cx, cy + 11, 7], "fill": "#4a3010"}, {"circle": [cx, cy + 11, 5], "stroke": {"color": "#1a1008", "width": 1.6}, "fill": "none"},
+           {"circle": [cx + 3, cy + 7, 1.2], "fill": "#fff1c8", "opacity": 0.7}]
+    return sh
+
+
+pl6 = [g(doorLeafArt(0), span=1), g(doorLeafArt(1), span=2), g(doorLeafArt(2), span=3),
+       inst("l2Exit", name="exit", span=4)]
+sym("l2ExitDoor", pl6, frames=4, rest=True, cls="Symbol21_621")
+sym("l2LockPlate", [g([hitArea(-22, -26, 44, 52)])])
+
+
+def outsideArt():
+    return [{"rect": [0, 0, DW, DH], "fill": {"linear": 90, "stops": ["#162235", "#2f4a66", "#4a5a6a"]}},
+            {"circle": [40, 40, 1.2], "fill": "#fff1c8"}, {"circle": [100, 24, 1], "fill": "#fff1c8"}, {"circle": [120, 70, 1.4], "fill": "#fff1c8"},
+            {"path": "M0 220 Q40 200 80 214 T150 206 V310 H0 Z", "fill": "#1a2a22"},
+            {"path": "M0 250 Q60 236 150 244 V310 H0 Z", "fill": "#22342a"},
+            {"path": "M60 310 L70 250 L84 250 L98 310 Z", "fill": "#6e6152", "opacity": 0.7}]
+
+
+END_F = 46
+ex = [g([{"rect": [0, 0, DW, DH], "fill": "#0d1320"}] + outsideArt())]
+for f in range(1, END_F + 1):
+    t = min(1.0, (f - 1) / 29.0)
+    t = 1 - (1 - t) ** 3
+    sx = 1 - 0.86 * t
+    if f >= 30: sx = 0.14
+    ex.append(g([{"use": "doorLeaf", "args": {"w": DW, "h": DH, "wood": "#4a2e1c"}},
+                 {"rect": [0, 0, DW, DH], "fill": "#000000", "opacity": r1(0.5 * t)}], scaleX=r1(sx), span=f))
+    if f > 30:
+        u = (f - 30) / 16.0
+        ex.append(g([{"polygon": [10, DH, DW - 10, DH, DW + 60 + 80 * u, DH + 60 + 40 * u, -60 - 80 * u, DH + 60 + 40 * u], "fill": {"linear": 90, "stops": ["#ffe3a0a0", "#ffe3a000"]}, "opacity": r1(u)},
+                     {"rect": [0, 0, DW, DH], "fill": {"radial": [DW / 2, DH * 0.7, DH], "stops": ["#fff1c8", "#ffd27a00"]}, "opacity": r1(0.7 * u)}], span=f, ignorePointer=True))
+ex.append(inst("l2ExitGate", name="zs1", span=30))
+ex.append(inst("l2ExitGate", name="zs1", span=46))
+sym("l2ExitGate", [g([{"rect": [20, 20, DW - 20, DH - 30], "fill": "#ffd27a", "opacity": 0.06, "blur": 8}, hitArea(20, 10, DW - 16, DH - 10)])])
+sym("l2Exit", ex, frames=END_F, cls="Symbol22_622")
+
+# ---------------------------------------------------------------- dawn at the end (thamana) with the moon (da)
+WIN = (330, 45, 80, 165)
+DAWN_F = 39
+
+
+def windowGlass(sky_top, sky_bottom, a=1.0):
+    x, y, w, h = WIN
+    return {"path": "M%d %d V%d A%d %d 0 0 1 %d %d V%d Z" % (x + 6, y + h - 6, y + w / 2, w / 2 - 6, w / 2 - 6, x + w - 6, y + w / 2, y + h - 6),
+            "fill": {"linear": 90, "stops": [sky_top, sky_bottom]}, "opacity": r1(a)}
+
+
+sym("l2Moon", [g([{"circle": [0, 0, 16], "fill": "#fff1c8", "opacity": 0.25, "blur": 6},
+                  {"circle": [0, 0, 10], "fill": {"radial": [-3, -3, 11], "stops": ["#fffbe8", "#e8e0c8"]}},
+                  {"circle": [3, 2, 2], "fill": "#d8d0b8"}, {"circle": [-3, 4, 1.3], "fill": "#d8d0b8"}])])
+th = [inst("l2Moon", name="da", x=382, y=92, ignorePointer=True)]
+for f in range(2, DAWN_F + 1):
+    t = (f - 2) / (DAWN_F - 2)
+    th.append(g([windowGlass("#f6a87a", "#ffe3a0", t),
+                 {"polygon": [340, 120, 404, 110, 760, 545, 520, 560], "fill": {"linear": 90, "stops": ["#ffe3a060", "#ffe3a000"]}, "opacity": r1(t)},
+                 {"rect": [0, 0, 1280, 800], "fill": "#ffb347", "opacity": r1(0.12 * t)}], span=f, ignorePointer=True))
+sym("l2Dawn", th, frames=DAWN_F, rest=True, cls="Symbol20_607")
+
+def sleepingBats():
+    sh = []
+    for (x, y, k) in ((1150, 8, 1.0), (1176, 4, 0.8), (1206, 10, 1.1), (60, 6, 0.9), (88, 10, 0.75)):
+        sh += [{"path": "M%s %s v%s" % (x, y - 6, r1(8 * k)), "stroke": {"color": "#2a2e38", "width": 1}},
+               {"path": "M{x} {y} c{a} {b} {c} {d} {e} {f} c{g} {h} {i} {h} {j} 0 c{k2} {l} {m} {n} {o} {p} z".format(
+                   x=x, y=r1(y + 2 * k), a=r1(-7 * k), b=r1(2 * k), c=r1(-8 * k), d=r1(14 * k), e=r1(-3 * k), f=r1(20 * k),
+                   g=r1(2 * k), h=r1(-2 * k), i=r1(4 * k), j=r1(6 * k), k2=r1(5 * k), l=r1(-6 * k), m=r1(4 * k), n=r1(-18 * k), o=r1(-3 * k), p=r1(-20 * k)),
+                "fill": "#14101a"}]
+    return sh
+
+
+# ---------------------------------------------------------------- the picture
+def backArt():
+    x, y, w, h = WIN
+    sh = [
+        # the high window: night outside (the dawn and the moon are thamana's)
+        {"path": "M%d %d V%d A%d %d 0 0 1 %d %d V%d Z" % (x - 8, y + h + 8, y + w / 2, w / 2 + 8, w / 2 + 8, x + w + 8, y + w / 2, y + h + 8), "fill": {"linear": 90, "stops": ["#8f96a6", "#545a68"]}},
+        windowGlass("#0d1320", "#2f4a66"),
+        {"path": "M%d %d V%d M%d %d H%d" % (x + w / 2, y + 12, y + h - 6, x + 6, y + 100, x + w - 6), "stroke": {"color": "#2a2e38", "width": 3}},
+        {"circle": [x + 20, y + 60, 1], "fill": "#fff1c8"}, {"circle": [x + 60, y + 130, 1.2], "fill": "#fff1c8"},
+        {"rect": [x - 12, y + h + 4, w + 24, 9], "fill": {"linear": 90, "stops": ["#a8aebb", "#545a68"]}},
+        # the chain from the winch over a pulley to the grille
+        {"path": chainPath, "stroke": {"color": "#545a68", "width": 3, "cap": "butt"}, "fill": "none"},
+        {"path": chainPath, "stroke": {"color": "#1a1e26", "width": 1.2, "cap": "butt"}, "fill": "none", "opacity": 0.8},
+        {"circle": [WINCH[0], 110, 7], "fill": "#3a3f4b", "stroke": {"color": "#717888", "width": 1.5}},
+        {"circle": [ARCH_X + ARCH_W / 2, 110, 7], "fill": "#3a3f4b", "stroke": {"color": "#717888", "width": 1.5}},
+        *winchArt(False),
+        # pegs for the axe
+        {"circle": [530, 214, 2.5], "fill": "#2a1c10"}, {"circle": [566, 226, 2.5], "fill": "#2a1c10"},
+        # the stone frame of the way out
+        {"rect": [DX - 22, DY - 26, DW + 44, DH + 26], "fill": {"linear": 90, "stops": ["#8f96a6", "#626978", "#3a3f4b"]}},
+        {"rect": [DX - 6, DY - 10, DW + 12, DH + 10], "fill": "#10141c"},
+        {"path": "M%d %d h%d" % (DX - 22, DY + 60, 16) + " M%d %d h%d" % (DX + DW + 6, DY + 140, 16) + " M%d %d h%d" % (DX - 22, DY + 200, 16), "stroke": {"color": "#2a2e38", "width": 2}},
+        {"rect": [DX - 30, DY + DH - 2, DW + 60, 10], "fill": {"linear": 90, "stops": ["#a8aebb", "#545a68"]}},
+        # the portrait of the master of the house
+        {"rect": [944, 142, 112, 134], "fill": "#000000", "opacity": 0.5, "blur": 6},
+        {"rect": [940, 136, 112, 134], "fill": {"linear": 135, "stops": ["#f6dc8c", "#b88a3a", "#5a4018"]}},
+        {"rect": [948, 144, 96, 118], "fill": {"radial": [999, 180, 80], "stops": ["#3a2030", "#160c14"]}},
+        {"path": "M962 260 C966 222 982 212 999 212 C1016 212 1032 222 1036 260 Z", "fill": "#0d080c"},
+        {"path": "M986 214 L999 240 L1012 214 Z", "fill": "#d8d0c8"}, {"path": "M975 216 L986 214 L990 228 Z M1023 216 L1012 214 L1008 228 Z", "fill": "#7a1a22"},
+        {"ellipse": [987, 172, 24, 32], "fill": {"radial": [999, 186, 18], "stops": ["#eae4dc", "#a89aa8"]}},
+        {"path": "M986 184 C985 166 994 164 999 172 C1004 164 1013 166 1012 184 C1010 174 1005 172 999 176 C993 172 988 174 986 184 Z", "fill": "#0d0a10"},
+        {"ellipse": [991, 186, 5, 2], "fill": "#ff3a2a", "opacity": 0.8}, {"ellipse": [1002, 186, 5, 2], "fill": "#ff3a2a", "opacity": 0.8},
+        {"rect": [948, 144, 96, 118], "stroke": {"color": "#2a1c10", "width": 2}, "fill": "none"},
+        {"ellipse": [960, 150, 60, 20], "fill": "#ffffff", "opacity": 0.06, "blur": 4},
+        {"path": "M948 144 h20 M948 144 v20 M1044 144 h-20 M1044 144 v20 M948 262 h20 M948 262 v-20 M1044 262 h-20 M1044 262 v-20", "stroke": {"color": "#e0bb6a", "width": 1.5}, "opacity": 0.7},
+        # a brass plate under the portrait, a bat on it for a name
+        {"rect": [980, 278, 32, 12], "radius": 2, "fill": {"linear": 90, "stops": ["#e0bb6a", "#7a5a22"]}, "stroke": {"color": "#4a3010", "width": 0.6}},
+        {"path": "M996 284 c-3 -3 -7 -3 -9 -1 c2 0 3 1 3 2 c1 -1 3 -1 4 0 c1 -1 3 -1 4 0 c0 -1 1 -2 3 -2 c-2 -2 -6 -2 -9 1 z", "fill": "#4a3010"},
+        # a bracket for the viewer box
+        {"rect": [BOX2[0] - 28, BOX2[1] + 12, 56, 4], "fill": {"linear": 90, "stops": ["#8f96a6", "#3a3f4b"]}},
+        *sleepingBats(),
+        # cobwebs in the corners of the alcove
+        {"path": "M%d %d q30 10 50 40 M%d %d q14 20 16 50 M%d %d q28 -2 60 14" % (OPEN_L, 150, OPEN_L, 150, OPEN_L, 150), "stroke": {"color": "#d8dde8", "width": 0.8}, "fill": "none", "opacity": 0.35},
+        {"path": "M%d %d q-30 10 -50 40 M%d %d q-14 20 -16 50" % (OPEN_R, 150, OPEN_R, 150), "stroke": {"color": "#d8dde8", "width": 0.8}, "fill": "none", "opacity": 0.35},
+        # the pedestal under the dial box
+        {"rect": [604, 502, 32, 52], "fill": {"linear": 0, "stops": ["#8f96a6", "#626978", "#3a3f4b"]}},
+        {"rect": [596, 498, 48, 7], "fill": {"linear": 90, "stops": ["#a8aebb", "#717888"]}},
+        {"rect": [594, 550, 52, 8], "fill": {"linear": 90, "stops": ["#717888", "#3a3f4b"]}},
+        shadow(586, 552, 70, 12, 0.55, 4),
+        # damp, cracks, a fallen stone
+        {"path": "M120 80 l10 30 l-6 26 l12 30", "stroke": {"color": "#2a2e38", "width": 1.4}, "fill": "none", "opacity": 0.6},
+        {"path": "M1230 120 l-14 24 l6 30", "stroke": {"color": "#2a2e38", "width": 1.4}, "fill": "none", "opacity": 0.6},
+        {"polygon": [236, 636, 258, 628, 272, 640, 256, 650], "fill": {"linear": 90, "stops": ["#8f96a6", "#3a3f4b"]}},
+        shadow(232, 642, 44, 10, 0.5, 3),
+        # a web in the far corner, moss under the window
+        {"path": "M1280 0 L1180 40 M1280 0 L1200 90 M1280 0 L1250 110 M1208 30 Q1222 56 1224 76 M1240 14 Q1246 44 1262 56", "stroke": {"color": "#d8dde8", "width": 0.8}, "fill": "none", "opacity": 0.3},
+        {"ellipse": [318, 214, 60, 14], "fill": "#56703f", "opacity": 0.35, "blur": 4}, {"ellipse": [560, 520, 40, 20], "fill": "#56703f", "opacity": 0.25, "blur": 5},
+    ]
+    return sh
+
+
+scene = [inst("wall", args={"w": 1280, "h": 560, "c": "#545a68", "light": 0.5, "sz": 1.2}),
+         inst("floor", args={"w": 1280, "h": 260, "c": "#545a68", "style": "flags", "light": 0.55}, y=545),
+         g([{"rect": [0, 545, 1280, 10], "fill": "#000000", "opacity": 0.45, "blur": 4}]),
+         inst("stoneArch", args={"w": ARCH_W, "h": 440, "c": "#626978", "inside": "#121824"}, x=ARCH_X, y=ARCH_Y),
+         g([{"rect": [OPEN_L, 300, OPEN_R - OPEN_L, 245], "fill": {"linear": 90, "stops": ["#12182400", "#1a1410a0"]}}]),
+         inst("rug", args={"w": 300, "h": 80, "c": "#5c2f4e", "border": "#963a2b"}, x=530, y=570),
+         g(backArt()),
+         inst("l2StairsUpper", name="step1"),
+         inst("l2StairsLower", name="step2"),
+         inst("l2Lantern", name="place1"),
+         inst("l2LanternDoor", name="hitstobj1", x=LANT[0], y=LANT[1], scale=LANTERN_SCALE),
+         inst("l2Axe", name="axe", x=548, y=222),
+         inst("l2Chest", name="chest", x=365, y=532),
+         inst("l2Cover", name="cover", x=365, y=532),
+         inst("l2Vampire", name="vampire", x=680, y=350),
+         inst("l2DialBox", name="box1", x=620, y=485),
+         inst("l2Cupboard", name="cupboard", x=800, y=390),
+         inst("l2Hatch", name="place5"),
+         inst("l2Axle", name="hitstobj5", x=WINCH[0], y=WINCH[1]),
+         inst("l2Viewer", name="box2", x=r1(BOX2[0]), y=r1(BOX2[1]), scale=0.8),
+         inst("l2BellBoard", name="box3", x=960, y=330),
+         inst("l2Hound", name="place2"),
+         inst("l2HoundMouth", name="hitstobj2", x=HX + 56, y=HY + 38),
+         inst("l2ExitDoor", name="place6", x=DX, y=DY),
+         inst("l2LockPlate", name="hitstobj6", x=DX + DW / 2, y=DY + 160),
+         inst("candle", args={"h": 50}, x=528, y=478), inst("candle", args={"h": 50}, x=872, y=478),
+         glow(548, 492, 150, 0.42), glow(892, 492, 150, 0.42),
+         glow(370, 120, 220, 0.16, "#b8c8e8"),
+         inst("l2Dawn", name="thamana")]
+sym("l2Scene", scene, cls="dfyhfjhu_573")
