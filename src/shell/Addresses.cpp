@@ -2,6 +2,7 @@
 // checker can tell when a drawing and the code part ways.
 #include "assets/Check.hpp"
 #include "levels/level1/Addresses.hpp"
+#include "levels/level2/Addresses.hpp"
 
 namespace assets {
 
@@ -37,6 +38,7 @@ void declareGameAddresses(AddressBook& book) {
     on("scorepage", totals);
 
     declareLevel1Addresses(book);
+    declareLevel2Addresses(book);
 }
 
 }  // namespace assets
