@@ -1,7 +1,7 @@
 // Drawing a busy room at the stage's logical size (300 shapes, 30 text fields in mixed
 // scripts, 10 glows): a full repaint, a frame with nothing changed, a frame where one
-// small clip moved, a full repaint after one prop changed, a wide strip sliding, and a
-// room's first frame.
+// small clip moved, a full repaint after one prop changed, a wide strip sliding, a panel
+// sliding in from above the stage, and a room's first frame.
 
 #include <benchmark/benchmark.h>
 
@@ -210,6 +210,42 @@ void BM_LargeClipSliding(benchmark::State& state) {
     state.counters["area"] = area;
 }
 BENCHMARK(BM_LargeClipSliding)->Unit(benchmark::kMillisecond);
+
+// A panel of parchment and soft shadow sliding in from above the stage and back, half a
+// second each way, as the options panel does: cut by the stage edge on the way, it is
+// copied from a whole snapshot. With the argument 1 the renderer was given idle time to
+// make that snapshot while the panel waited above the stage.
+void BM_PanelSlidingInFromAbove(benchmark::State& state) {
+    Room room;
+    Lcg rng;
+    auto panel = std::make_shared<Clip>();
+    Shape shadow;
+    shadow.kind = Shape::Kind::RoundRect;
+    shadow.box = {6, 12, 520, 600};
+    shadow.radius = 8;
+    shadow.fill = Paint::solid(Color::rgb(0x000000, 0.6));
+    shadow.blur = 10;
+    Shape parchment;
+    parchment.kind = Shape::Kind::Rect;
+    parchment.box = {0, 0, 520, 600};
+    parchment.fill = gradient(rng, parchment.box, true);
+    std::vector<Shape> shapes{shadow, parchment};
+    for (int k = 0; k < 60; ++k) shapes.push_back(randomShape(rng, k));
+    panel->addChild(std::make_shared<Graphic>(std::move(shapes)));
+    const double top = -640.15, bottom = 100.35;
+    panel->setPosition(380, top);
+    room.root->addChild(panel);
+    for (int i = 0; i < 4; ++i) room.renderer.fullRepaint(room.stage);
+    if (state.range(0)) room.renderer.prepare(room.stage, 1000);
+    int frame = 0;
+    for (auto _ : state) {
+        int f = frame++ % 60;
+        double t = (f < 30 ? f : 60 - f) / 30.0;
+        panel->setY(top + (bottom - top) * t * t * (3 - 2 * t));
+        benchmark::DoNotOptimize(room.renderer.draw(room.stage));
+    }
+}
+BENCHMARK(BM_PanelSlidingInFromAbove)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The first frame of a room never drawn before, by a renderer already running: every
 // text layout, glow and raster made, nothing copied.

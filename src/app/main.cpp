@@ -318,6 +318,8 @@ int main(int argc, char** argv) {
             if (adverts.bannerShown()) overlays.drawBanner(w, h);
             if (adverts.interstitialShown()) overlays.drawInterstitial(w, h, adverts.canClose(t));
             SDL_RenderPresent(sdl);
+            // What is left of the frame makes ahead what the next screens will show.
+            renderer.prepare(stage, (static_cast<double>(stage.frameCount()) + 1) * stage.frameInterval() - now() - 2);
             if (!vsync) {
                 double next = (static_cast<double>(stage.frameCount()) + 1) * stage.frameInterval();
                 double wait = next - now();

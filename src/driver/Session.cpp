@@ -372,6 +372,7 @@ struct Session::Impl {
             double d = std::chrono::duration<double, std::milli>(t2 - t1).count();
             draw += d;
             drawMax = std::max(drawMax, d);
+            r.prepare(stage, stage.frameInterval() - d);  // the rest of the frame, as the app spends it
         }
         auto t0 = clock::now();
         r.fullRepaint(stage);
@@ -404,9 +405,11 @@ struct Session::Impl {
         if (v == "wait") {
             parseNumber(c.args[0], &n);
             stage.advanceBy(n);
+            if (renderer) renderer->prepare(stage, n);  // the idle time the app would have had
         } else if (v == "frames") {
             parseNumber(c.args[0], &n);
             stage.advanceFrames(static_cast<int>(n));
+            if (renderer) renderer->prepare(stage, n * stage.frameInterval());
         } else if (v == "press" || v == "release" || v == "click" || v == "over") {
             return pointer(c);
         } else if (v == "out") {

@@ -3,8 +3,13 @@
 #include <cairo.h>
 #include <gio/gio.h>
 #include <librsvg/rsvg.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -88,6 +93,17 @@ PictureLibrary::~PictureLibrary() {
         if (h) g_object_unref(h);
 }
 
+void PictureLibrary::release() {
+    for (auto it = handles_.begin(); it != handles_.end();) {
+        if (it->second) {
+            g_object_unref(it->second);
+            it = handles_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 RsvgHandle* PictureLibrary::handle(const std::string& file) {
     auto it = handles_.find(file);
     if (it != handles_.end()) return it->second;
@@ -115,12 +131,16 @@ RsvgHandle* PictureLibrary::handle(const std::string& file) {
 }
 
 SurfacePtr PictureLibrary::render(const std::string& file, int w, int h) {
-    RsvgHandle* svg = handle(file);
-    if (!svg) return nullptr;
     SurfacePtr s = makeSurface(w, h);
-    if (!s) return nullptr;
-    cairo_t* cr = cairo_create(s.get());
-    RsvgRectangle viewport{0, 0, double(w), double(h)};
+    if (!s || !renderInto(file, s.get())) return nullptr;
+    return s;
+}
+
+bool PictureLibrary::renderInto(const std::string& file, cairo_surface_t* s) {
+    RsvgHandle* svg = handle(file);
+    if (!svg) return false;
+    cairo_t* cr = cairo_create(s);
+    RsvgRectangle viewport{0, 0, double(cairo_image_surface_get_width(s)), double(cairo_image_surface_get_height(s))};
     GError* err = nullptr;
     if (!rsvg_handle_render_document(svg, cr, &viewport, &err)) {
         std::fprintf(stderr, "render: cannot draw picture %s: %s\n", file.c_str(),
@@ -128,8 +148,100 @@ SurfacePtr PictureLibrary::render(const std::string& file, int w, int h) {
         if (err) g_error_free(err);
     }
     cairo_destroy(cr);
-    cairo_surface_flush(s.get());
+    cairo_surface_flush(s);
+    return true;
+}
+
+PictureMaker::~PictureMaker() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+bool PictureMaker::queued(const Key& k) const {
+    return std::any_of(queue_.begin(), queue_.end(), [&](const Job& j) { return j.key == k; });
+}
+
+// With the lock held.
+void PictureMaker::queue(Key k, bool first) {
+    Job job{k, makeSurface(k.second.first, k.second.second)};
+    if (first)
+        queue_.push_front(std::move(job));
+    else
+        queue_.push_back(std::move(job));
+    if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+    wake_.notify_one();
+}
+
+void PictureMaker::request(const std::string& file, int w, int h) {
+    Key k{file, {w, h}};
+    std::lock_guard lock(mutex_);
+    if (made_.count(k) || (making_ && current_ == k) || queued(k)) return;
+    queue(std::move(k), false);
+}
+
+SurfacePtr PictureMaker::take(const std::string& file, int w, int h) {
+    Key k{file, {w, h}};
+    std::unique_lock lock(mutex_);
+    // Needed now: ahead of everything merely asked for.
+    auto it = std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.key == k; });
+    if (it != queue_.end() && it != queue_.begin()) {
+        Job job = std::move(*it);
+        queue_.erase(it);
+        queue_.push_front(std::move(job));
+    } else if (it == queue_.end() && !made_.count(k) && !(making_ && current_ == k)) {
+        queue(k, true);
+    }
+    madeOne_.wait(lock, [&] { return made_.count(k) > 0; });
+    auto done = made_.find(k);
+    SurfacePtr s = std::move(done->second);
+    made_.erase(done);
     return s;
+}
+
+std::vector<PictureMaker::Made> PictureMaker::collect() {
+    std::vector<Made> out;
+    std::lock_guard lock(mutex_);
+    for (auto& [k, s] : made_) out.push_back({k.first, k.second.first, k.second.second, std::move(s)});
+    made_.clear();
+    return out;
+}
+
+bool PictureMaker::waitIdle(double ms) {
+    std::unique_lock lock(mutex_);
+    return madeOne_.wait_for(lock, std::chrono::duration<double, std::milli>(std::max(0.0, ms)),
+                             [&] { return !making_ && queue_.empty(); });
+}
+
+void PictureMaker::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+        if (stop_) return;
+        Job job = std::move(queue_.front());
+        queue_.pop_front();
+        current_ = job.key;
+        making_ = true;
+        lock.unlock();
+        if (job.target && !lib_.renderInto(job.key.first, job.target.get())) job.target.reset();
+        lock.lock();
+        made_[job.key] = std::move(job.target);
+        making_ = false;
+        madeOne_.notify_all();
+        if (queue_.empty()) {
+            // Nothing more to make for now: the pictures read and librsvg's scratch
+            // layers live in this thread's own heap, which would keep them; give them back.
+            lock.unlock();
+            lib_.release();
+#ifdef __GLIBC__
+            malloc_trim(0);
+#endif
+            lock.lock();
+        }
+    }
 }
 
 }  // namespace render

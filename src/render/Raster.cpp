@@ -12,21 +12,30 @@ namespace render {
 
 void SurfaceDeleter::operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
 
-SurfacePtr makeSurface(int w, int h) {
+namespace {
+
+SurfacePtr makeImage(cairo_format_t format, int w, int h) {
     if (w <= 0 || h <= 0) return nullptr;
-    SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    SurfacePtr s(cairo_image_surface_create(format, w, h));
     if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
     return s;  // image surfaces start cleared
 }
 
+}  // namespace
+
+SurfacePtr makeSurface(int w, int h) { return makeImage(CAIRO_FORMAT_ARGB32, w, h); }
+
+SurfacePtr makeMask(int w, int h) { return makeImage(CAIRO_FORMAT_A8, w, h); }
+
 namespace {
 
-// Division by the window size as a fixed-point multiply.
+// Division by the window size as a fixed-point multiply, in 32 bits so that loops over
+// many sums vectorise.
 struct Divider {
-    uint64_t mul;
-    explicit Divider(int n) : mul(((uint64_t{1} << 24) + static_cast<uint64_t>(n) / 2) / static_cast<uint64_t>(n)) {}
+    uint32_t mul;
+    explicit Divider(int n) : mul((65536u + static_cast<uint32_t>(n) / 2) / static_cast<uint32_t>(n)) {}
     unsigned char operator()(uint32_t sum) const {
-        return static_cast<unsigned char>(std::min<uint64_t>(255, (sum * mul + (1u << 23)) >> 24));
+        return static_cast<unsigned char>(std::min<uint32_t>(255, (sum * mul + 32768u) >> 16));
     }
 };
 
@@ -52,11 +61,10 @@ void blurRows(unsigned char* data, int w, int h, int stride, int r) {
     }
 }
 
-template <int C>
-void blurColumns(unsigned char* data, int w, int h, int stride, int r) {
+// Every column at once, row after row: the inner loops run along memory.
+void blurColumns(unsigned char* data, size_t rowBytes, int h, int stride, int r) {
     if (r <= 0 || h <= 1) return;
     Divider div(2 * r + 1);
-    size_t rowBytes = static_cast<size_t>(w) * C;
     std::vector<unsigned char> src(rowBytes * h);
     for (int y = 0; y < h; ++y) std::memcpy(&src[rowBytes * y], data + static_cast<ptrdiff_t>(y) * stride, rowBytes);
     std::vector<uint32_t> sum(rowBytes, 0);
@@ -66,17 +74,41 @@ void blurColumns(unsigned char* data, int w, int h, int stride, int r) {
         unsigned char* line = data + static_cast<ptrdiff_t>(y) * stride;
         for (size_t i = 0; i < rowBytes; ++i) line[i] = div(sum[i]);
         int in = y + r + 1, out = y - r;
-        if (in < h)
-            for (size_t i = 0; i < rowBytes; ++i) sum[i] += src[rowBytes * in + i];
-        if (out >= 0)
-            for (size_t i = 0; i < rowBytes; ++i) sum[i] -= src[rowBytes * out + i];
+        if (in < h) {
+            const unsigned char* add = &src[rowBytes * in];
+            for (size_t i = 0; i < rowBytes; ++i) sum[i] += add[i];
+        }
+        if (out >= 0) {
+            const unsigned char* drop = &src[rowBytes * out];
+            for (size_t i = 0; i < rowBytes; ++i) sum[i] -= drop[i];
+        }
     }
 }
 
-template <int C>
-void blur(unsigned char* data, int w, int h, int stride, int rx, int ry, int passes) {
-    for (int p = 0; p < passes; ++p) blurRows<C>(data, w, h, stride, rx);
-    for (int p = 0; p < passes; ++p) blurColumns<C>(data, w, h, stride, ry);
+// dst[x * dstStride + y] = src[y * srcStride + x], in tiles that stay in cache.
+void transpose(const unsigned char* src, int w, int h, int srcStride, unsigned char* dst, int dstStride) {
+    constexpr int kTile = 32;
+    for (int y0 = 0; y0 < h; y0 += kTile)
+        for (int x0 = 0; x0 < w; x0 += kTile)
+            for (int y = y0; y < std::min(h, y0 + kTile); ++y)
+                for (int x = x0; x < std::min(w, x0 + kTile); ++x)
+                    dst[static_cast<ptrdiff_t>(x) * dstStride + y] = src[static_cast<ptrdiff_t>(y) * srcStride + x];
+}
+
+void blurArgb(unsigned char* data, int w, int h, int stride, int rx, int ry, int passes) {
+    for (int p = 0; p < passes; ++p) blurRows<4>(data, w, h, stride, rx);
+    for (int p = 0; p < passes; ++p) blurColumns(data, static_cast<size_t>(w) * 4, h, stride, ry);
+}
+
+// One channel: the rows are blurred as the columns of the image turned on its side.
+void blurAlpha(unsigned char* data, int w, int h, int stride, int rx, int ry, int passes) {
+    if (rx > 0 && w > 1) {
+        std::vector<unsigned char> side(static_cast<size_t>(w) * h);
+        transpose(data, w, h, stride, side.data(), h);
+        for (int p = 0; p < passes; ++p) blurColumns(side.data(), static_cast<size_t>(h), w, h, rx);
+        transpose(side.data(), h, w, h, data, stride);
+    }
+    for (int p = 0; p < passes; ++p) blurColumns(data, static_cast<size_t>(w), h, stride, ry);
 }
 
 int glowPasses(const stage::GlowFilter& f) { return std::clamp(f.quality, 1, 4); }
@@ -87,11 +119,11 @@ inline uint32_t div255(uint32_t v) { return (v + 128 + ((v + 128) >> 8)) >> 8; }
 }  // namespace
 
 void blurA8(unsigned char* data, int w, int h, int stride, int rx, int ry, int passes) {
-    blur<1>(data, w, h, stride, rx, ry, passes);
+    blurAlpha(data, w, h, stride, rx, ry, passes);
 }
 
 void blurArgb32(unsigned char* data, int w, int h, int stride, int rx, int ry, int passes) {
-    blur<4>(data, w, h, stride, rx, ry, passes);
+    blurArgb(data, w, h, stride, rx, ry, passes);
 }
 
 int glowReach(const stage::GlowFilter& f) {

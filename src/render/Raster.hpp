@@ -23,6 +23,8 @@ using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
 // A cleared ARGB32 surface; null when w or h is not positive.
 SurfacePtr makeSurface(int w, int h);
+// A cleared A8 surface (coverage only); null when w or h is not positive.
+SurfacePtr makeMask(int w, int h);
 
 // Box blur, `passes` times, radius rx across and ry down; pixels outside count as clear.
 // Works on every byte of a pixel, so premultiplied ARGB32 stays premultiplied.

@@ -4,8 +4,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <deque>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "render/Picture.hpp"
 #include "render/Raster.hpp"
@@ -21,6 +26,7 @@ using stage::Matrix;
 using stage::Rect;
 using stage::Shape;
 using stage::TextField;
+using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -35,6 +41,9 @@ constexpr uint64_t kHiddenStamp = 0x68696464656e2121ull;
 constexpr int kStableFrames = 2;
 // Below this many pixels drawing directly costs about what a copy does.
 constexpr double kMinSnapshotArea = 32 * 32;
+// An object cut by the stage edge or a clip is snapshotted whole up to this many pixels,
+// so that sliding in or out it is copied like any other; a bigger one only where it shows.
+constexpr double kMaxWholeSnapshot = 640.0 * 800;
 constexpr size_t kLayerBudget = size_t{64} << 20;
 // Snapshots made in one frame, in pixels, so that a room turning still does not cost one
 // long frame; the first of a frame is always made.
@@ -42,6 +51,18 @@ constexpr double kSnapshotPixelsPerFrame = double(kWidth) * kHeight / 2;
 // An object whose sub-pixel place changed this many drawn frames running is sliding: its
 // snapshot is copied at the nearest whole pixel until it comes to rest.
 constexpr int kSlideFrames = 2;
+// Soft shapes kept, in bytes (most are coverage only, a byte a pixel).
+constexpr size_t kBlurBudget = size_t{16} << 20;
+// Soft shapes are made ahead only into this much of their budget, so that making ahead
+// never pushes out what is shown.
+constexpr size_t kBlurAhead = size_t{8} << 20;
+// Objects waiting off the stage are snapshotted ahead within this reach of it, and while
+// all snapshots together stay under this many bytes.
+constexpr Rect kParkedNear{-stage::Stage::kWidth / 2, -stage::Stage::kHeight / 2, stage::Stage::kWidth * 2,
+                           stage::Stage::kHeight * 2};
+constexpr size_t kParkedBudget = kLayerBudget / 4;
+// Text layouts made ahead and not yet asked for, at most.
+constexpr size_t kMaxLaidOut = 64;
 
 std::atomic<uint64_t> nextRendererId{1};
 
@@ -151,6 +172,7 @@ struct Node {
     uint64_t contentVersion = 0;
     std::vector<Shape> shapes;
     std::vector<Rect> shapeInk;
+    std::vector<uint64_t> shapeHashes;  // of the soft ones, which are kept by their content
     std::string text;
     stage::TextStyle style;
     Rect box;
@@ -170,13 +192,13 @@ struct Node {
     Matrix prevDevice;
     int sliding = 0;      // frames running in which the sub-pixel place changed
     bool approx = false;  // shown from a snapshot up to half a pixel off its place
+    bool readAhead = false;  // its symbol was read for prepare()
 
     // Rasters kept between frames, their bytes counted in the pool.
     std::shared_ptr<LayerPool> pool;
     bool listed = false;
     Layer snapshot;
     Layer glow;
-    std::vector<Layer> blurred;  // per shape
 
     Node() = default;
     Node(const Node&) = delete;
@@ -184,13 +206,11 @@ struct Node {
     ~Node() {
         if (!pool) return;
         pool->bytes -= snapshot.bytes + glow.bytes;
-        for (const auto& b : blurred) pool->bytes -= b.bytes;
     }
     template <class F>
     void eachLayer(F f) {
         f(snapshot);
         f(glow);
-        for (auto& b : blurred) f(b);
     }
 };
 
@@ -199,7 +219,14 @@ struct Target {
     int ox, oy;  // stage pixel at the target's top left
     const std::vector<Rect>* cull;
     bool inSnapshot = false;  // drawing a snapshot: children use theirs but make none
+    Rect limit = kStageRect;  // the stage area the target holds
+    // Drawing an object kept whole past the stage edge: its parts by all they cover, not
+    // only what shows now.
+    bool whole = false;
 };
+
+// What of the object a target draws, in stage units.
+const Rect& extent(const Node& n, const Target& t) { return t.whole ? n.whole : n.bounds; }
 
 void setMatrix(const Target& t, const Matrix& m) {
     cairo_matrix_t cm;
@@ -220,8 +247,11 @@ struct Renderer::Impl {
     uint64_t id = nextRendererId++;
     SurfacePtr surface = makeSurface(kWidth, kHeight);
     TextEngine text;
-    PictureLibrary pictures;
+    PictureMaker pictures;
     RasterCache rasters;
+    // Soft shapes blurred at a scale and sub-pixel place, by content, so that a room built
+    // again, or one read ahead, finds them made.
+    RasterCache blurs{kBlurBudget};
     stage::Color background = stage::Color::rgb(0x000000);
 
     std::shared_ptr<LayerPool> pool = std::make_shared<LayerPool>();
@@ -236,6 +266,28 @@ struct Renderer::Impl {
     std::vector<Rect> damage;
     std::vector<Rect> regions;
     DrawStats stats;
+
+    // What prepare() found to make ahead, and what it made.
+    // One of: a glyph (`shape` at w x h pixels), a soft shape (`shape` at `matrix`), a text
+    // field's layout (`textValue`, `style`, `box`), or the fonts of a script in `style`.
+    struct AheadJob {
+        Shape shape;
+        int w = 0, h = 0;
+        bool soft = false;
+        Matrix matrix;
+        bool text = false;
+        std::string textValue;
+        stage::TextStyle style;
+        Rect box;
+        int script = -1;
+    };
+    std::unordered_set<uint64_t> walked;  // symbols read ahead, by the scale they were read at
+    std::deque<AheadJob> ahead;
+    std::unordered_map<std::string, std::unique_ptr<FieldLayout>> laidOut;
+    std::unordered_set<std::string> laidOutKeys;  // every layout made ahead, taken or not
+    std::unordered_set<std::string> warmedFonts;  // font, weight and slant opened for every script
+    uint64_t walkedFrame = 0;
+    bool snapshottingAhead = false;
 
     explicit Impl(std::string assetDir) : pictures(std::move(assetDir)) {}
 
@@ -275,10 +327,64 @@ struct Renderer::Impl {
     bool shiftedSnapshotFits(const Node& n) const;
     void paintShifted(Node& n, const Target& t, double alpha);
     bool snapshotValid(const Node& n) const;
+    bool keptWhole(const Node& n) const;
+    // `toSlide`: with a pixel more all round, for copying off its place.
+    bool makeSnapshot(DisplayObject& o, Node& n, bool toSlide);
+    // False when time ran out before all was made.
+    template <class TimeLeft>
+    bool prepareParked(DisplayObject& o, const TimeLeft& timeLeft);
+    // Where a new snapshot of the object goes on the stage, in whole pixels: what shows
+    // of it, or (`toSlide`) all of it when it is cut and small enough.
+    Rect snapshotArea(const Node& n, bool toSlide) const;
     void paintShape(Node& n, size_t i, const Shape& s, const Target& t, double alpha);
     void paintRaster(const Matrix& m, const Shape& s, const Target& t, double alpha);
     void paintBlurred(Node& n, size_t i, const Shape& s, const Target& t, double alpha);
+
+    void readAhead(DisplayObject& o, const Matrix& parent, const stage::SymbolSource* symbols);
+    void readSymbol(const stage::SymbolDef& def, const Matrix& m, const stage::SymbolSource* symbols, int depth);
+    void queueShape(const Matrix& m, const Shape& s);
+    void makeAhead(AheadJob& job);
+    std::unique_ptr<FieldLayout> layoutField(const std::string& t, const stage::TextStyle& style, const Rect& box);
 };
+
+namespace {
+
+// Glyphs and pictures are rasterised at the pixel size they cover.
+std::pair<int, int> rasterSize(const Matrix& m, const Shape& s) {
+    double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    return {std::clamp(static_cast<int>(std::ceil(s.box.w * sx - 1e-6)), 1, kMaxRasterSide),
+            std::clamp(static_cast<int>(std::ceil(s.box.h * sy - 1e-6)), 1, kMaxRasterSide)};
+}
+
+stage::Color glyphInk(const Shape& s) {
+    return s.fill.kind == stage::Paint::Kind::Solid ? s.fill.color : stage::Color::rgb(0xffffff);
+}
+
+std::string rasterKey(const Shape& s, int pw, int ph) {
+    bool glyph = s.kind == Shape::Kind::Glyph;
+    std::string key(glyph ? "g\x1f" : "p\x1f");
+    if (glyph) {
+        key += s.glyph;
+        stage::Color ink = glyphInk(s);
+        for (double c : {ink.r, ink.g, ink.b, ink.a}) key.append("\x1f").append(std::to_string(c));
+    } else {
+        key += s.file;
+    }
+    key.append("\x1f").append(std::to_string(pw)).append("x").append(std::to_string(ph));
+    return key;
+}
+
+// What a field's layout depends on.
+std::string layoutKey(const std::string& text, const stage::TextStyle& st, const Rect& box) {
+    std::string key = text;
+    key.append("\x1f").append(st.font);
+    for (double v : {st.size, st.outlineWidth, box.x, box.y, box.w, box.h}) key.append("\x1f").append(std::to_string(v));
+    for (int v : {int(st.bold), int(st.italic), int(st.align), int(st.wrap), int(st.hasOutline)})
+        key.append("\x1f").append(std::to_string(v));
+    return key;
+}
+
+}  // namespace
 
 // ---- what changed ----
 
@@ -303,7 +409,8 @@ void Renderer::Impl::refreshLeaf(DisplayObject& o, Node& n) {
             n.shapeInk.push_back(shapeInk(s));
             n.localInk = n.localInk.united(n.shapeInk.back());
         }
-        n.blurred.clear();
+        n.shapeHashes.clear();
+        for (const auto& s : n.shapes) n.shapeHashes.push_back(s.blur > 0 ? shapeHash(s) : 0);
     } else if (auto* t = dynamic_cast<TextField*>(&o)) {
         const Rect& b = t->box();
         bool sameBox = b.x == n.box.x && b.y == n.box.y && b.w == n.box.w && b.h == n.box.h;
@@ -311,7 +418,7 @@ void Renderer::Impl::refreshLeaf(DisplayObject& o, Node& n) {
         n.text = t->text();
         n.style = t->style();
         n.box = b;
-        n.field = n.text.empty() ? nullptr : text.layoutField(n.text, n.style, n.box);
+        n.field = n.text.empty() ? nullptr : layoutField(n.text, n.style, n.box);
         n.localInk = n.field ? n.field->ink : Rect{};
     } else {
         n.localInk = {};  // a leaf kind this renderer does not know draws nothing
@@ -523,6 +630,69 @@ DrawStats Renderer::Impl::run(stage::Stage& st, bool full) {
 
 namespace {
 
+// The one colour a shape paints, if it paints in one: then its coverage says it all.
+std::optional<stage::Color> flatColor(const Shape& s) {
+    auto single = [](const stage::Paint& p) { return p.kind == stage::Paint::Kind::Solid || p.stops.empty(); };
+    bool fill = !s.fill.none(), stroke = s.hasStroke && !s.stroke.paint.none() && s.stroke.width > 0;
+    if ((!fill && !stroke) || (fill && !single(s.fill)) || (stroke && !single(s.stroke.paint))) return std::nullopt;
+    // A see-through stroke over its own fill doubles up where they overlap.
+    if (fill && stroke && (!(s.fill.color == s.stroke.paint.color) || s.fill.color.a < 1)) return std::nullopt;
+    return fill ? s.fill.color : s.stroke.paint.color;
+}
+
+// Three box passes come close to a gaussian and reach as far as the ink allows for.
+int blurRadius(const Matrix& m, const Shape& s) {
+    double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+    return std::max(1, static_cast<int>(std::lround(s.blur * scale * 2 / 3)));
+}
+
+// A soft shape's key: its content, scale and sub-pixel place, and where its raster lies
+// (set in `area`, stage pixels) relative to the whole pixels of the place; empty when
+// nothing of it can show inside `limit`.
+std::string blurKey(const Matrix& m, const Shape& s, uint64_t hash, const Rect& ink, const Rect& limit, Rect* area) {
+    int r = blurRadius(m, s);
+    *area = roundOut(m.mapRect(ink)).intersected(limit.inflated(3 * r));
+    if (area->empty()) return {};
+    LayerKey k = layerKey(m, hash, *area);
+    uint64_t linear = hash;
+    for (double v : {k.a, k.b, k.c, k.d}) linear = mix(linear, v);
+    std::string key = std::to_string(linear);
+    for (int64_t v : {k.fx, k.fy, int64_t{k.rx}, int64_t{k.ry}, int64_t{k.w}, int64_t{k.h}})
+        key.append("\x1f").append(std::to_string(v));
+    return key;
+}
+
+SurfacePtr blurShape(const Matrix& m, const Shape& s, const Rect& area) {
+    int w = static_cast<int>(area.w), h = static_cast<int>(area.h), r = blurRadius(m, s);
+    bool flat = flatColor(s).has_value();
+    SurfacePtr img = flat ? makeMask(w, h) : makeSurface(w, h);
+    if (!img) return img;
+    cairo_t* lc = cairo_create(img.get());
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx - area.x, m.ty - area.y);
+    cairo_set_matrix(lc, &cm);
+    if (flat) {
+        Shape coverage = s;
+        auto opaque = stage::Paint::solid(stage::Color{0, 0, 0, 1});
+        if (!coverage.fill.none()) coverage.fill = opaque;
+        if (coverage.hasStroke) coverage.stroke.paint = opaque;
+        coverage.opacity = 1;
+        drawVectorShape(lc, coverage, 1.0);
+    } else {
+        drawVectorShape(lc, s, 1.0);
+    }
+    cairo_destroy(lc);
+    cairo_surface_flush(img.get());
+    unsigned char* data = cairo_image_surface_get_data(img.get());
+    int stride = cairo_image_surface_get_stride(img.get());
+    if (flat)
+        blurA8(data, w, h, stride, r, r, 3);
+    else
+        blurArgb32(data, w, h, stride, r, r, 3);
+    cairo_surface_mark_dirty(img.get());
+    return img;
+}
+
 bool cheapToDraw(const Shape& s) {
     if (s.kind == Shape::Kind::Glyph || s.kind == Shape::Kind::Picture || s.blur > 0) return true;  // rasters already
     return s.kind == Shape::Kind::Rect && s.fill.kind != stage::Paint::Kind::Linear &&
@@ -584,25 +754,27 @@ bool fadesAsGroup(const DisplayObject& o) {
 void Renderer::Impl::paint(DisplayObject& o, const Target& t, double alpha) {
     if (!o.visible() || o.alpha() <= 0) return;
     Node& n = node(o);
-    if (n.bounds.empty() || !touchesAny(n.bounds, *t.cull)) return;
+    const Rect& ext = extent(n, t);
+    if (ext.empty() || !touchesAny(ext, *t.cull)) return;
     ++stats.objectsDrawn;
     double a = alpha * std::min(1.0, o.alpha());
     if (!o.filters().empty()) {
         paintFiltered(o, n, t, a);
         return;
     }
-    Rect shown = roundOut(n.bounds);
+    Rect shown = roundOut(ext);
     if (n.stable >= kStableFrames && worthSnapshot(o, shown)) {
-        // While it slides a snapshot is worth making only if it stays whole in view and
-        // fits this frame's share; past that, copying the old one near its place will do.
+        // While it slides a snapshot is worth making only if it holds all of the object
+        // and fits this frame's share; past that, copying the old one near its place will do.
         bool sliding = n.sliding >= kSlideFrames && !t.inSnapshot;
-        bool valid = snapshotValid(n);
+        bool valid = snapshotValid(n) && (!t.whole || within(shown, n.snapshot.at));
         if (!valid && sliding && shiftedSnapshotFits(n)) {
             paintShifted(n, t, a);
             return;
         }
+        Rect area = snapshotArea(n, true);
         bool mayMake = !t.inSnapshot && snapshotPixelsLeft > 0 &&
-                       (!sliding || (!n.cut && shown.w * shown.h <= snapshotPixelsLeft));
+                       (!sliding || ((!n.cut || keptWhole(n)) && area.w * area.h <= snapshotPixelsLeft));
         if (valid || mayMake) {
             paintSnapshot(o, n, t, a);
             return;
@@ -613,7 +785,7 @@ void Renderer::Impl::paint(DisplayObject& o, const Target& t, double alpha) {
         return;
     }
     cairo_save(t.cr);
-    clipToPixels(t, roundOut(n.bounds));
+    clipToPixels(t, shown);
     cairo_push_group(t.cr);
     paintContent(o, n, t, 1.0);
     cairo_pop_group_to_source(t.cr);
@@ -633,7 +805,7 @@ void Renderer::Impl::paintContent(DisplayObject& o, Node& n, const Target& t, do
         // of them would be, rather than to each shape (overlaps would show through).
         bool aligned = pixelAligned(n.device, *cr);
         if (!aligned) {
-            clipToPixels(t, roundOut(n.bounds));
+            clipToPixels(t, roundOut(extent(n, t)));
             cairo_push_group(t.cr);
         } else {
             setMatrix(t, n.device);
@@ -682,25 +854,15 @@ void Renderer::Impl::paintShape(Node& n, size_t i, const Shape& s, const Target&
 void Renderer::Impl::paintRaster(const Matrix& m, const Shape& s, const Target& t, double alpha) {
     double a = alpha * std::clamp(s.opacity, 0.0, 1.0);
     if (s.box.empty() || a <= 0) return;
-    double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
-    int pw = std::clamp(static_cast<int>(std::ceil(s.box.w * sx - 1e-6)), 1, kMaxRasterSide);
-    int ph = std::clamp(static_cast<int>(std::ceil(s.box.h * sy - 1e-6)), 1, kMaxRasterSide);
+    auto [pw, ph] = rasterSize(m, s);
     bool glyph = s.kind == Shape::Kind::Glyph;
-    stage::Color ink = s.fill.kind == stage::Paint::Kind::Solid ? s.fill.color : stage::Color::rgb(0xffffff);
-    std::string key(glyph ? "g\x1f" : "p\x1f");
-    if (glyph) {
-        key += s.glyph;
-        for (double c : {ink.r, ink.g, ink.b, ink.a}) key.append("\x1f").append(std::to_string(c));
-    } else {
-        key += s.file;
-    }
-    key.append("\x1f").append(std::to_string(pw)).append("x").append(std::to_string(ph));
+    std::string key = rasterKey(s, pw, ph);
     cairo_surface_t* img;
     if (const SurfacePtr* hit = rasters.find(key)) {
         img = hit->get();
     } else {
         ++stats.rastersBuilt;
-        img = rasters.put(key, glyph ? text.renderGlyph(s.glyph, pw, ph, ink) : pictures.render(s.file, pw, ph));
+        img = rasters.put(key, glyph ? text.renderGlyph(s.glyph, pw, ph, glyphInk(s)) : pictures.take(s.file, pw, ph));
     }
     if (!img) return;
     setMatrix(t, m);
@@ -710,38 +872,42 @@ void Renderer::Impl::paintRaster(const Matrix& m, const Shape& s, const Target& 
     cairo_paint_with_alpha(t.cr, a);
 }
 
+// A soft shape is blurred once in stage pixels and kept. One of a single flat colour (the
+// shadows and light pools) blurs its coverage alone, a quarter of the work and memory,
+// and is painted through it in its colour.
 void Renderer::Impl::paintBlurred(Node& n, size_t i, const Shape& s, const Target& t, double alpha) {
     const Matrix& m = n.device;
-    double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
-    // Three box passes come close to a gaussian and reach as far as the ink allows for.
-    int r = std::max(1, static_cast<int>(std::lround(s.blur * scale * 2 / 3)));
-    Rect area = roundOut(m.mapRect(n.shapeInk[i])).intersected(kStageRect.inflated(3 * r));
-    if (area.empty()) return;
-    if (n.blurred.size() < n.shapes.size()) n.blurred.resize(n.shapes.size());
-    Layer& layer = n.blurred[i];
-    LayerKey key = layerKey(m, n.contentVersion, area);
-    if (!layer.surface || !(layer.key == key)) {
+    Rect area;
+    std::string key = blurKey(m, s, n.shapeHashes[i], n.shapeInk[i], t.limit, &area);
+    if (key.empty()) return;
+    cairo_surface_t* img;
+    SurfacePtr once;
+    if (const SurfacePtr* hit = blurs.find(key)) {
+        img = hit->get();
+    } else if (snapshottingAhead) {
+        // The snapshot keeps what it needs of it.
+        once = blurShape(m, s, area);
+        img = once.get();
+    } else {
         ++stats.rastersBuilt;
-        SurfacePtr img = makeSurface(static_cast<int>(area.w), static_cast<int>(area.h));
-        if (!img) return;
-        cairo_t* lc = cairo_create(img.get());
-        setMatrix(Target{lc, static_cast<int>(area.x), static_cast<int>(area.y), nullptr}, m);
-        drawVectorShape(lc, s, 1.0);
-        cairo_destroy(lc);
-        cairo_surface_flush(img.get());
-        blurArgb32(cairo_image_surface_get_data(img.get()), static_cast<int>(area.w), static_cast<int>(area.h),
-                   cairo_image_surface_get_stride(img.get()), r, r, 3);
-        cairo_surface_mark_dirty(img.get());
-        keepLayer(n, layer, std::move(img), key);
+        img = blurs.put(key, blurShape(m, s, area));
     }
-    layer.used = frame;
-    blit(t, layer.surface.get(), area, alpha);
+    if (!img) return;
+    std::optional<stage::Color> flat = flatColor(s);
+    if (!flat) {
+        blit(t, img, area, alpha);
+        return;
+    }
+    const stage::Color& c = *flat;
+    cairo_identity_matrix(t.cr);
+    cairo_set_source_rgba(t.cr, c.r, c.g, c.b, c.a * std::clamp(s.opacity, 0.0, 1.0) * alpha);
+    cairo_mask_surface(t.cr, img, area.x - t.ox, area.y - t.oy);
 }
 
 // The object drawn alone with its filters applied, kept while its content and scale hold.
 void Renderer::Impl::paintFiltered(DisplayObject& o, Node& n, const Target& t, double alpha) {
     const auto& filters = o.filters();
-    Rect shown = roundOut(n.bounds);
+    Rect shown = roundOut(extent(n, t));
     Rect area = shown.inflated(filtersReach(filters));
     LayerKey key = layerKey(n.device, mix(n.contentStamp, filtersStamp(filters)), area);
     Layer& layer = n.glow;
@@ -764,7 +930,10 @@ SurfacePtr Renderer::Impl::rasterize(DisplayObject& o, Node& n, const Rect& area
     if (!img) return img;
     cairo_t* lc = cairo_create(img.get());
     std::vector<Rect> cull{area};
-    paintContent(o, n, Target{lc, static_cast<int>(area.x), static_cast<int>(area.y), &cull, true}, 1.0);
+    // Past the stage edge only when the raster reaches there (an object kept whole).
+    Target t{lc, static_cast<int>(area.x), static_cast<int>(area.y), &cull, true, kStageRect.united(area)};
+    t.whole = !within(area, kStageRect);
+    paintContent(o, n, t, 1.0);
     cairo_destroy(lc);
     return img;
 }
@@ -772,30 +941,31 @@ SurfacePtr Renderer::Impl::rasterize(DisplayObject& o, Node& n, const Rect& area
 // Made for this very place, or (made on the move) for this place and a pixel more round.
 bool Renderer::Impl::snapshotValid(const Node& n) const {
     if (!n.snapshot.surface) return false;
-    Rect shown = roundOut(n.bounds);
-    return n.snapshot.key == layerKey(n.device, n.contentStamp, shown) ||
-           n.snapshot.key == layerKey(n.device, n.contentStamp, shown.inflated(1));
+    for (bool toSlide : {false, true}) {
+        Rect area = snapshotArea(n, toSlide);
+        if (n.snapshot.key == layerKey(n.device, n.contentStamp, area) ||
+            n.snapshot.key == layerKey(n.device, n.contentStamp, area.inflated(1)))
+            return true;
+    }
+    return false;
+}
+
+bool Renderer::Impl::keptWhole(const Node& n) const {
+    Rect w = roundOut(n.whole);
+    return w.w * w.h <= kMaxWholeSnapshot && w.w <= kMaxRasterSide && w.h <= kMaxRasterSide;
+}
+
+Rect Renderer::Impl::snapshotArea(const Node& n, bool toSlide) const {
+    return toSlide && n.cut && keptWhole(n) ? roundOut(n.whole) : roundOut(n.bounds);
 }
 
 // The object as it was drawn last time, copied: valid while its content and scale hold.
 void Renderer::Impl::paintSnapshot(DisplayObject& o, Node& n, const Target& t, double alpha) {
-    Rect shown = roundOut(n.bounds);
+    Rect shown = roundOut(extent(n, t));
     Layer& layer = n.snapshot;
     if (!snapshotValid(n)) {
-        // One made on the move has a pixel more all round, so that copied half a pixel
-        // off later it still covers every pixel the object touches.
-        Rect area = n.sliding > 0 ? shown.inflated(1) : shown;
         ++stats.snapshotsBuilt;
-        snapshotPixelsLeft -= area.w * area.h;
-        SurfacePtr img = rasterize(o, n, area);
-        if (!img) return;
-        cairo_surface_flush(img.get());
-        bool opaque = everyPixelOpaque(img.get());
-        keepLayer(n, layer, std::move(img), layerKey(n.device, n.contentStamp, area));
-        layer.opaque = opaque;
-        layer.tx = n.device.tx;
-        layer.ty = n.device.ty;
-        layer.at = area;
+        if (!makeSnapshot(o, n, n.sliding > 0)) return;
     }
     layer.used = frame;
     if (layer.at.w == shown.w && layer.at.h == shown.h) {
@@ -806,6 +976,25 @@ void Renderer::Impl::paintSnapshot(DisplayObject& o, Node& n, const Target& t, d
     clipToPixels(t, shown);
     blit(t, layer.surface.get(), layer.at, alpha, layer.opaque);
     cairo_restore(t.cr);
+}
+
+bool Renderer::Impl::makeSnapshot(DisplayObject& o, Node& n, bool toSlide) {
+    // One made to slide has a pixel more all round, so that copied half a pixel off its
+    // place later it still covers every pixel the object touches.
+    Rect area = snapshotArea(n, toSlide);
+    if (toSlide) area = area.inflated(1);
+    snapshotPixelsLeft -= area.w * area.h;
+    SurfacePtr img = rasterize(o, n, area);
+    if (!img) return false;
+    cairo_surface_flush(img.get());
+    bool opaque = everyPixelOpaque(img.get());
+    Layer& layer = n.snapshot;
+    keepLayer(n, layer, std::move(img), layerKey(n.device, n.contentStamp, area));
+    layer.opaque = opaque;
+    layer.tx = n.device.tx;
+    layer.ty = n.device.ty;
+    layer.at = area;
+    return true;
 }
 
 // The snapshot made at another sub-pixel place, moved by whole pixels, if it still holds
@@ -832,6 +1021,149 @@ void Renderer::Impl::paintShifted(Node& n, const Target& t, double alpha) {
     cairo_restore(t.cr);
 }
 
+// ---- made ahead ----
+
+std::unique_ptr<FieldLayout> Renderer::Impl::layoutField(const std::string& t, const stage::TextStyle& style,
+                                                        const Rect& box) {
+    if (!laidOut.empty()) {
+        auto it = laidOut.find(layoutKey(t, style, box));
+        if (it != laidOut.end()) {
+            auto f = std::move(it->second);
+            laidOut.erase(it);
+            return f;
+        }
+    }
+    return text.layoutField(t, style, box);
+}
+
+// Every clip on the stage, with the symbol it was built from.
+void Renderer::Impl::readAhead(DisplayObject& o, const Matrix& parent, const stage::SymbolSource* symbols) {
+    auto* c = dynamic_cast<Clip*>(&o);
+    if (!c) return;
+    Matrix m = parent * o.matrix();
+    // Once per clip: one that moves or pulses would otherwise be read at every step.
+    Node& n = node(o);
+    if (c->symbol() && !n.readAhead) {
+        n.readAhead = true;
+        readSymbol(*c->symbol(), m, symbols, 0);
+    }
+    for (const auto& ch : c->children()) readAhead(*ch, m, symbols);
+}
+
+// What a symbol places on any of its frames, hidden or not, through the symbols it nests.
+void Renderer::Impl::readSymbol(const stage::SymbolDef& def, const Matrix& m, const stage::SymbolSource* symbols,
+                                int depth) {
+    if (depth > 64) return;  // the asset check forbids cycles; this is only a backstop
+    // What is made ahead depends on the scale a symbol is shown at, not on its place.
+    uint64_t k = mix(0, &def);
+    for (double v : {m.a, m.b, m.c, m.d}) k = mix(k, v);
+    if (!walked.insert(k).second) return;
+    for (const auto& p : def.placements) {
+        Matrix pm = m * p.transform.matrix();
+        switch (p.kind) {
+            case stage::Placement::Kind::Instance:
+                if (symbols)
+                    if (const auto* d = symbols->findSymbol(p.symbol)) readSymbol(*d, pm, symbols, depth + 1);
+                break;
+            case stage::Placement::Kind::Graphic:
+                for (const auto& s : p.shapes) queueShape(pm, s);
+                break;
+            case stage::Placement::Kind::Text: {
+                // Code puts other texts in fields, in every language: open their fonts.
+                const auto& st = p.textStyle;
+                if (warmedFonts.insert(st.font + (st.bold ? "\x1f" "b" : "\x1f") + (st.italic ? "i" : "")).second)
+                    for (int i = 0; i < TextEngine::scriptCount(); ++i) {
+                        AheadJob job;
+                        job.style = st;
+                        job.script = i;
+                        ahead.push_back(std::move(job));
+                    }
+                if (!p.text.empty() && laidOutKeys.size() < kMaxLaidOut &&
+                    laidOutKeys.insert(layoutKey(p.text, p.textStyle, p.textBox)).second) {
+                    AheadJob job;
+                    job.text = true;
+                    job.textValue = p.text;
+                    job.style = p.textStyle;
+                    job.box = p.textBox;
+                    ahead.push_back(std::move(job));
+                }
+                break;
+            }
+        }
+    }
+}
+
+void Renderer::Impl::queueShape(const Matrix& m, const Shape& s) {
+    if (s.opacity <= 0) return;
+    if (s.blur > 0 && s.kind != Shape::Kind::Glyph && s.kind != Shape::Kind::Picture) {
+        AheadJob job;
+        job.shape = s;
+        job.matrix = m;
+        job.soft = true;
+        ahead.push_back(std::move(job));
+        return;
+    }
+    if ((s.kind != Shape::Kind::Glyph && s.kind != Shape::Kind::Picture) || s.box.empty()) return;
+    auto [pw, ph] = rasterSize(m, s);
+    if (rasters.find(rasterKey(s, pw, ph))) return;
+    if (s.kind == Shape::Kind::Picture) {
+        pictures.request(s.file, pw, ph);
+        return;
+    }
+    AheadJob job;
+    job.shape = s;
+    job.w = pw;
+    job.h = ph;
+    ahead.push_back(std::move(job));
+}
+
+void Renderer::Impl::makeAhead(AheadJob& job) {
+    if (job.script >= 0) {
+        text.warmFont(job.style, job.script);
+        return;
+    }
+    if (job.soft) {
+        if (blurs.bytes() >= kBlurAhead) return;
+        Rect area;
+        std::string key = blurKey(job.matrix, job.shape, shapeHash(job.shape), shapeInk(job.shape), kStageRect, &area);
+        if (!key.empty() && !blurs.find(key)) blurs.put(key, blurShape(job.matrix, job.shape, area));
+        return;
+    }
+    if (job.text) {
+        if (laidOut.size() < kMaxLaidOut)
+            laidOut[layoutKey(job.textValue, job.style, job.box)] = text.layoutField(job.textValue, job.style, job.box);
+        return;
+    }
+    std::string key = rasterKey(job.shape, job.w, job.h);
+    if (!rasters.find(key)) rasters.put(key, text.renderGlyph(job.shape.glyph, job.w, job.h, glyphInk(job.shape)));
+}
+
+// Something waiting off the stage (a panel above it, the pages of a strip beside it) is
+// snapshotted whole ahead of time, its parts first so that each step is short; it then
+// slides in from its snapshot. Only from what the last draw measured.
+template <class TimeLeft>
+bool Renderer::Impl::prepareParked(DisplayObject& o, const TimeLeft& timeLeft) {
+    if (!o.visible() || o.alpha() <= 0) return true;
+    Node& n = node(o);
+    if (!n.placed) return true;
+    Rect area = roundOut(n.whole);
+    // Only next to the stage, ready to come in, and only into a part of the budget, so
+    // that making ahead never pushes out what is shown.
+    bool parked = n.bounds.empty() && !area.empty() && o.filters().empty() && n.stable >= kStableFrames &&
+                  keptWhole(n) && worthSnapshot(o, area) && area.overlaps(kParkedNear) &&
+                  pool->bytes + static_cast<size_t>(area.w * area.h * 4) <= kParkedBudget;
+    if (parked && snapshotValid(n)) return true;
+    bool done = true;
+    if (auto* c = dynamic_cast<Clip*>(&o))
+        for (const auto& ch : c->children()) done = prepareParked(*ch, timeLeft) && done;
+    if (!parked) return done;
+    if (!done || !timeLeft()) return false;
+    snapshottingAhead = true;
+    makeSnapshot(o, n, true);  // it waits there to come in
+    snapshottingAhead = false;
+    return true;
+}
+
 // ---- the public face ----
 
 Renderer::Renderer(std::string assetDir) : impl_(std::make_unique<Impl>(std::move(assetDir))) {}
@@ -850,6 +1182,39 @@ DrawStats Renderer::fullRepaint(stage::Stage& stage) {
     impl_->lastStage = &stage;
     impl_->needFull = false;
     return impl_->run(stage, true);
+}
+
+bool Renderer::prepare(stage::Stage& stage, double budgetMs) {
+    auto start = Clock::now();
+    auto spent = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
+    Impl& im = *impl_;
+    if (budgetMs <= 0) return false;  // a late frame has nothing to spare
+    // What the stage holds is read again only after a frame was drawn.
+    if (im.walkedFrame != im.frame) {
+        im.walkedFrame = im.frame;
+        if (Clip* root = stage.root()) im.readAhead(*root, Matrix{}, stage.symbols());
+    }
+    auto keepPictures = [&] {
+        for (auto& made : im.pictures.collect()) {
+            Shape s;
+            s.kind = Shape::Kind::Picture;
+            s.file = made.file;
+            im.rasters.put(rasterKey(s, made.w, made.h), std::move(made.surface));
+        }
+    };
+    keepPictures();
+    while (!im.ahead.empty() && spent() < budgetMs) {
+        Impl::AheadJob job = std::move(im.ahead.front());
+        im.ahead.pop_front();
+        im.makeAhead(job);
+    }
+    if (!im.ahead.empty()) return false;
+    bool parked = true;
+    if (Clip* root = stage.root(); root && !stage.hasChanges() && !im.needFull && im.lastStage == &stage)
+        parked = im.prepareParked(*root, [&] { return spent() < budgetMs; });
+    bool done = im.pictures.waitIdle(budgetMs - spent()) && parked;
+    keepPictures();
+    return done;
 }
 
 void Renderer::setBackground(stage::Color c) {

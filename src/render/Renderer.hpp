@@ -18,14 +18,26 @@
 // a draw of another stage, and fullRepaint() redraw everything.
 //
 // Kept between frames: text layouts per field (until its text, style or box change),
-// glyphs and pictures at the pixel size they are shown, blurred shapes and glow results
-// while their content and scale stay the same. An object whose content stayed the same
-// over two drawn frames is drawn once more into a snapshot and copied from then on, until
-// its content, scale or rotation change; moving it by whole pixels keeps every one of
-// these. While an object slides (its place between pixels changes frame after frame) its
+// glyphs and pictures at the pixel size they are shown, soft (blurred) shapes by their
+// content, scale and sub-pixel place (so a room built again finds them made), and glow
+// results while their content and scale stay the same. An object whose content stayed
+// the same over two drawn frames is drawn once more into a snapshot and copied from then
+// on, until its content, scale or rotation change; moving it by whole pixels keeps every
+// one of these. One cut by the stage edge or a clip is snapshotted whole when it is small
+// enough (at most half the stage), so that it slides in and out from its snapshot too.
+// While an object slides (its place between pixels changes frame after frame) its
 // snapshot is copied at the nearest whole pixel instead of being made again, and the
 // first draw after it comes to rest repaints it exactly where it is. Snapshots and glows
-// share a memory budget, the least recently used going first.
+// share a memory budget, soft shapes have one of their own, the least recently used
+// going first in each.
+//
+// Made ahead: prepare() spends a frame's idle time on what the stage may show next, read
+// from the symbols of the clips on it (every frame of them, so the screens and rooms not
+// yet shown too): their pictures and glyphs at the pixel size their placement shows them,
+// their soft shapes, their text fields' layouts, and the fonts of every script in their
+// text styles. Pictures are made on a thread of their own. Objects waiting wholly off the
+// stage (a panel above it) are snapshotted whole, parts first. A frame drawn after
+// prepare() is the same, pixel for pixel, as one drawn without it; it only takes less time.
 // One renderer per stage: it consumes the stage's change lists.
 
 #include <memory>
@@ -57,6 +69,11 @@ public:
     // Repaints what changed since the last draw; returns what it did.
     DrawStats draw(stage::Stage& stage);
     DrawStats fullRepaint(stage::Stage& stage);
+
+    // Makes ahead what the stage may show, for about `budgetMs` (what is left of the frame);
+    // waits on pictures being made for what is left of it. Reads the stage, changes nothing
+    // on it. True when nothing is left to make.
+    bool prepare(stage::Stage& stage, double budgetMs);
 
     // What shows where nothing is drawn; opaque black unless set. The next draw repaints all.
     void setBackground(stage::Color c);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace render {
@@ -59,6 +60,17 @@ void setColor(cairo_t* cr, const stage::Color& c) { cairo_set_source_rgba(cr, c.
 struct Extents {
     double x, y, w, h;
 };
+struct Sample {
+    const char* script;
+    const char* text;
+};
+// Every script the language tables use.
+const Sample kSamples[] = {
+    {"Latin", "Hello"},    {"Turkish", "İğşı"},        {"Vietnamese", "Tiếng Việt"}, {"Cyrillic", "Привет"},
+    {"Greek", "Γειά σου"}, {"Arabic", "مرحبا"},        {"Hebrew", "שלום"},           {"Devanagari", "नमस्ते"},
+    {"Chinese", "你好"},   {"Japanese", "こんにちは"}, {"Korean", "안녕하세요"},
+};
+
 Extents toPixels(const PangoRectangle& r) {
     return {r.x / double(PANGO_SCALE), r.y / double(PANGO_SCALE), r.width / double(PANGO_SCALE),
             r.height / double(PANGO_SCALE)};
@@ -221,22 +233,20 @@ std::string TextEngine::checkFonts() {
         if (!have(name)) note(std::string("no \"") + name + "\" font");
     g_free(families);
 
-    struct Sample {
-        const char* script;
-        const char* text;
-    };
-    const Sample samples[] = {
-        {"Latin", "Hello"},    {"Turkish", "İğşı"},        {"Vietnamese", "Tiếng Việt"}, {"Cyrillic", "Привет"},
-        {"Greek", "Γειά σου"}, {"Arabic", "مرحبا"},        {"Hebrew", "שלום"},           {"Devanagari", "नमस्ते"},
-        {"Chinese", "你好"},   {"Japanese", "こんにちは"}, {"Korean", "안녕하세요"},
-    };
     std::string scripts;
-    for (const auto& s : samples) {
+    for (const auto& s : kSamples) {
         if (layoutField(s.text, stage::TextStyle{}, {0, 0, 400, 100})->unknownGlyphs == 0) continue;
         scripts += (scripts.empty() ? "" : ", ") + std::string(s.script);
     }
     if (!scripts.empty()) note("no font for " + scripts);
     return missing.empty() ? std::string() : "missing fonts: " + missing;
+}
+
+int TextEngine::scriptCount() { return static_cast<int>(std::size(kSamples)); }
+
+void TextEngine::warmFont(const stage::TextStyle& style, int script) {
+    if (script < 0 || script >= scriptCount()) return;
+    layoutField(kSamples[script].text, style, {0, 0, 400, 100});
 }
 
 }  // namespace render

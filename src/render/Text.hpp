@@ -56,6 +56,12 @@ public:
     // One line naming what is missing (fonts, emoji font), or empty when all is there.
     std::string checkFonts();
 
+    // How many scripts warmFont() knows a sample of.
+    static int scriptCount();
+    // Lays out a sample of one script in the style's font, so that its fonts are open
+    // before a text in them is shown (opening one costs a few milliseconds).
+    void warmFont(const stage::TextStyle& style, int script);
+
 private:
     PangoFontMap* map_ = nullptr;
     PangoContext* ctx_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace render {
 namespace {
@@ -216,6 +217,64 @@ stage::Rect shapeInk(const Shape& s) {
     }
     if (grow <= 0) return r.empty() ? stage::Rect{} : r;
     return {r.x - grow, r.y - grow, r.w + 2 * grow, r.h + 2 * grow};
+}
+
+namespace {
+
+struct Hasher {
+    uint64_t h = 0xcbf29ce484222325ull;
+    void add(uint64_t v) {
+        h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        h *= 0x100000001b3ull;
+    }
+    void add(double d) {
+        uint64_t v;
+        std::memcpy(&v, &d, sizeof v);
+        add(v);
+    }
+    void add(const std::string& s) {
+        add(static_cast<uint64_t>(s.size()));
+        for (unsigned char c : s) add(static_cast<uint64_t>(c));
+    }
+    void add(const stage::Color& c) {
+        for (double v : {c.r, c.g, c.b, c.a}) add(v);
+    }
+    void add(const Paint& p) {
+        add(static_cast<uint64_t>(p.kind));
+        add(p.color);
+        for (double v : {p.from.x, p.from.y, p.to.x, p.to.y, p.radius}) add(v);
+        for (const auto& st : p.stops) {
+            add(st.offset);
+            add(st.color);
+        }
+    }
+};
+
+}  // namespace
+
+uint64_t shapeHash(const Shape& s) {
+    Hasher h;
+    h.add(static_cast<uint64_t>(s.kind));
+    for (double v : {s.box.x, s.box.y, s.box.w, s.box.h, s.radius, s.opacity, s.blur}) h.add(v);
+    h.add(static_cast<uint64_t>(s.evenOdd));
+    for (const auto& p : s.points) {
+        h.add(p.x);
+        h.add(p.y);
+    }
+    for (const auto& c : s.path) {
+        h.add(static_cast<uint64_t>(c.op));
+        for (double v : c.v) h.add(v);
+    }
+    h.add(s.fill);
+    h.add(static_cast<uint64_t>(s.hasStroke));
+    if (s.hasStroke) {
+        h.add(s.stroke.paint);
+        h.add(s.stroke.width);
+        h.add(static_cast<uint64_t>(s.stroke.join) * 4 + static_cast<uint64_t>(s.stroke.cap));
+    }
+    h.add(s.glyph);
+    h.add(s.file);
+    return h.h;
 }
 
 bool sameShapes(const std::vector<Shape>& a, const std::vector<Shape>& b) {

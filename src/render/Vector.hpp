@@ -2,6 +2,7 @@
 
 // Vector shapes into cairo paths and paints.
 
+#include <cstdint>
 #include <vector>
 
 #include "stage/Art.hpp"
@@ -20,6 +21,9 @@ void drawVectorShape(cairo_t* cr, const stage::Shape& s, double alpha);
 
 // What a shape may paint in its own coordinates: stroke (with miters) and blur included.
 stage::Rect shapeInk(const stage::Shape& s);
+
+// Changes when anything drawn of the shape changes (equal shapes hash the same).
+uint64_t shapeHash(const stage::Shape& s);
 
 bool sameShapes(const std::vector<stage::Shape>& a, const std::vector<stage::Shape>& b);
 bool sameStyle(const stage::TextStyle& a, const stage::TextStyle& b);

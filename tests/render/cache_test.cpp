@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "RenderFixture.hpp"
+#include "render/Raster.hpp"
 
 namespace rendertest {
 namespace {
@@ -185,27 +186,46 @@ TEST_F(CacheTest, WholePixelMovesReuseSnapshotsAndOthersRemakeThem) {
 
 // A strip sliding a fraction of a pixel off the grid every frame is copied from its old
 // snapshot at the nearest whole pixel, and once it stops it is drawn where it really is.
+// One cut by the stage edge is snapshotted whole when small enough, so it comes in the
+// same way; a bigger one is snapshotted where it shows, again as more of it shows.
 TEST_F(CacheTest, ASlidingClipEndsExactlyWhereItStops) {
     struct Case {
         const char* name;
-        double startX;
-        bool wholeInView;  // then no snapshot is remade while it slides
+        double startX, startY, dx, dy;
+        int pieces;
+        double pieceHeight;
+        bool keptWhole;  // then no snapshot is remade while it slides
     };
-    const Case cases[] = {{"in view", 60, true}, {"coming in past the right edge", 1150, false}};
+    const Case cases[] = {
+        {"in view", 60, 610.3, -9.37, 0, 4, 120, true},
+        {"coming in past the right edge", 1150, 610.3, -9.37, 0, 4, 120, true},
+        {"coming down past the top edge", 300, -150.6, 0, 7.43, 4, 120, true},
+        {"too big to keep whole, past the right edge", 1150, 300.3, -9.37, 0, 16, 400, false},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto strip = addClip(*root, c.startX, 610.3);
-        for (int i = 0; i < 4; ++i)
-            addShapes(*strip, {gradientRect({i * 90.0, 0, 80, 120}, 0x8040c0, 0x204020),
+        auto strip = addClip(*root, c.startX, c.startY);
+        Shape shadow;
+        shadow.kind = Shape::Kind::Ellipse;
+        shadow.box = {-10, c.pieceHeight - 20, c.pieces * 90.0, 40};
+        shadow.fill = Paint::solid(Color::rgb(0x000000, 0.7));
+        shadow.blur = 8;
+        addShapes(*strip, {shadow});
+        for (int i = 0; i < c.pieces; ++i)
+            addShapes(*strip, {gradientRect({i * 90.0, 0, 80, c.pieceHeight}, 0x8040c0, 0x204020),
                                rectShape({i * 90.0 + 10, 10, 20, 20}, 0xffffff)});
         renderer.draw(stage);
         settle();
+        int remade = 0;
         for (int f = 1; f <= 20; ++f) {
-            strip->setX(strip->x() - 9.37);
+            strip->setPosition(strip->x() + c.dx, strip->y() + c.dy);
             auto s = renderer.draw(stage);
-            if (c.wholeInView && f > 2) {
-                EXPECT_EQ(s.snapshotsBuilt, 0) << "frame " << f;
-            }
+            if (f > 2) remade += s.snapshotsBuilt;
+        }
+        if (c.keptWhole) {
+            EXPECT_EQ(remade, 0);
+        } else {
+            EXPECT_GT(remade, 0);
         }
         EXPECT_GT(renderer.draw(stage).regions, 0) << "nothing moved, yet the strip is not where it stopped";
         EXPECT_EQ(renderer.draw(stage).regions, 0);
@@ -213,6 +233,81 @@ TEST_F(CacheTest, ASlidingClipEndsExactlyWhereItStops) {
         root->removeChild(strip.get());
         settle();
     }
+}
+
+// A soft shape of one colour blurs its coverage only; it looks as the same shape blurred
+// in full colour does (here one whose gradient has a single colour).
+TEST_F(RenderTest, AFlatSoftShapeLooksLikeItsFullColourBlur) {
+    struct Case {
+        const char* name;
+        bool stroked;
+    };
+    for (const auto& c : {Case{"filled", false}, Case{"outlined", true}}) {
+        SCOPED_TRACE(c.name);
+        Shape flat;
+        flat.kind = Shape::Kind::RoundRect;
+        flat.box = {100, 100, 300, 200};
+        flat.radius = 20;
+        flat.blur = 12;
+        flat.opacity = 0.8;
+        Paint colour = Paint::solid(Color::rgb(0xc08040, 0.9));
+        if (c.stroked) {
+            flat.hasStroke = true;
+            flat.stroke.paint = colour;
+            flat.stroke.width = 10;
+        } else {
+            flat.fill = colour;
+        }
+        Shape full = flat;
+        Paint gradient = colour;
+        gradient.kind = Paint::Kind::Linear;
+        gradient.to = {400, 300};
+        gradient.stops = {{0, colour.color}, {1, colour.color}};
+        (c.stroked ? full.stroke.paint : full.fill) = gradient;
+        full.box.x += 500;
+        auto g = addShapes(*root, {flat, full});
+        renderer.draw(stage);
+        int worst = 0;
+        for (int y = 60; y < 340; ++y)
+            for (int x = 60; x < 440; ++x) {
+                Rgb a = at(x, y), b = at(x + 500, y);
+                worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+        EXPECT_LE(worst, 3);
+        EXPECT_FALSE(at(c.stroked ? 100 : 250, 200).dark());
+        root->removeChild(g.get());
+    }
+}
+
+}  // namespace
+}  // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+// Rasters past the byte budget go least recently used first; the one just put stays even
+// when it alone is over.
+TEST(RasterCacheTest, StaysWithinItsBudgetDroppingTheLeastRecentlyUsed) {
+    const size_t kSide = 64, kBytes = kSide * kSide * 4;  // one ARGB raster
+    render::RasterCache cache(3 * kBytes);
+    for (const char* k : {"a", "b", "c"}) cache.put(k, render::makeSurface(kSide, kSide));
+    EXPECT_EQ(cache.bytes(), 3 * kBytes);
+    ASSERT_TRUE(cache.find("a"));  // now the most recent
+    cache.put("d", render::makeSurface(kSide, kSide));
+    EXPECT_LE(cache.bytes(), 3 * kBytes);
+    EXPECT_TRUE(cache.find("a"));
+    EXPECT_FALSE(cache.find("b")) << "the least recently used went first";
+    EXPECT_TRUE(cache.find("c"));
+    EXPECT_TRUE(cache.find("d"));
+
+    cache.put("huge", render::makeSurface(4 * kSide, 4 * kSide));
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_TRUE(cache.find("huge"));
+    cache.put("huge", render::makeMask(kSide, kSide));  // replaced, counted anew
+    EXPECT_EQ(cache.bytes(), kSide * kSide);
+    cache.put("failed", nullptr);
+    ASSERT_TRUE(cache.find("failed"));
+    EXPECT_FALSE(*cache.find("failed")) << "a raster that failed is remembered as such";
 }
 
 }  // namespace

@@ -1,0 +1,214 @@
+// What prepare() makes ahead is what draw() would have made: a screen shown after it needs
+// no picture, glyph or layout made afresh, and looks the same pixel for pixel.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+
+#include "RenderFixture.hpp"
+#include "stage/Clip.hpp"
+
+namespace rendertest {
+namespace {
+
+struct Symbols : SymbolSource {
+    std::map<std::string, SymbolDef> defs;
+    const SymbolDef* findSymbol(const std::string& name) const override {
+        auto it = defs.find(name);
+        return it == defs.end() ? nullptr : &it->second;
+    }
+    const SymbolDef* findClassSymbol(const std::string&) const override { return nullptr; }
+};
+
+Placement graphic(int first, int last, std::vector<Shape> shapes, Transform tf = {}) {
+    Placement p;
+    p.kind = Placement::Kind::Graphic;
+    p.first = first;
+    p.last = last;
+    p.shapes = std::move(shapes);
+    p.transform = tf;
+    return p;
+}
+
+// A root of two screens: a plain one on frame 1, and on frame 2 a picture, a glyph and a
+// caption, the picture inside a nested symbol placed at half size.
+struct PrepareTest : ::testing::Test {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("prepare_test_" + std::to_string(::getpid()));
+    Symbols symbols;
+    Stage stage;
+
+    PrepareTest() {
+        std::filesystem::create_directories(dir);
+        FILE* f = std::fopen((dir / "hill.svg").c_str(), "w");
+        std::fputs(
+            "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='200'>"
+            "<rect width='400' height='200' fill='#203050'/>"
+            "<ellipse cx='200' cy='200' rx='220' ry='90' fill='#406030' opacity='0.8'/></svg>",
+            f);
+        std::fclose(f);
+
+        Shape hill;
+        hill.kind = Shape::Kind::Picture;
+        hill.file = "hill.svg";
+        hill.box = {0, 0, 800, 400};
+        SymbolDef art;
+        art.name = "hillArt";
+        art.placements = {graphic(1, 1, {hill})};
+        symbols.defs["hillArt"] = art;
+
+        SymbolDef main;
+        main.name = "main";
+        main.frames = 2;
+        main.restOnFrame1 = true;
+        main.placements.push_back(graphic(1, 1, {rectShape({0, 0, 1280, 800}, 0x102030)}));
+        Placement nested;
+        nested.kind = Placement::Kind::Instance;
+        nested.symbol = "hillArt";
+        nested.first = nested.last = 2;
+        nested.transform.x = 100.5;
+        nested.transform.y = 50;
+        nested.transform.scaleX = nested.transform.scaleY = 0.5;
+        main.placements.push_back(nested);
+        Shape key;
+        key.kind = Shape::Kind::Glyph;
+        key.glyph = "🔑";
+        key.box = {0, 0, 64, 64};
+        main.placements.push_back(graphic(2, 2, {key}, Transform{.x = 700, .y = 500}));
+        Placement caption;
+        caption.kind = Placement::Kind::Text;
+        caption.first = caption.last = 2;
+        caption.text = "The hill at dusk";
+        caption.textStyle.size = 28;
+        caption.textBox = {600, 80, 400, 60};
+        main.placements.push_back(caption);
+        symbols.defs["main"] = main;
+        stage.setSymbols(&symbols);
+    }
+    ~PrepareTest() override { std::filesystem::remove_all(dir); }
+
+    ClipPtr buildRoot() {
+        auto root = std::dynamic_pointer_cast<Clip>(stage.build("main"));
+        stage.setRoot(root);
+        return root;
+    }
+
+    std::vector<uint32_t> pixels(const render::Renderer& r) const {
+        std::vector<uint32_t> out;
+        for (int y = 0; y < r.height(); ++y) {
+            auto* row = reinterpret_cast<const uint32_t*>(r.pixels() + static_cast<ptrdiff_t>(y) * r.stride());
+            out.insert(out.end(), row, row + r.width());
+        }
+        return out;
+    }
+};
+
+TEST_F(PrepareTest, AScreenNotShownYetIsMadeAheadAndDrawsTheSame) {
+    auto root = buildRoot();
+    ASSERT_TRUE(root);
+    render::Renderer ahead(dir.string());
+    ahead.draw(stage);
+    EXPECT_TRUE(ahead.prepare(stage, 10000)) << "everything made within the time given";
+
+    root->gotoAndStop(2);
+    auto s = ahead.draw(stage);
+    EXPECT_EQ(s.rastersBuilt, 0) << "the picture and the glyph were made ahead, at the size they show";
+    auto prepared = pixels(ahead);
+
+    render::Renderer fresh(dir.string());
+    fresh.draw(stage);
+    EXPECT_GT(fresh.fullRepaint(stage).objectsDrawn, 0);
+    EXPECT_TRUE(prepared == pixels(fresh)) << "a prepared frame draws the same pixels as a fresh one";
+}
+
+TEST_F(PrepareTest, NoTimeLeftMakesNothingAndChangesNothing) {
+    auto root = buildRoot();
+    render::Renderer r(dir.string());
+    r.draw(stage);
+    EXPECT_FALSE(r.prepare(stage, 0)) << "a glyph and a layout are still to make";
+    EXPECT_FALSE(stage.hasChanges()) << "prepare only reads the stage";
+    EXPECT_EQ(r.draw(stage).regions, 0);
+    root->gotoAndStop(2);
+    EXPECT_GT(r.draw(stage).rastersBuilt, 0);
+}
+
+std::vector<uint32_t> pixelsOf(const render::Renderer& r) {
+    std::vector<uint32_t> out;
+    for (int y = 0; y < r.height(); ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(r.pixels() + static_cast<ptrdiff_t>(y) * r.stride());
+        out.insert(out.end(), row, row + r.width());
+    }
+    return out;
+}
+
+int worstChannelDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    int worst = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        for (int shift = 0; shift < 32; shift += 8)
+            worst = std::max(worst, std::abs(int((a[i] >> shift) & 0xff) - int((b[i] >> shift) & 0xff)));
+    return worst;
+}
+
+// A panel waiting above the stage is snapshotted whole in idle time, so that sliding in it
+// is copied from its snapshot from its first visible frame; where it stops it is drawn
+// exactly, the same with or without having been made ahead.
+TEST(PrepareParkedTest, APanelAboveTheStageSlidesInFromASnapshotMadeAhead) {
+    std::vector<uint32_t> ends[2];
+    for (bool prepared : {true, false}) {
+        SCOPED_TRACE(prepared ? "prepared" : "not prepared");
+        Stage stage;
+        auto root = std::make_shared<Clip>();
+        stage.setRoot(root);
+        // A flat wall, drawn directly: only the panel is ever snapshotted.
+        root->addChild(std::make_shared<Graphic>(std::vector<Shape>{rectShape({0, 0, 1280, 800}, 0x303040)}));
+        auto panel = std::make_shared<Clip>();
+        Shape shadow;
+        shadow.kind = Shape::Kind::RoundRect;
+        shadow.box = {6, 12, 400, 300};
+        shadow.radius = 12;
+        shadow.fill = Paint::solid(Color::rgb(0x000000, 0.6));
+        shadow.blur = 10;
+        Shape board = rectShape({0, 0, 400, 300}, 0);
+        board.fill.kind = Paint::Kind::Radial;
+        board.fill.from = board.fill.to = {200, 150};
+        board.fill.radius = 260;
+        board.fill.stops = {{0, Color::rgb(0xe0c890)}, {1, Color::rgb(0x806030)}};
+        panel->addChild(std::make_shared<Graphic>(std::vector<Shape>{shadow, board}));
+        TextStyle style;
+        style.size = 30;
+        panel->addChild(std::make_shared<TextField>("Options", style, Rect{0, 20, 400, 60}));
+        panel->setPosition(440, -420.15);
+        root->addChild(panel);
+
+        render::Renderer r;
+        r.draw(stage);
+        for (int i = 0; i < 3; ++i) r.fullRepaint(stage);
+        if (prepared) {
+            EXPECT_TRUE(r.prepare(stage, 10000));
+        }
+        int built = 0;
+        for (int f = 0; f < 60; ++f) {
+            panel->setY(panel->y() + 9.37);
+            built += r.draw(stage).snapshotsBuilt;
+        }
+        if (prepared) {
+            EXPECT_EQ(built, 0) << "copied from the snapshot made ahead all the way in";
+        } else {
+            EXPECT_GT(built, 0);
+        }
+        EXPECT_GT(r.draw(stage).regions, 0) << "drawn exactly where it stopped";
+        EXPECT_EQ(r.draw(stage).regions, 0);
+        ends[prepared ? 0 : 1] = pixelsOf(r);
+
+        // A renderer that never saw it move draws it directly; a snapshot laid over the
+        // wall rounds to the nearest level.
+        render::Renderer fresh;
+        fresh.draw(stage);
+        EXPECT_LE(worstChannelDifference(ends[prepared ? 0 : 1], pixelsOf(fresh)), 1);
+    }
+    EXPECT_TRUE(ends[0] == ends[1]) << "made ahead or not, it ends on the same pixels";
+}
+
+}  // namespace
+}  // namespace rendertest
