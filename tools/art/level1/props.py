@@ -87,10 +87,10 @@ def bottle(x, y, h=60, c="#2f6f7a"):
             {"rect": [x + w*0.33, y - 4, w*0.34, 6], "radius": 2, "fill": "#6b4429"},
             {"rect": [x + w*0.15, y + h*0.45, w*0.12, h*0.4], "radius": 2, "fill": "#ffffff", "opacity": 0.25}]
 
-def books(x, y, spec):
-    # upright books on a shelf top at y: spec = [(w, h, colour), ...]; a lean on the last one
+def books(x, y, rows):
+    # upright books on a shelf top at y: rows = [(w, h, colour), ...]; a lean on the last one
     sh = []; px = x
-    for i, (w, h, c) in enumerate(spec):
+    for i, (w, h, c) in enumerate(rows):
         sh += [{"rect": [px, y - h, w, h], "radius": 1.5, "fill": {"linear": 0, "stops": [shade(c, 0.2), c, shade(c, -0.45)]}},
                {"rect": [px + 2, y - h + 8, w - 4, 3], "fill": "#e0bb6a", "opacity": 0.7},
                {"rect": [px + 2, y - 14, w - 4, 3], "fill": "#e0bb6a", "opacity": 0.5}]

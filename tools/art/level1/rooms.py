@@ -73,10 +73,10 @@ def stool(x, y):
              "stroke": {"color": "#4a2e1c", "width": 8}},
             {"ellipse": [x, y, 90, 24], "fill": {"linear": 90, "stops": ["#8e5e37", "#4a2e1c"]}}]
 
-def bookPile(x, y, spec):
-    # books lying flat, one on another: spec = [(w, h, colour, dx)]
+def bookPile(x, y, rows):
+    # books lying flat, one on another: rows = [(w, h, colour, dx)]
     sh = [floorShadow(x - 10, y - 10, 160, 20, 0.5)]; py = y
-    for (w, h, c, dx) in spec:
+    for (w, h, c, dx) in rows:
         py -= h
         sh += [{"rect": [x + dx, py, w, h], "radius": 2, "fill": {"linear": 90, "stops": [shade(c, 0.15), shade(c, -0.4)]}},
                {"rect": [x + dx + w - 8, py + 2, 5, h - 4], "fill": "#f2e4c4", "opacity": 0.8}]
