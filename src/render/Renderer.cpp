@@ -63,6 +63,17 @@ constexpr Rect kParkedNear{-stage::Stage::kWidth / 2, -stage::Stage::kHeight / 2
 constexpr size_t kParkedBudget = kLayerBudget / 4;
 // Text layouts made ahead and not yet asked for, at most.
 constexpr size_t kMaxLaidOut = 64;
+// While a big object's scale changes it is drawn from rasters of it, filtered, instead of
+// being made again at every step; below this many pixels shown drawing it exactly is cheap.
+constexpr double kMinMotionArea = 256.0 * 256;
+// A big picture (one that could be zoomed into or out of) is also kept whole at a modest
+// scale, to zoom from: at most this many pixels, made ahead in tiles of this side.
+constexpr double kMinMotionWhole = double(kWidth) * kHeight / 2;
+constexpr double kMotionPixels = 2048.0 * 1280;
+constexpr int kMotionTile = 256;
+// How much of a zooming object may have changed since its rasters were made (as a part of
+// its area) for them still to stand in for it until it stops.
+constexpr double kMotionDrift = 0.1;
 
 std::atomic<uint64_t> nextRendererId{1};
 
@@ -191,6 +202,8 @@ struct Node {
     bool placed = false;
     Matrix prevDevice;
     int sliding = 0;      // frames running in which the sub-pixel place changed
+    int zooming = 0;      // frames running in which its scale or rotation changed
+    bool zoomed = false;  // it zoomed while big, so it may again
     bool approx = false;  // shown from a snapshot up to half a pixel off its place
     bool readAhead = false;  // its symbol was read for prepare()
 
@@ -199,18 +212,31 @@ struct Node {
     bool listed = false;
     Layer snapshot;
     Layer glow;
+    // All of it at a modest scale, made ahead tile by tile while it rests zoomed in:
+    // `motionMap` takes its own space to the raster's pixels; complete when motionTiles
+    // reaches the tile count.
+    Layer motion;
+    Matrix motionMap;
+    int motionTiles = 0;
+    int motionTileCount = 0;
+    // How much of it changed since its snapshot and its whole raster were made, as parts of
+    // its area added up: a candle flickering inside a picture leaves them fit to zoom with.
+    double changedArea = 0;  // this frame, stage pixels
+    double snapshotDrift = 0, motionDrift = 0;
+    uint64_t prevOwn = 0;  // its own transform, alpha and filters, as last measured
 
     Node() = default;
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
     ~Node() {
         if (!pool) return;
-        pool->bytes -= snapshot.bytes + glow.bytes;
+        pool->bytes -= snapshot.bytes + glow.bytes + motion.bytes;
     }
     template <class F>
     void eachLayer(F f) {
         f(snapshot);
         f(glow);
+        f(motion);
     }
 };
 
@@ -288,6 +314,9 @@ struct Renderer::Impl {
     std::unordered_set<std::string> warmedFonts;  // font, weight and slant opened for every script
     uint64_t walkedFrame = 0;
     bool snapshottingAhead = false;
+    // Measuring an object at a place it is not at (to draw it there): geometry only, none
+    // of what tracks change from frame to frame.
+    bool probing = false;
 
     explicit Impl(std::string assetDir) : pictures(std::move(assetDir)) {}
 
@@ -339,6 +368,13 @@ struct Renderer::Impl {
     void paintShape(Node& n, size_t i, const Shape& s, const Target& t, double alpha);
     void paintRaster(const Matrix& m, const Shape& s, const Target& t, double alpha);
     void paintBlurred(Node& n, size_t i, const Shape& s, const Target& t, double alpha);
+    // The object's content as if its own space went to `cr` through `place`, inside `area`
+    // of it; what the last draw measured is left as it was.
+    void drawAt(DisplayObject& o, cairo_t* cr, const Matrix& place, const Rect& area);
+    // Draws a zooming object from its rasters, filtered; false when it has none fit to use.
+    bool paintMoving(Node& n, const Target& t, double alpha);
+    template <class TimeLeft>
+    bool prepareMotion(DisplayObject& o, const TimeLeft& timeLeft);
 
     void readAhead(DisplayObject& o, const Matrix& parent, const stage::SymbolSource* symbols);
     void readSymbol(const stage::SymbolDef& def, const Matrix& m, const stage::SymbolSource* symbols, int depth);
@@ -435,6 +471,8 @@ void Renderer::Impl::forget(DisplayObject& o) {
 }
 
 void Renderer::Impl::hide(DisplayObject& o, Node& n) {
+    n.changedArea = o.renderCache.hasDrawn ? o.renderCache.drawn.w * o.renderCache.drawn.h : 0;
+    n.prevOwn = 0;
     n.bounds = {};
     n.whole = {};
     n.cut = false;
@@ -461,14 +499,17 @@ void Renderer::Impl::measure(DisplayObject& o, const Matrix& parent, const Rect&
     const auto& filters = o.filters();
     int reach = filters.empty() ? 0 : filtersReach(filters);
     n.device = parent * o.matrix();
-    const Matrix& was = n.prevDevice;
-    bool sameLinear = n.placed && was.a == n.device.a && was.b == n.device.b && was.c == n.device.c &&
-                      was.d == n.device.d;
-    bool subMoved =
-        sameLinear && (subPixel(was.tx) != subPixel(n.device.tx) || subPixel(was.ty) != subPixel(n.device.ty));
-    n.sliding = subMoved ? std::min(n.sliding + 1, 1 << 20) : 0;
-    n.prevDevice = n.device;
-    n.placed = true;
+    if (!probing) {
+        const Matrix& was = n.prevDevice;
+        bool sameLinear = n.placed && was.a == n.device.a && was.b == n.device.b && was.c == n.device.c &&
+                          was.d == n.device.d;
+        bool subMoved =
+            sameLinear && (subPixel(was.tx) != subPixel(n.device.tx) || subPixel(was.ty) != subPixel(n.device.ty));
+        n.sliding = subMoved ? std::min(n.sliding + 1, 1 << 20) : 0;
+        n.zooming = n.placed && !sameLinear ? std::min(n.zooming + 1, 1 << 20) : 0;
+        n.prevDevice = n.device;
+        n.placed = true;
+    }
     // A glow shows what lies just outside the clip too.
     Rect inner = reach ? clip.inflated(reach) : clip;
     Rect content, whole;
@@ -479,16 +520,18 @@ void Renderer::Impl::measure(DisplayObject& o, const Matrix& parent, const Rect&
             inner = inner.intersected(n.device.mapRect(*cr));
             for (double v : {cr->x, cr->y, cr->w, cr->h}) cs = mix(cs, v);
         }
+        n.changedArea = 0;
         for (const auto& ch : c->children()) {
             measure(*ch, n.device, inner);
             Node& cn = node(*ch);
             content = content.united(cn.bounds);
             whole = whole.united(cn.whole);
             cs = mix(mix(cs, ch.get()), cn.stamp);
+            n.changedArea += cn.changedArea;
         }
         if (const auto& cr = c->clipRect()) whole = whole.intersected(n.device.mapRect(*cr));
     } else {
-        if (n.dirty || !n.haveContent) refreshLeaf(o, n);
+        if ((n.dirty && !probing) || !n.haveContent) refreshLeaf(o, n);
         // A pixel more for antialiasing and for rasters sampled between pixels.
         whole = n.localInk.empty() ? Rect{} : n.device.mapRect(n.localInk).inflated(1);
         content = whole.intersected(inner);
@@ -503,8 +546,23 @@ void Renderer::Impl::measure(DisplayObject& o, const Matrix& parent, const Rect&
     uint64_t st = cs;
     for (double v : {tf.x, tf.y, tf.scaleX, tf.scaleY, tf.rotation, o.alpha()}) st = mix(st, v);
     n.stamp = reach ? mix(st, filtersStamp(filters)) : st;
+    if (probing) return;
 
     bool contentChanged = cs != n.prevContent;
+    // What changed in it this frame: all of it when it moved, faded or is a leaf that
+    // changed; for a clip otherwise what changed in its children.
+    uint64_t own = reach ? filtersStamp(filters) : 1;
+    for (double v : {tf.x, tf.y, tf.scaleX, tf.scaleY, tf.rotation, o.alpha()}) own = mix(own, v);
+    bool ownChanged = own != n.prevOwn;
+    n.prevOwn = own;
+    double all = b.w * b.h + (o.renderCache.hasDrawn ? o.renderCache.drawn.w * o.renderCache.drawn.h : 0);
+    bool isClip = dynamic_cast<Clip*>(&o) != nullptr;
+    double inside = !contentChanged ? 0 : isClip ? n.changedArea : all;
+    n.changedArea = ownChanged ? all : inside;
+    // Its rasters are of its own space: only a change inside makes them stale.
+    double part = inside / std::max(1.0, b.w * b.h);
+    n.snapshotDrift += part;
+    n.motionDrift += part;
     n.prevContent = cs;
     n.stable = contentChanged ? 0 : std::min(n.stable + 1, 1 << 20);
     bool changed = n.dirty || (reach && contentChanged);
@@ -513,7 +571,7 @@ void Renderer::Impl::measure(DisplayObject& o, const Matrix& parent, const Rect&
         if (o.renderCache.hasDrawn) addDamage(o.renderCache.drawn);
         addDamage(b);
     }
-    if (n.approx && n.sliding == 0) {
+    if (n.approx && n.sliding == 0 && n.zooming == 0) {
         // It came to rest: draw it once more where it really is.
         n.approx = false;
         addDamage(b);
@@ -763,6 +821,10 @@ void Renderer::Impl::paint(DisplayObject& o, const Target& t, double alpha) {
         return;
     }
     Rect shown = roundOut(ext);
+    if (n.zooming > 0 && !t.inSnapshot && shown.w * shown.h >= kMinMotionArea) {
+        n.zoomed = true;
+        if (paintMoving(n, t, a)) return;
+    }
     if (n.stable >= kStableFrames && worthSnapshot(o, shown)) {
         // While it slides a snapshot is worth making only if it holds all of the object
         // and fits this frame's share; past that, copying the old one near its place will do.
@@ -990,6 +1052,7 @@ bool Renderer::Impl::makeSnapshot(DisplayObject& o, Node& n, bool toSlide) {
     bool opaque = everyPixelOpaque(img.get());
     Layer& layer = n.snapshot;
     keepLayer(n, layer, std::move(img), layerKey(n.device, n.contentStamp, area));
+    n.snapshotDrift = 0;
     layer.opaque = opaque;
     layer.tx = n.device.tx;
     layer.ty = n.device.ty;
@@ -1019,6 +1082,157 @@ void Renderer::Impl::paintShifted(Node& n, const Target& t, double alpha) {
     clipToPixels(t, roundOut(n.bounds));
     blit(t, l.surface.get(), at, alpha, l.opaque);
     cairo_restore(t.cr);
+}
+
+// ---- zooming ----
+
+namespace {
+
+// What a node's measure leaves for painting, kept aside while it is measured elsewhere.
+struct Placed {
+    Node* node;
+    Matrix device;
+    Rect bounds, whole;
+    bool cut;
+};
+
+}  // namespace
+
+void Renderer::Impl::drawAt(DisplayObject& o, cairo_t* cr, const Matrix& place, const Rect& area) {
+    std::vector<Placed> kept;
+    auto keep = [&](auto& self, DisplayObject& d) -> void {
+        Node& dn = node(d);
+        kept.push_back({&dn, dn.device, dn.bounds, dn.whole, dn.cut});
+        if (auto* c = dynamic_cast<Clip*>(&d))
+            for (const auto& ch : c->children()) self(self, *ch);
+    };
+    keep(keep, o);
+    probing = true;
+    measure(o, place * o.matrix().inverted(), area);
+    probing = false;
+    std::vector<Rect> cull{area};
+    Target t{cr, 0, 0, &cull, true, area, true};
+    cairo_save(cr);
+    clipToPixels(t, area);
+    // Soft shapes at this scale are of no use to the frames drawn exactly.
+    bool was = snapshottingAhead;
+    snapshottingAhead = true;
+    paintContent(o, *kept.front().node, t, 1.0);
+    snapshottingAhead = was;
+    cairo_restore(cr);
+    for (const auto& k : kept) {
+        k.node->device = k.device;
+        k.node->bounds = k.bounds;
+        k.node->whole = k.whole;
+        k.node->cut = k.cut;
+    }
+}
+
+// The kept whole raster under, the last snapshot (exact where it reaches) over it, both
+// taken to where the object is now with bilinear filtering. The first draw once it stops
+// repaints it exactly.
+bool Renderer::Impl::paintMoving(Node& n, const Target& t, double alpha) {
+    Layer& m = n.motion;
+    Layer& s = n.snapshot;
+    bool useMotion = m.surface && n.motionDrift <= kMotionDrift && n.motionTiles >= n.motionTileCount;
+    bool useSnapshot = s.surface && n.snapshotDrift <= kMotionDrift;
+    if (getenv("RDBG")) fprintf(stderr, "moving m=%d s=%d sd=%g md=%g surf=%d\n", useMotion, useSnapshot, n.snapshotDrift, n.motionDrift, !!s.surface);
+    if (!useMotion && !useSnapshot) return false;
+    auto source = [&](cairo_surface_t* img, const Matrix& toRaster) {
+        setMatrix(t, n.device * toRaster.inverted());
+        cairo_set_source_surface(t.cr, img, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(t.cr), CAIRO_FILTER_BILINEAR);
+    };
+    cairo_save(t.cr);
+    clipToPixels(t, roundOut(extent(n, t)));
+    bool both = useMotion && useSnapshot;
+    if (both) cairo_push_group(t.cr);
+    if (useMotion) {
+        source(m.surface.get(), n.motionMap);
+        cairo_paint_with_alpha(t.cr, both ? 1.0 : alpha);
+        m.used = frame;
+    }
+    if (useSnapshot) {
+        Matrix made{s.key.a, s.key.b, s.key.c, s.key.d, s.tx - s.at.x, s.ty - s.at.y};
+        source(s.surface.get(), made);
+        // It replaces the coarse one where it reaches, rather than doubling its edges.
+        if (both) cairo_set_operator(t.cr, CAIRO_OPERATOR_SOURCE);
+        cairo_new_path(t.cr);
+        cairo_rectangle(t.cr, 0, 0, s.at.w, s.at.h);
+        if (both)
+            cairo_fill(t.cr);
+        else
+            cairo_paint_with_alpha(t.cr, alpha);
+        s.used = frame;
+    }
+    if (both) {
+        cairo_pop_group_to_source(t.cr);
+        cairo_identity_matrix(t.cr);
+        cairo_paint_with_alpha(t.cr, alpha);
+    }
+    cairo_restore(t.cr);
+    n.approx = true;
+    settling = true;
+    return true;
+}
+
+// A big picture at rest is drawn whole at a modest scale, a tile at a time, so that a zoom
+// into it or out of it (when it reaches far past the stage) has all of it to show.
+template <class TimeLeft>
+bool Renderer::Impl::prepareMotion(DisplayObject& o, const TimeLeft& timeLeft) {
+    if (!o.visible() || o.alpha() <= 0) return true;
+    auto* c = dynamic_cast<Clip*>(&o);
+    if (!c) return true;
+    Node& n = node(o);
+    if (!n.placed) return true;
+    Rect whole = roundOut(n.whole);
+    if (n.bounds.empty() || whole.w * whole.h < kMinMotionWhole) return true;
+    // Only a picture that zooms (it did before), not the level or screen holding it.
+    if (!n.zoomed) {
+        bool done = true;
+        for (const auto& ch : c->children()) done = prepareMotion(*ch, timeLeft) && done;
+        return done;
+    }
+    if (n.zooming > 0 || !o.filters().empty() || !n.device.invertible()) return true;
+    Layer& l = n.motion;
+    // Its own space, and the scale that fits the budget (never finer than it is shown).
+    Rect local = n.device.inverted().mapRect(n.whole);
+    double shown = std::sqrt(std::abs(n.device.a * n.device.d - n.device.b * n.device.c));
+    // Finer than shown when all of it shows: it may be zoomed into.
+    double k = std::min({n.cut ? shown : 2 * shown, std::sqrt(kMotionPixels / (local.w * local.h)),
+                         kMaxRasterSide / local.w, kMaxRasterSide / local.h});
+    Matrix map = Matrix{k, 0, 0, k, 0, 0} * Matrix{1, 0, 0, 1, -local.x, -local.y};
+    int w = static_cast<int>(std::ceil(local.w * k)), h = static_cast<int>(std::ceil(local.h * k));
+    int cols = (w + kMotionTile - 1) / kMotionTile, rows = (h + kMotionTile - 1) / kMotionTile;
+    bool same = l.surface && n.motionDrift <= kMotionDrift && cairo_image_surface_get_width(l.surface.get()) == w &&
+                cairo_image_surface_get_height(l.surface.get()) == h && std::abs(n.motionMap.a - k) < 1e-9 &&
+                std::abs(n.motionMap.tx - map.tx) < 1e-6 && std::abs(n.motionMap.ty - map.ty) < 1e-6;
+    if (!same) {
+        if (pool->bytes + static_cast<size_t>(w) * h * 4 > kLayerBudget) return true;
+        LayerKey key;
+        key.stamp = n.contentStamp;
+        keepLayer(n, l, makeSurface(w, h), key);
+        n.motionMap = map;
+        n.motionTiles = 0;
+        n.motionTileCount = cols * rows;
+        if (getenv("RDBG")) { std::string path; for (DisplayObject* q = &o; q; q = q->parent()) path = q->name() + "/" + std::to_string(dynamic_cast<Clip*>(q)->numChildren()) + "." + path; fprintf(stderr, "motion start %s %dx%d drift=%g\n", path.c_str(), w, h, n.motionDrift);}
+        n.motionDrift = 0;
+        if (!l.surface) return true;
+    }
+    cairo_t* cr = cairo_create(l.surface.get());
+    while (n.motionTiles < n.motionTileCount && timeLeft()) {
+        int tx = n.motionTiles % cols, ty = n.motionTiles / cols;
+        Rect tile{double(tx * kMotionTile), double(ty * kMotionTile), double(std::min(kMotionTile, w - tx * kMotionTile)),
+                  double(std::min(kMotionTile, h - ty * kMotionTile))};
+        auto t0 = Clock::now();
+        drawAt(o, cr, map, tile);
+        if (getenv("RDBG")) fprintf(stderr, "tile %d/%d %.2f ms k=%g\n", n.motionTiles, n.motionTileCount, std::chrono::duration<double, std::milli>(Clock::now() - t0).count(), k);
+        ++n.motionTiles;
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(l.surface.get());
+    l.used = frame;
+    return n.motionTiles >= n.motionTileCount;
 }
 
 // ---- made ahead ----
@@ -1208,10 +1422,13 @@ bool Renderer::prepare(stage::Stage& stage, double budgetMs) {
         im.ahead.pop_front();
         im.makeAhead(job);
     }
+    if (getenv("RDBG")) fprintf(stderr, "prepare ahead=%zu changes=%d spent=%.1f/%.1f\n", im.ahead.size(), stage.hasChanges(), spent(), budgetMs);
     if (!im.ahead.empty()) return false;
     bool parked = true;
     if (Clip* root = stage.root(); root && !stage.hasChanges() && !im.needFull && im.lastStage == &stage)
         parked = im.prepareParked(*root, [&] { return spent() < budgetMs; });
+    if (Clip* root = stage.root(); root && !stage.hasChanges() && !im.needFull && im.lastStage == &stage)
+        parked = im.prepareMotion(*root, [&] { return spent() < budgetMs; }) && parked;
     bool done = im.pictures.waitIdle(budgetMs - spent()) && parked;
     keepPictures();
     return done;
