@@ -1,6 +1,9 @@
 #include "render/Renderer.hpp"
 
 #include <cairo.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -44,7 +47,7 @@ constexpr double kMinSnapshotArea = 32 * 32;
 // An object cut by the stage edge or a clip is snapshotted whole up to this many pixels,
 // so that sliding in or out it is copied like any other; a bigger one only where it shows.
 constexpr double kMaxWholeSnapshot = 640.0 * 800;
-constexpr size_t kLayerBudget = size_t{64} << 20;
+constexpr size_t kLayerBudget = size_t{40} << 20;
 // Snapshots made in one frame, in pixels, so that a room turning still does not cost one
 // long frame; the first of a frame is always made.
 constexpr double kSnapshotPixelsPerFrame = double(kWidth) * kHeight / 2;
@@ -73,7 +76,9 @@ constexpr double kMotionPixels = 2048.0 * 1280;
 constexpr int kMotionTile = 256;
 // How much of a zooming object may have changed since its rasters were made (as a part of
 // its area) for them still to stand in for it until it stops.
-constexpr double kMotionDrift = 0.1;
+constexpr double kMotionDrift = 0.25;
+// Changes kept per object to bring its rasters up to date, at most.
+constexpr size_t kMaxChanges = 16;
 
 std::atomic<uint64_t> nextRendererId{1};
 
@@ -104,6 +109,37 @@ int filtersReach(const std::vector<stage::GlowFilter>& fs) {
     int r = 0;
     for (const auto& f : fs) r += glowReach(f);
     return r;
+}
+
+// Where a motion of the default easing (it slows down evenly to a stop on its target)
+// ends, from the places of three frames running: each of the matrix's numbers moves on a
+// parabola whose top is the end. None when they do not agree on one end.
+std::optional<Matrix> settlePlace(const Matrix& m0, const Matrix& m1, const Matrix& m2) {
+    double v0[6] = {m0.a, m0.b, m0.c, m0.d, m0.tx, m0.ty}, v1[6] = {m1.a, m1.b, m1.c, m1.d, m1.tx, m1.ty},
+           v2[6] = {m2.a, m2.b, m2.c, m2.d, m2.tx, m2.ty}, end[6];
+    std::optional<double> at;
+    for (int i = 0; i < 6; ++i) {
+        double d1 = v1[i] - v0[i], d2 = v2[i] - v1[i], dd = d2 - d1;
+        double scale = std::max({1.0, std::abs(v0[i]), std::abs(v2[i])});
+        if (std::abs(d1) <= 1e-12 * scale && std::abs(d2) <= 1e-12 * scale) {
+            end[i] = v2[i];
+            continue;
+        }
+        // Slowing down: the steps shrink, and by a good part.
+        if (std::abs(dd) <= 1e-9 * scale || d1 * d2 <= 0 || std::abs(d2) >= std::abs(d1)) return std::nullopt;
+        double steps = -(d1 + d2) / (2 * dd);  // frames from the middle one to the top
+        if (at && std::abs(*at - steps) > 0.25) return std::nullopt;
+        at = steps;
+        end[i] = v1[i] - (d1 + d2) * (d1 + d2) / (8 * dd);
+    }
+    if (!at || *at < 0) return std::nullopt;
+    return Matrix{end[0], end[1], end[2], end[3], end[4], end[5]};
+}
+
+bool samePlace(const Matrix& p, const Matrix& q) {
+    auto near = [](double x, double y, double tol) { return std::abs(x - y) <= tol * std::max(1.0, std::abs(x)); };
+    return near(p.a, q.a, 1e-9) && near(p.b, q.b, 1e-9) && near(p.c, q.c, 1e-9) && near(p.d, q.d, 1e-9) &&
+           std::abs(p.tx - q.tx) <= 1e-6 && std::abs(p.ty - q.ty) <= 1e-6;
 }
 
 // Whole pixels covering r.
@@ -167,6 +203,7 @@ struct Layer {
     SurfacePtr surface;
     size_t bytes = 0;
     uint64_t used = 0;    // the last frame drawn from it
+    uint64_t made = 0;    // the frame whose content it shows
     bool opaque = false;  // every pixel: then it is copied, not blended
     double tx = 0, ty = 0;  // the translation it was made at, and where it went on the stage
     Rect at;
@@ -221,8 +258,20 @@ struct Node {
     int motionTileCount = 0;
     // How much of it changed since its snapshot and its whole raster were made, as parts of
     // its area added up: a candle flickering inside a picture leaves them fit to zoom with.
-    double changedArea = 0;  // this frame, stage pixels
+    Rect changed;  // this frame, stage pixels
     double snapshotDrift = 0, motionDrift = 0;
+    // What changed inside it, in its own space, by frame, while it holds rasters: a raster
+    // made since changesFrom gets those parts drawn again instead of being made anew.
+    std::vector<std::pair<uint64_t, Rect>> changes;
+    uint64_t changesFrom = 0;
+    // The place a zoom will settle at, read off its last three steps, and the view there
+    // made ahead tile by tile (`settleArea`, stage pixels).
+    Matrix prev2;
+    std::optional<Matrix> settleAt;
+    Layer settle;
+    Rect settleArea;
+    Matrix settleMade;  // the place it was made for
+    int settleTiles = 0, settleTileCount = 0;
     uint64_t prevOwn = 0;  // its own transform, alpha and filters, as last measured
 
     Node() = default;
@@ -230,13 +279,14 @@ struct Node {
     Node& operator=(const Node&) = delete;
     ~Node() {
         if (!pool) return;
-        pool->bytes -= snapshot.bytes + glow.bytes + motion.bytes;
+        pool->bytes -= snapshot.bytes + glow.bytes + motion.bytes + settle.bytes;
     }
     template <class F>
     void eachLayer(F f) {
         f(snapshot);
         f(glow);
         f(motion);
+        f(settle);
     }
 };
 
@@ -375,6 +425,17 @@ struct Renderer::Impl {
     bool paintMoving(Node& n, const Target& t, double alpha);
     template <class TimeLeft>
     bool prepareMotion(DisplayObject& o, const TimeLeft& timeLeft);
+    // Draws again into a raster of the object (its own space to the raster through
+    // `place`) what changed inside it since the raster was made; false when not known.
+    bool patch(DisplayObject& o, Node& n, Layer& l, const Matrix& place);
+    // At the end of a zoom, the view made ahead for where it stopped becomes its snapshot.
+    bool takeSettled(DisplayObject& o, Node& n);
+    // A snapshot at its place whose content changed in parts gets those parts drawn again.
+    bool refreshSnapshot(DisplayObject& o, Node& n);
+    // The tiles of `l` (w x h, `cols` across) from `*done` on, while time is left.
+    template <class TimeLeft>
+    void drawTiles(DisplayObject& o, Layer& l, const Matrix& place, int cols, int count, int* done,
+                   const TimeLeft& timeLeft);
 
     void readAhead(DisplayObject& o, const Matrix& parent, const stage::SymbolSource* symbols);
     void readSymbol(const stage::SymbolDef& def, const Matrix& m, const stage::SymbolSource* symbols, int depth);
@@ -471,7 +532,7 @@ void Renderer::Impl::forget(DisplayObject& o) {
 }
 
 void Renderer::Impl::hide(DisplayObject& o, Node& n) {
-    n.changedArea = o.renderCache.hasDrawn ? o.renderCache.drawn.w * o.renderCache.drawn.h : 0;
+    n.changed = o.renderCache.hasDrawn ? o.renderCache.drawn : Rect{};
     n.prevOwn = 0;
     n.bounds = {};
     n.whole = {};
@@ -507,6 +568,14 @@ void Renderer::Impl::measure(DisplayObject& o, const Matrix& parent, const Rect&
             sameLinear && (subPixel(was.tx) != subPixel(n.device.tx) || subPixel(was.ty) != subPixel(n.device.ty));
         n.sliding = subMoved ? std::min(n.sliding + 1, 1 << 20) : 0;
         n.zooming = n.placed && !sameLinear ? std::min(n.zooming + 1, 1 << 20) : 0;
+        // Three steps inside the motion tell where it ends.
+        if (n.zooming >= 3) {
+            auto end = settlePlace(n.prev2, n.prevDevice, n.device);
+            if (!end || !n.settleAt || !samePlace(*end, *n.settleAt)) n.settleAt = end;
+        } else {
+            n.settleAt.reset();
+        }
+        n.prev2 = n.prevDevice;
         n.prevDevice = n.device;
         n.placed = true;
     }
@@ -520,14 +589,14 @@ void Renderer::Impl::measure(DisplayObject& o, const Matrix& parent, const Rect&
             inner = inner.intersected(n.device.mapRect(*cr));
             for (double v : {cr->x, cr->y, cr->w, cr->h}) cs = mix(cs, v);
         }
-        n.changedArea = 0;
+        n.changed = {};
         for (const auto& ch : c->children()) {
             measure(*ch, n.device, inner);
             Node& cn = node(*ch);
             content = content.united(cn.bounds);
             whole = whole.united(cn.whole);
             cs = mix(mix(cs, ch.get()), cn.stamp);
-            n.changedArea += cn.changedArea;
+            n.changed = n.changed.united(cn.changed);
         }
         if (const auto& cr = c->clipRect()) whole = whole.intersected(n.device.mapRect(*cr));
     } else {
@@ -555,14 +624,26 @@ void Renderer::Impl::measure(DisplayObject& o, const Matrix& parent, const Rect&
     for (double v : {tf.x, tf.y, tf.scaleX, tf.scaleY, tf.rotation, o.alpha()}) own = mix(own, v);
     bool ownChanged = own != n.prevOwn;
     n.prevOwn = own;
-    double all = b.w * b.h + (o.renderCache.hasDrawn ? o.renderCache.drawn.w * o.renderCache.drawn.h : 0);
+    Rect all = o.renderCache.hasDrawn ? b.united(o.renderCache.drawn) : b;
     bool isClip = dynamic_cast<Clip*>(&o) != nullptr;
-    double inside = !contentChanged ? 0 : isClip ? n.changedArea : all;
-    n.changedArea = ownChanged ? all : inside;
+    // A clip whose content changed with none of its children (a new order, a new clip
+    // rectangle) changed all over, and so did a glowing one (its glow spreads).
+    Rect inside = !contentChanged ? Rect{} : isClip && !reach && !n.changed.empty() ? n.changed : all;
+    n.changed = ownChanged ? all : inside;
     // Its rasters are of its own space: only a change inside makes them stale.
-    double part = inside / std::max(1.0, b.w * b.h);
+    double part = inside.w * inside.h / std::max(1.0, b.w * b.h);
     n.snapshotDrift += part;
     n.motionDrift += part;
+    if (!inside.empty() && isClip && n.listed && n.device.invertible()) {
+        if (n.changes.size() >= kMaxChanges) {
+            n.changesFrom = n.changes.front().first + 1;
+            n.changes.erase(n.changes.begin());
+        }
+        n.changes.emplace_back(frame, n.device.inverted().mapRect(inside));
+    } else if (!inside.empty()) {
+        n.changes.clear();
+        n.changesFrom = frame + 1;
+    }
     n.prevContent = cs;
     n.stable = contentChanged ? 0 : std::min(n.stable + 1, 1 << 20);
     bool changed = n.dirty || (reach && contentChanged);
@@ -622,6 +703,7 @@ void Renderer::Impl::keepLayer(Node& n, Layer& l, SurfacePtr s, const LayerKey& 
     l.surface = std::move(s);
     l.key = key;
     l.used = frame;
+    l.made = frame;
     if (!n.listed) {
         n.listed = true;
         layered.push_back(n.self);
@@ -825,17 +907,19 @@ void Renderer::Impl::paint(DisplayObject& o, const Target& t, double alpha) {
         n.zoomed = true;
         if (paintMoving(n, t, a)) return;
     }
-    if (n.stable >= kStableFrames && worthSnapshot(o, shown)) {
+    bool settled = n.zooming == 0 && n.settle.surface && !t.inSnapshot && takeSettled(o, n);
+    if ((settled || n.stable >= kStableFrames || n.snapshot.surface) && worthSnapshot(o, shown)) {
         // While it slides a snapshot is worth making only if it holds all of the object
         // and fits this frame's share; past that, copying the old one near its place will do.
         bool sliding = n.sliding >= kSlideFrames && !t.inSnapshot;
-        bool valid = snapshotValid(n) && (!t.whole || within(shown, n.snapshot.at));
+        bool valid = (snapshotValid(n) || (!t.inSnapshot && refreshSnapshot(o, n))) &&
+                     (!t.whole || within(shown, n.snapshot.at));
         if (!valid && sliding && shiftedSnapshotFits(n)) {
             paintShifted(n, t, a);
             return;
         }
         Rect area = snapshotArea(n, true);
-        bool mayMake = !t.inSnapshot && snapshotPixelsLeft > 0 &&
+        bool mayMake = n.stable >= kStableFrames && !t.inSnapshot && snapshotPixelsLeft > 0 &&
                        (!sliding || ((!n.cut || keptWhole(n)) && area.w * area.h <= snapshotPixelsLeft));
         if (valid || mayMake) {
             paintSnapshot(o, n, t, a);
@@ -1128,6 +1212,110 @@ void Renderer::Impl::drawAt(DisplayObject& o, cairo_t* cr, const Matrix& place, 
     }
 }
 
+bool Renderer::Impl::patch(DisplayObject& o, Node& n, Layer& l, const Matrix& place) {
+    if (!l.surface || l.made < n.changesFrom) return false;
+    Rect all{0, 0, double(cairo_image_surface_get_width(l.surface.get())),
+             double(cairo_image_surface_get_height(l.surface.get()))};
+    std::vector<Rect> parts;
+    for (const auto& [f, r] : n.changes) {
+        if (f <= l.made) continue;
+        Rect px = roundOut(place.mapRect(r)).inflated(1).intersected(all);
+        if (px.empty()) continue;
+        // Overlapping parts are drawn once.
+        for (auto it = parts.begin(); it != parts.end();)
+            if (it->overlaps(px)) {
+                px = px.united(*it);
+                it = parts.erase(it);
+            } else {
+                ++it;
+            }
+        parts.push_back(px);
+    }
+    double area = 0;
+    for (const auto& px : parts) area += px.w * px.h;
+    // Past a good part of it, making it anew costs about the same.
+    if (area > all.w * all.h / 3) return false;
+    cairo_t* cr = nullptr;
+    for (const auto& px : parts) {
+        if (!cr) cr = cairo_create(l.surface.get());
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_rectangle(cr, px.x, px.y, px.w, px.h);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        drawAt(o, cr, place, px);
+    }
+    if (cr) {
+        cairo_destroy(cr);
+        cairo_surface_flush(l.surface.get());
+    }
+    l.made = frame;
+    return true;
+}
+
+bool Renderer::Impl::takeSettled(DisplayObject& o, Node& n) {
+    Layer& s = n.settle;
+    if (!s.surface || n.settleTiles < n.settleTileCount || !samePlace(n.settleMade, n.device))
+        return false;
+    Rect area = roundOut(n.bounds);
+    bool ok = within(area, n.settleArea) && !area.empty() &&
+              patch(o, n, s, Matrix{1, 0, 0, 1, -n.settleArea.x, -n.settleArea.y} * n.settleMade);
+    if (ok) {
+        SurfacePtr img = makeSurface(int(area.w), int(area.h));
+        if (!img) return false;
+        cairo_t* cr = cairo_create(img.get());
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, s.surface.get(), n.settleArea.x - area.x, n.settleArea.y - area.y);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(img.get());
+        bool opaque = everyPixelOpaque(img.get());
+        keepLayer(n, n.snapshot, std::move(img), layerKey(n.device, n.contentStamp, area));
+        n.snapshot.opaque = opaque;
+        n.snapshot.tx = n.device.tx;
+        n.snapshot.ty = n.device.ty;
+        n.snapshot.at = area;
+        n.snapshotDrift = 0;
+    }
+    pool->bytes -= s.bytes;
+    s.bytes = 0;
+    s.surface.reset();
+    return ok;
+}
+
+bool Renderer::Impl::refreshSnapshot(DisplayObject& o, Node& n) {
+    Layer& l = n.snapshot;
+    // Only a picture that zooms: elsewhere its parts' own snapshots serve a changing clip.
+    if (!n.zoomed || !l.surface || l.key.stamp == n.contentStamp || !dynamic_cast<Clip*>(&o)) return false;
+    uint64_t was = l.key.stamp;
+    l.key.stamp = n.contentStamp;
+    if (!snapshotValid(n) ||
+        !patch(o, n, l, Matrix{l.key.a, l.key.b, l.key.c, l.key.d, l.tx - l.at.x, l.ty - l.at.y})) {
+        l.key.stamp = was;
+        return false;
+    }
+    if (l.opaque) l.opaque = everyPixelOpaque(l.surface.get());
+    n.snapshotDrift = 0;
+    return true;
+}
+
+template <class TimeLeft>
+void Renderer::Impl::drawTiles(DisplayObject& o, Layer& l, const Matrix& place, int cols, int count, int* done,
+                               const TimeLeft& timeLeft) {
+    int w = cairo_image_surface_get_width(l.surface.get()), h = cairo_image_surface_get_height(l.surface.get());
+    cairo_t* cr = cairo_create(l.surface.get());
+    while (*done < count && timeLeft()) {
+        int tx = *done % cols, ty = *done / cols;
+        Rect tile{double(tx * kMotionTile), double(ty * kMotionTile), double(std::min(kMotionTile, w - tx * kMotionTile)),
+                  double(std::min(kMotionTile, h - ty * kMotionTile))};
+        drawAt(o, cr, place, tile);
+        ++*done;
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(l.surface.get());
+    l.used = frame;
+}
+
 // The kept whole raster under, the last snapshot (exact where it reaches) over it, both
 // taken to where the object is now with bilinear filtering. The first draw once it stops
 // repaints it exactly.
@@ -1136,7 +1324,6 @@ bool Renderer::Impl::paintMoving(Node& n, const Target& t, double alpha) {
     Layer& s = n.snapshot;
     bool useMotion = m.surface && n.motionDrift <= kMotionDrift && n.motionTiles >= n.motionTileCount;
     bool useSnapshot = s.surface && n.snapshotDrift <= kMotionDrift;
-    if (getenv("RDBG")) fprintf(stderr, "moving m=%d s=%d sd=%g md=%g surf=%d\n", useMotion, useSnapshot, n.snapshotDrift, n.motionDrift, !!s.surface);
     if (!useMotion && !useSnapshot) return false;
     auto source = [&](cairo_surface_t* img, const Matrix& toRaster) {
         setMatrix(t, n.device * toRaster.inverted());
@@ -1193,45 +1380,56 @@ bool Renderer::Impl::prepareMotion(DisplayObject& o, const TimeLeft& timeLeft) {
         for (const auto& ch : c->children()) done = prepareMotion(*ch, timeLeft) && done;
         return done;
     }
-    if (n.zooming > 0 || !o.filters().empty() || !n.device.invertible()) return true;
-    Layer& l = n.motion;
-    // Its own space, and the scale that fits the budget (never finer than it is shown).
+    if (!o.filters().empty() || !n.device.invertible()) return true;
     Rect local = n.device.inverted().mapRect(n.whole);
+    if (n.zooming > 0) {
+        // The view where the zoom will stop, at its exact place.
+        if (!n.settleAt || !n.settleAt->invertible()) return true;
+        Layer& l = n.settle;
+        if (!l.surface || !samePlace(n.settleMade, *n.settleAt)) {
+            Rect area = roundOut(n.settleAt->mapRect(local)).intersected(kStageRect);
+            if (area.empty()) return true;
+            size_t bytes = static_cast<size_t>(area.w * area.h * 4);
+            if (pool->bytes - l.bytes + bytes > kLayerBudget) return true;
+            keepLayer(n, l, makeSurface(int(area.w), int(area.h)), LayerKey{});
+            if (!l.surface) return true;
+            n.settleMade = *n.settleAt;
+            n.settleArea = area;
+            n.settleTiles = 0;
+            int cols = (int(area.w) + kMotionTile - 1) / kMotionTile;
+            n.settleTileCount = cols * ((int(area.h) + kMotionTile - 1) / kMotionTile);
+        }
+        drawTiles(o, l, Matrix{1, 0, 0, 1, -n.settleArea.x, -n.settleArea.y} * n.settleMade,
+                  (int(n.settleArea.w) + kMotionTile - 1) / kMotionTile, n.settleTileCount, &n.settleTiles, timeLeft);
+        return n.settleTiles >= n.settleTileCount;
+    }
+    Layer& l = n.motion;
+    // Its own space at the scale that fits the budget; finer than shown when all of it
+    // shows, as it may be zoomed into.
     double shown = std::sqrt(std::abs(n.device.a * n.device.d - n.device.b * n.device.c));
-    // Finer than shown when all of it shows: it may be zoomed into.
     double k = std::min({n.cut ? shown : 2 * shown, std::sqrt(kMotionPixels / (local.w * local.h)),
                          kMaxRasterSide / local.w, kMaxRasterSide / local.h});
     Matrix map = Matrix{k, 0, 0, k, 0, 0} * Matrix{1, 0, 0, 1, -local.x, -local.y};
     int w = static_cast<int>(std::ceil(local.w * k)), h = static_cast<int>(std::ceil(local.h * k));
     int cols = (w + kMotionTile - 1) / kMotionTile, rows = (h + kMotionTile - 1) / kMotionTile;
-    bool same = l.surface && n.motionDrift <= kMotionDrift && cairo_image_surface_get_width(l.surface.get()) == w &&
+    bool same = l.surface && cairo_image_surface_get_width(l.surface.get()) == w &&
                 cairo_image_surface_get_height(l.surface.get()) == h && std::abs(n.motionMap.a - k) < 1e-9 &&
                 std::abs(n.motionMap.tx - map.tx) < 1e-6 && std::abs(n.motionMap.ty - map.ty) < 1e-6;
+    if (same && n.motionTiles >= n.motionTileCount && n.motionDrift > 0) {
+        // Kept up to date with what changes inside it; made again when that is not known.
+        same = patch(o, n, l, map);
+        if (same) n.motionDrift = 0;
+    }
     if (!same) {
-        if (pool->bytes + static_cast<size_t>(w) * h * 4 > kLayerBudget) return true;
-        LayerKey key;
-        key.stamp = n.contentStamp;
-        keepLayer(n, l, makeSurface(w, h), key);
+        if (pool->bytes - l.bytes + static_cast<size_t>(w) * h * 4 > kLayerBudget) return true;
+        keepLayer(n, l, makeSurface(w, h), LayerKey{});
         n.motionMap = map;
         n.motionTiles = 0;
         n.motionTileCount = cols * rows;
-        if (getenv("RDBG")) { std::string path; for (DisplayObject* q = &o; q; q = q->parent()) path = q->name() + "/" + std::to_string(dynamic_cast<Clip*>(q)->numChildren()) + "." + path; fprintf(stderr, "motion start %s %dx%d drift=%g\n", path.c_str(), w, h, n.motionDrift);}
         n.motionDrift = 0;
         if (!l.surface) return true;
     }
-    cairo_t* cr = cairo_create(l.surface.get());
-    while (n.motionTiles < n.motionTileCount && timeLeft()) {
-        int tx = n.motionTiles % cols, ty = n.motionTiles / cols;
-        Rect tile{double(tx * kMotionTile), double(ty * kMotionTile), double(std::min(kMotionTile, w - tx * kMotionTile)),
-                  double(std::min(kMotionTile, h - ty * kMotionTile))};
-        auto t0 = Clock::now();
-        drawAt(o, cr, map, tile);
-        if (getenv("RDBG")) fprintf(stderr, "tile %d/%d %.2f ms k=%g\n", n.motionTiles, n.motionTileCount, std::chrono::duration<double, std::milli>(Clock::now() - t0).count(), k);
-        ++n.motionTiles;
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(l.surface.get());
-    l.used = frame;
+    drawTiles(o, l, map, cols, n.motionTileCount, &n.motionTiles, timeLeft);
     return n.motionTiles >= n.motionTileCount;
 }
 
@@ -1380,7 +1578,14 @@ bool Renderer::Impl::prepareParked(DisplayObject& o, const TimeLeft& timeLeft) {
 
 // ---- the public face ----
 
-Renderer::Renderer(std::string assetDir) : impl_(std::make_unique<Impl>(std::move(assetDir))) {}
+Renderer::Renderer(std::string assetDir) {
+#if defined(__GLIBC__)
+    // Pixel buffers come and go by the megabyte; taken from the system directly, a freed
+    // one goes back to it instead of staying in the heap, so the peak stays what is held.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+    impl_ = std::make_unique<Impl>(std::move(assetDir));
+}
 Renderer::~Renderer() = default;
 
 DrawStats Renderer::draw(stage::Stage& stage) {
@@ -1422,7 +1627,6 @@ bool Renderer::prepare(stage::Stage& stage, double budgetMs) {
         im.ahead.pop_front();
         im.makeAhead(job);
     }
-    if (getenv("RDBG")) fprintf(stderr, "prepare ahead=%zu changes=%d spent=%.1f/%.1f\n", im.ahead.size(), stage.hasChanges(), spent(), budgetMs);
     if (!im.ahead.empty()) return false;
     bool parked = true;
     if (Clip* root = stage.root(); root && !stage.hasChanges() && !im.needFull && im.lastStage == &stage)

@@ -31,6 +31,16 @@
 // share a memory budget, soft shapes have one of their own, the least recently used
 // going first in each.
 //
+// Zooming: while a big object's scale or rotation changes frame after frame, it is drawn
+// from rasters of it, bilinear filtered: a raster of all of it at a modest scale (made
+// ahead while it rests, within the layer budget, for a picture that zoomed before) under
+// the last snapshot of it. Three frames into the motion the place it will stop at is
+// known (every tween eases out evenly onto its target), and prepare() makes the view
+// there ahead; the first frame at rest copies that, with what changed inside meanwhile
+// drawn again into it, and is the same as a fresh repaint. Without it, that frame
+// repaints it exactly. A raster of a zooming picture stays in use while only small parts
+// of it change (a flame flickering); its snapshot gets those parts drawn again.
+//
 // Made ahead: prepare() spends a frame's idle time on what the stage may show next, read
 // from the symbols of the clips on it (every frame of them, so the screens and rooms not
 // yet shown too): their pictures and glyphs at the pixel size their placement shows them,
