@@ -77,24 +77,7 @@ struct CacheTest : RenderTest {
 
     // Pixels that differ from a renderer that never drew this stage, by more than cairo's
     // own antialiasing varies with the clip (a few levels, up to 14 seen) at shape edges.
-    int differencesFromFresh() {
-        auto mine = snapshot();
-        render::Renderer fresh;
-        fresh.fullRepaint(stage);
-        int bad = 0;
-        for (int y = 0; y < fresh.height(); ++y) {
-            auto* row = reinterpret_cast<const uint32_t*>(fresh.pixels() + static_cast<ptrdiff_t>(y) * fresh.stride());
-            for (int x = 0; x < fresh.width(); ++x) {
-                uint32_t a = mine[static_cast<size_t>(y) * fresh.width() + x], b = row[x];
-                for (int shift = 0; shift < 32; shift += 8)
-                    if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > 24) {
-                        ++bad;
-                        break;
-                    }
-            }
-        }
-        return bad;
-    }
+    int differencesFromFresh() { return pixelsOffFromFresh(24); }
 };
 
 TEST_F(CacheTest, FramesDrawnFromSnapshotsLookLikeFreshOnes) {

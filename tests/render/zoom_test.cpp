@@ -65,21 +65,7 @@ struct ZoomTest : RenderTest {
     }
 
     // Channels further than one level from a fresh full repaint.
-    int offByMoreThanOne() {
-        auto mine = snapshot();
-        render::Renderer fresh;
-        fresh.fullRepaint(stage);
-        int bad = 0;
-        for (int y = 0; y < fresh.height(); ++y) {
-            auto* row = reinterpret_cast<const uint32_t*>(fresh.pixels() + static_cast<ptrdiff_t>(y) * fresh.stride());
-            for (int x = 0; x < fresh.width(); ++x) {
-                uint32_t a = mine[static_cast<size_t>(y) * fresh.width() + x], b = row[x];
-                for (int shift = 0; shift < 32; shift += 8)
-                    if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > 1) ++bad;
-            }
-        }
-        return bad;
-    }
+    int offByMoreThanOne() { return pixelsOffFromFresh(1); }
 
     int builtMoving = 0;
     render::DrawStats stopFrame;  // the first frame at rest
