@@ -1,9 +1,16 @@
 #include "levels/Levels.hpp"
 
+#include "levels/level1/Addresses.hpp"
 #include "levels/level1/Register.hpp"
+#include "levels/level2/Addresses.hpp"
 #include "levels/level2/Register.hpp"
 
 void registerLevels(stage::Stage& stage) {
     registerLevel1(stage);
     registerLevel2(stage);
+}
+
+void declareLevelAddresses(assets::AddressBook& book) {
+    declareLevel1Addresses(book);
+    declareLevel2Addresses(book);
 }

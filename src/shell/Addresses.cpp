@@ -1,8 +1,7 @@
 // Every instance name the shell looks up, where it looks for it, so that the asset
 // checker can tell when a drawing and the code part ways.
 #include "assets/Check.hpp"
-#include "levels/level1/Addresses.hpp"
-#include "levels/level2/Addresses.hpp"
+#include "levels/Levels.hpp"
 
 namespace assets {
 
@@ -37,8 +36,7 @@ void declareGameAddresses(AddressBook& book) {
     for (int n = 1; n <= 17; ++n) totals.push_back("gamesPanel_mc.clip_mc.link" + std::to_string(n));
     on("scorepage", totals);
 
-    declareLevel1Addresses(book);
-    declareLevel2Addresses(book);
+    declareLevelAddresses(book);
 }
 
 }  // namespace assets
