@@ -356,6 +356,7 @@ struct Renderer::Impl {
         stage::TextStyle style;
         Rect box;
         int script = -1;
+        bool outlined = false;  // the field `textValue` drawn at `matrix`
     };
     std::unordered_set<uint64_t> walked;  // symbols read ahead, by the scale they were read at
     std::deque<AheadJob> ahead;
@@ -425,6 +426,13 @@ struct Renderer::Impl {
     bool paintMoving(Node& n, const Target& t, double alpha);
     template <class TimeLeft>
     bool prepareMotion(DisplayObject& o, const TimeLeft& timeLeft);
+    // The view where a zoom or slide will stop (settleAt), made ahead tile by tile;
+    // `margin`: a pixel more all round, so that it moves off from there as a snapshot made
+    // to slide does.
+    template <class TimeLeft>
+    bool prepareSettle(DisplayObject& o, Node& n, const Rect& local, bool margin, const TimeLeft& timeLeft);
+    template <class TimeLeft>
+    bool prepareSliding(DisplayObject& o, const TimeLeft& timeLeft);
     // Draws again into a raster of the object (its own space to the raster through
     // `place`) what changed inside it since the raster was made; false when not known.
     bool patch(DisplayObject& o, Node& n, Layer& l, const Matrix& place);
@@ -442,6 +450,8 @@ struct Renderer::Impl {
     void queueShape(const Matrix& m, const Shape& s);
     void makeAhead(AheadJob& job);
     std::unique_ptr<FieldLayout> layoutField(const std::string& t, const stage::TextStyle& style, const Rect& box);
+    // An outlined field drawn alone at `m` into a raster covering `area` of the stage.
+    SurfacePtr renderOutlined(const FieldLayout& f, const stage::TextStyle& style, const Matrix& m, const Rect& area);
 };
 
 namespace {
@@ -480,6 +490,20 @@ std::string layoutKey(const std::string& text, const stage::TextStyle& st, const
         key.append("\x1f").append(std::to_string(v));
     return key;
 }
+
+// An outlined field is kept as a raster at the transform it is shown at, down to its
+// sub-pixel place: stroking its glyphs costs several times what filling them does.
+std::string outlinedKey(const std::string& text, const stage::TextStyle& st, const Rect& box, const Matrix& m) {
+    uint64_t h = 0x6f75746c;
+    for (double v : {m.a, m.b, m.c, m.d}) h = mix(h, v);
+    // The layout's key leaves its colours out.
+    for (const auto& c : {st.color, st.outline})
+        for (double v : {c.r, c.g, c.b, c.a}) h = mix(h, v);
+    return "outlined\x1f" + layoutKey(text, st, box) + "\x1f" + std::to_string(h) + "\x1f" +
+           std::to_string(subPixel(m.tx)) + "," + std::to_string(subPixel(m.ty));
+}
+
+bool outlined(const stage::TextStyle& st) { return st.hasOutline && st.outlineWidth > 0; }
 
 }  // namespace
 
@@ -569,7 +593,7 @@ void Renderer::Impl::measure(DisplayObject& o, const Matrix& parent, const Rect&
         n.sliding = subMoved ? std::min(n.sliding + 1, 1 << 20) : 0;
         n.zooming = n.placed && !sameLinear ? std::min(n.zooming + 1, 1 << 20) : 0;
         // Three steps inside the motion tell where it ends.
-        if (n.zooming >= 3) {
+        if (n.zooming >= 3 || n.sliding >= 3) {
             auto end = settlePlace(n.prev2, n.prevDevice, n.device);
             if (!end || !n.settleAt || !samePlace(*end, *n.settleAt)) n.settleAt = end;
         } else {
@@ -914,7 +938,9 @@ void Renderer::Impl::paint(DisplayObject& o, const Target& t, double alpha) {
         bool sliding = n.sliding >= kSlideFrames && !t.inSnapshot;
         bool valid = (snapshotValid(n) || (!t.inSnapshot && refreshSnapshot(o, n))) &&
                      (!t.whole || within(shown, n.snapshot.at));
-        if (!valid && sliding && shiftedSnapshotFits(n)) {
+        // So does the first step off a snapshot that holds it: it may be the start of a
+        // slide, and if not, the next frame draws it exactly where it stopped.
+        if (!valid && (sliding || (n.sliding > 0 && !t.inSnapshot)) && shiftedSnapshotFits(n)) {
             paintShifted(n, t, a);
             return;
         }
@@ -973,6 +999,23 @@ void Renderer::Impl::paintContent(DisplayObject& o, Node& n, const Target& t, do
     } else if (dynamic_cast<TextField*>(&o)) {
         // Faded text comes here as a group (see fadesAsGroup), so alpha is 1.
         if (!n.field) return;
+        if (outlined(n.style)) {
+            Rect area = roundOut(n.device.mapRect(n.field->ink));
+            std::string key = outlinedKey(n.text, n.style, n.box, n.device);
+            cairo_surface_t* img = nullptr;
+            if (const SurfacePtr* hit = rasters.find(key)) {
+                img = hit->get();
+            } else if (!snapshottingAhead && n.sliding == 0 && n.zooming == 0 && !area.empty()) {
+                // Not while it moves: each step would be another raster.
+                ++stats.rastersBuilt;
+                img = rasters.put(key, renderOutlined(*n.field, n.style, n.device, area));
+            }
+            if (img && cairo_image_surface_get_width(img) == int(area.w) &&
+                cairo_image_surface_get_height(img) == int(area.h)) {
+                blit(t, img, area, alpha);
+                return;
+            }
+        }
         setMatrix(t, n.device);
         text.drawField(t.cr, *n.field, n.style);
     }
@@ -1258,6 +1301,7 @@ bool Renderer::Impl::takeSettled(DisplayObject& o, Node& n) {
     if (!s.surface || n.settleTiles < n.settleTileCount || !samePlace(n.settleMade, n.device))
         return false;
     Rect area = roundOut(n.bounds);
+    if (!area.empty() && within(area.inflated(1), n.settleArea)) area = area.inflated(1);
     bool ok = within(area, n.settleArea) && !area.empty() &&
               patch(o, n, s, Matrix{1, 0, 0, 1, -n.settleArea.x, -n.settleArea.y} * n.settleMade);
     if (ok) {
@@ -1276,6 +1320,7 @@ bool Renderer::Impl::takeSettled(DisplayObject& o, Node& n) {
         n.snapshot.ty = n.device.ty;
         n.snapshot.at = area;
         n.snapshotDrift = 0;
+        n.approx = false;  // shown exactly where it stopped, in the frame it stopped in
     }
     pool->bytes -= s.bytes;
     s.bytes = 0;
@@ -1382,27 +1427,7 @@ bool Renderer::Impl::prepareMotion(DisplayObject& o, const TimeLeft& timeLeft) {
     }
     if (!o.filters().empty() || !n.device.invertible()) return true;
     Rect local = n.device.inverted().mapRect(n.whole);
-    if (n.zooming > 0) {
-        // The view where the zoom will stop, at its exact place.
-        if (!n.settleAt || !n.settleAt->invertible()) return true;
-        Layer& l = n.settle;
-        if (!l.surface || !samePlace(n.settleMade, *n.settleAt)) {
-            Rect area = roundOut(n.settleAt->mapRect(local)).intersected(kStageRect);
-            if (area.empty()) return true;
-            size_t bytes = static_cast<size_t>(area.w * area.h * 4);
-            if (pool->bytes - l.bytes + bytes > kLayerBudget) return true;
-            keepLayer(n, l, makeSurface(int(area.w), int(area.h)), LayerKey{});
-            if (!l.surface) return true;
-            n.settleMade = *n.settleAt;
-            n.settleArea = area;
-            n.settleTiles = 0;
-            int cols = (int(area.w) + kMotionTile - 1) / kMotionTile;
-            n.settleTileCount = cols * ((int(area.h) + kMotionTile - 1) / kMotionTile);
-        }
-        drawTiles(o, l, Matrix{1, 0, 0, 1, -n.settleArea.x, -n.settleArea.y} * n.settleMade,
-                  (int(n.settleArea.w) + kMotionTile - 1) / kMotionTile, n.settleTileCount, &n.settleTiles, timeLeft);
-        return n.settleTiles >= n.settleTileCount;
-    }
+    if (n.zooming > 0) return prepareSettle(o, n, local, false, timeLeft);
     Layer& l = n.motion;
     // Its own space at the scale that fits the budget; finer than shown when all of it
     // shows, as it may be zoomed into.
@@ -1433,6 +1458,48 @@ bool Renderer::Impl::prepareMotion(DisplayObject& o, const TimeLeft& timeLeft) {
     return n.motionTiles >= n.motionTileCount;
 }
 
+template <class TimeLeft>
+bool Renderer::Impl::prepareSettle(DisplayObject& o, Node& n, const Rect& local, bool margin,
+                                   const TimeLeft& timeLeft) {
+    if (!n.settleAt || !n.settleAt->invertible()) return true;
+    Layer& l = n.settle;
+    if (!l.surface || !samePlace(n.settleMade, *n.settleAt)) {
+        Rect area = roundOut(n.settleAt->mapRect(local));
+        area = (margin ? area.inflated(1) : area).intersected(kStageRect);
+        if (area.empty()) return true;
+        size_t bytes = static_cast<size_t>(area.w * area.h * 4);
+        if (pool->bytes - l.bytes + bytes > kLayerBudget) return true;
+        keepLayer(n, l, makeSurface(int(area.w), int(area.h)), LayerKey{});
+        if (!l.surface) return true;
+        n.settleMade = *n.settleAt;
+        n.settleArea = area;
+        n.settleTiles = 0;
+        int cols = (int(area.w) + kMotionTile - 1) / kMotionTile;
+        n.settleTileCount = cols * ((int(area.h) + kMotionTile - 1) / kMotionTile);
+    }
+    drawTiles(o, l, Matrix{1, 0, 0, 1, -n.settleArea.x, -n.settleArea.y} * n.settleMade,
+              (int(n.settleArea.w) + kMotionTile - 1) / kMotionTile, n.settleTileCount, &n.settleTiles, timeLeft);
+    return n.settleTiles >= n.settleTileCount;
+}
+
+// Something sliding to a stop between pixels (a panel easing in) is copied from its old
+// snapshot on the way; its exact look where it will stop is made ahead, so that the
+// frame it stops in copies that instead of drawing it all again.
+template <class TimeLeft>
+bool Renderer::Impl::prepareSliding(DisplayObject& o, const TimeLeft& timeLeft) {
+    if (!o.visible() || o.alpha() <= 0) return true;
+    Node& n = node(o);
+    if (!n.placed) return true;
+    Rect area = roundOut(n.whole);
+    bool slides = n.sliding >= kSlideFrames && n.zooming == 0 && n.settleAt && !area.empty() &&
+                  o.filters().empty() && keptWhole(n) && worthSnapshot(o, area) && n.device.invertible();
+    if (slides) return prepareSettle(o, n, n.device.inverted().mapRect(n.whole), true, timeLeft);
+    bool done = true;
+    if (auto* c = dynamic_cast<Clip*>(&o))
+        for (const auto& ch : c->children()) done = prepareSliding(*ch, timeLeft) && done;
+    return done;
+}
+
 // ---- made ahead ----
 
 std::unique_ptr<FieldLayout> Renderer::Impl::layoutField(const std::string& t, const stage::TextStyle& style,
@@ -1448,8 +1515,40 @@ std::unique_ptr<FieldLayout> Renderer::Impl::layoutField(const std::string& t, c
     return text.layoutField(t, style, box);
 }
 
+SurfacePtr Renderer::Impl::renderOutlined(const FieldLayout& f, const stage::TextStyle& style, const Matrix& m,
+                                          const Rect& area) {
+    SurfacePtr img = makeSurface(int(area.w), int(area.h));
+    if (!img) return img;
+    cairo_t* cr = cairo_create(img.get());
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx - area.x, m.ty - area.y);
+    cairo_set_matrix(cr, &cm);
+    text.drawField(cr, f, style);
+    cairo_destroy(cr);
+    cairo_surface_flush(img.get());
+    return img;
+}
+
 // Every clip on the stage, with the symbol it was built from.
 void Renderer::Impl::readAhead(DisplayObject& o, const Matrix& parent, const stage::SymbolSource* symbols) {
+    if (auto* f = dynamic_cast<TextField*>(&o)) {
+        // A screen just built shows its outlined titles from rasters made in the idle time
+        // before its first frame; not one on the move, whose next place is not this one.
+        Matrix m = parent * o.matrix();
+        const Node& n = node(o);
+        bool moving = n.placed && (n.sliding > 0 || n.zooming > 0);
+        if (o.visible() && !moving && outlined(f->style()) && !f->text().empty() &&
+            !rasters.find(outlinedKey(f->text(), f->style(), f->box(), m))) {
+            AheadJob job;
+            job.outlined = true;
+            job.textValue = f->text();
+            job.style = f->style();
+            job.box = f->box();
+            job.matrix = m;
+            ahead.push_back(std::move(job));
+        }
+        return;
+    }
     auto* c = dynamic_cast<Clip*>(&o);
     if (!c) return;
     Matrix m = parent * o.matrix();
@@ -1539,6 +1638,17 @@ void Renderer::Impl::makeAhead(AheadJob& job) {
         Rect area;
         std::string key = blurKey(job.matrix, job.shape, shapeHash(job.shape), shapeInk(job.shape), kStageRect, &area);
         if (!key.empty() && !blurs.find(key)) blurs.put(key, blurShape(job.matrix, job.shape, area));
+        return;
+    }
+    if (job.outlined) {
+        std::string key = outlinedKey(job.textValue, job.style, job.box, job.matrix);
+        if (rasters.find(key)) return;
+        auto f = layoutField(job.textValue, job.style, job.box);
+        if (!f) return;
+        Rect area = roundOut(job.matrix.mapRect(f->ink));
+        if (!area.empty()) rasters.put(key, renderOutlined(*f, job.style, job.matrix, area));
+        // The draw that shows it lays it out no more.
+        if (laidOut.size() < kMaxLaidOut) laidOut[layoutKey(job.textValue, job.style, job.box)] = std::move(f);
         return;
     }
     if (job.text) {
@@ -1633,6 +1743,8 @@ bool Renderer::prepare(stage::Stage& stage, double budgetMs) {
         parked = im.prepareParked(*root, [&] { return spent() < budgetMs; });
     if (Clip* root = stage.root(); root && !stage.hasChanges() && !im.needFull && im.lastStage == &stage)
         parked = im.prepareMotion(*root, [&] { return spent() < budgetMs; }) && parked;
+    if (Clip* root = stage.root(); root && !stage.hasChanges() && !im.needFull && im.lastStage == &stage)
+        parked = im.prepareSliding(*root, [&] { return spent() < budgetMs; }) && parked;
     bool done = im.pictures.waitIdle(budgetMs - spent()) && parked;
     keepPictures();
     return done;

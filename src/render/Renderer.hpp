@@ -18,6 +18,8 @@
 // a draw of another stage, and fullRepaint() redraw everything.
 //
 // Kept between frames: text layouts per field (until its text, style or box change),
+// outlined fields as rasters at their transform and sub-pixel place (made ahead for a
+// screen just built, so its first frame copies them),
 // glyphs and pictures at the pixel size they are shown, soft (blurred) shapes by their
 // content, scale and sub-pixel place (so a room built again finds them made), and glow
 // results while their content and scale stay the same. An object whose content stayed
@@ -25,9 +27,11 @@
 // on, until its content, scale or rotation change; moving it by whole pixels keeps every
 // one of these. One cut by the stage edge or a clip is snapshotted whole when it is small
 // enough (at most half the stage), so that it slides in and out from its snapshot too.
-// While an object slides (its place between pixels changes frame after frame) its
-// snapshot is copied at the nearest whole pixel instead of being made again, and the
-// first draw after it comes to rest repaints it exactly where it is. Snapshots and glows
+// While an object slides (its place between pixels changes, from its first step off a
+// snapshot that holds it) its snapshot is copied at the nearest whole pixel instead of
+// being made again, and the first draw after it comes to rest repaints it exactly where
+// it is. Three steps into an eased slide the place it will stop at is known, and
+// prepare() makes its exact view there ahead: the frame it stops in copies that. Snapshots and glows
 // share a memory budget, soft shapes have one of their own, the least recently used
 // going first in each.
 //

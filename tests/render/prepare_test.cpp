@@ -7,7 +7,11 @@
 #include <filesystem>
 #include <map>
 
+#include <cairo.h>
+
 #include "RenderFixture.hpp"
+#include "render/Raster.hpp"
+#include "render/Text.hpp"
 #include "stage/Clip.hpp"
 
 namespace rendertest {
@@ -150,6 +154,27 @@ int worstChannelDifference(const std::vector<uint32_t>& a, const std::vector<uin
     return worst;
 }
 
+// A board with a soft shadow and a title, as the options panel is drawn.
+ClipPtr optionsPanel() {
+    auto panel = std::make_shared<Clip>();
+    Shape shadow;
+    shadow.kind = Shape::Kind::RoundRect;
+    shadow.box = {6, 12, 400, 300};
+    shadow.radius = 12;
+    shadow.fill = Paint::solid(Color::rgb(0x000000, 0.6));
+    shadow.blur = 10;
+    Shape board = rectShape({0, 0, 400, 300}, 0);
+    board.fill.kind = Paint::Kind::Radial;
+    board.fill.from = board.fill.to = {200, 150};
+    board.fill.radius = 260;
+    board.fill.stops = {{0, Color::rgb(0xe0c890)}, {1, Color::rgb(0x806030)}};
+    panel->addChild(std::make_shared<Graphic>(std::vector<Shape>{shadow, board}));
+    TextStyle style;
+    style.size = 30;
+    panel->addChild(std::make_shared<TextField>("Options", style, Rect{0, 20, 400, 60}));
+    return panel;
+}
+
 // A panel waiting above the stage is snapshotted whole in idle time, so that sliding in it
 // is copied from its snapshot from its first visible frame; where it stops it is drawn
 // exactly, the same with or without having been made ahead.
@@ -162,22 +187,7 @@ TEST(PrepareParkedTest, APanelAboveTheStageSlidesInFromASnapshotMadeAhead) {
         stage.setRoot(root);
         // A flat wall, drawn directly: only the panel is ever snapshotted.
         root->addChild(std::make_shared<Graphic>(std::vector<Shape>{rectShape({0, 0, 1280, 800}, 0x303040)}));
-        auto panel = std::make_shared<Clip>();
-        Shape shadow;
-        shadow.kind = Shape::Kind::RoundRect;
-        shadow.box = {6, 12, 400, 300};
-        shadow.radius = 12;
-        shadow.fill = Paint::solid(Color::rgb(0x000000, 0.6));
-        shadow.blur = 10;
-        Shape board = rectShape({0, 0, 400, 300}, 0);
-        board.fill.kind = Paint::Kind::Radial;
-        board.fill.from = board.fill.to = {200, 150};
-        board.fill.radius = 260;
-        board.fill.stops = {{0, Color::rgb(0xe0c890)}, {1, Color::rgb(0x806030)}};
-        panel->addChild(std::make_shared<Graphic>(std::vector<Shape>{shadow, board}));
-        TextStyle style;
-        style.size = 30;
-        panel->addChild(std::make_shared<TextField>("Options", style, Rect{0, 20, 400, 60}));
+        auto panel = optionsPanel();
         panel->setPosition(440, -420.15);
         root->addChild(panel);
 
@@ -208,6 +218,113 @@ TEST(PrepareParkedTest, APanelAboveTheStageSlidesInFromASnapshotMadeAhead) {
         EXPECT_LE(worstChannelDifference(ends[prepared ? 0 : 1], pixelsOf(fresh)), 1);
     }
     EXPECT_TRUE(ends[0] == ends[1]) << "made ahead or not, it ends on the same pixels";
+}
+
+// A panel easing to a stop between pixels has its exact look there made ahead while it
+// slides, so the frame it stops in copies that; easing away again, its first step is
+// copied from the snapshot it rests on. Where it stops it is what a fresh repaint shows.
+TEST_F(RenderTest, APanelEasingToAStopFindsItsLookThereMadeAhead) {
+    addShapes(*root, {rectShape({0, 0, 1280, 800}, 0x303040)});
+    auto panel = optionsPanel();
+    panel->setPosition(440, -420.15);
+    root->addChild(panel);
+    for (int i = 0; i < 3; ++i) {
+        renderer.draw(stage);
+        renderer.prepare(stage, 10000);
+    }
+    // Moves it there as the app does, each frame drawn and the rest of it spent ahead;
+    // returns what the first frame and the one it stopped in cost.
+    auto slideTo = [&](double y) {
+        std::pair<render::DrawStats, render::DrawStats> cost;
+        stage.tween(panel, {{Prop::Y, y}}, 0.5);
+        for (int f = 0; f < 60; ++f) {
+            stage.advanceFrames(1);
+            auto s = renderer.draw(stage);
+            if (f == 0) cost.first = s;
+            if (panel->y() == y) {
+                cost.second = s;
+                return cost;
+            }
+            renderer.prepare(stage, 10000);
+        }
+        ADD_FAILURE() << "the tween never ended on its target";
+        return cost;
+    };
+    struct Leg {
+        const char* name;
+        double y;
+        bool firstStepCopied;  // it starts from a snapshot made where it stopped before
+    };
+    const Leg legs[] = {{"in", 328.35, false}, {"out", -420.15, true}, {"in again", 328.35, true}};
+    for (const auto& leg : legs) {
+        SCOPED_TRACE(leg.name);
+        auto [first, stop] = slideTo(leg.y);
+        if (leg.firstStepCopied) {
+            EXPECT_EQ(first.snapshotsBuilt + first.rastersBuilt, 0) << "its first step was drawn afresh";
+        }
+        EXPECT_EQ(stop.snapshotsBuilt + stop.rastersBuilt, 0) << "where it stops was not made ahead";
+        EXPECT_EQ(renderer.draw(stage).regions, 0) << "the frame it stopped in was not its last draw";
+        renderer.prepare(stage, 10000);
+    }
+    EXPECT_EQ(pixelsOffFromFresh(1), 0);
+}
+
+// A screen just built shows its outlined titles from rasters made in the idle time before
+// its first frame; made then or on the frame itself, they look as the field stroked and
+// filled straight onto the stage does.
+TEST(PrepareOutlinedTest, AnOutlinedTitleIsMadeAheadAndLooksAsDrawnDirectly) {
+    TextStyle style;
+    style.size = 48;
+    style.bold = true;
+    style.color = Color::rgb(0xf0d060);
+    style.hasOutline = true;
+    style.outline = Color::rgb(0x402000);
+    style.outlineWidth = 3;
+    const Rect box{0, 0, 600, 90};
+    const double x = 300.3, y = 120.6;
+
+    // The field drawn directly over the black background.
+    render::SurfacePtr direct = render::makeSurface(1280, 800);
+    {
+        render::TextEngine engine;
+        auto layout = engine.layoutField("Escape the Room", style, box);
+        cairo_t* cr = cairo_create(direct.get());
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+        cairo_translate(cr, x, y);
+        engine.drawField(cr, *layout, style);
+        cairo_destroy(cr);
+        cairo_surface_flush(direct.get());
+    }
+
+    for (bool prepared : {true, false}) {
+        SCOPED_TRACE(prepared ? "prepared" : "not prepared");
+        Stage stage;
+        auto root = std::make_shared<Clip>();
+        stage.setRoot(root);
+        render::Renderer r;
+        r.draw(stage);
+        auto title = std::make_shared<Clip>();
+        title->setPosition(x, y);
+        title->addChild(std::make_shared<TextField>("Escape the Room", style, box));
+        root->addChild(title);
+        if (prepared) {
+            EXPECT_TRUE(r.prepare(stage, 10000));
+        }
+        EXPECT_EQ(r.draw(stage).rastersBuilt, prepared ? 0 : 1);
+
+        int worst = 0;
+        const unsigned char* want = cairo_image_surface_get_data(direct.get());
+        int wantStride = cairo_image_surface_get_stride(direct.get());
+        for (int py = 0; py < r.height(); ++py) {
+            auto* a = reinterpret_cast<const uint32_t*>(r.pixels() + static_cast<ptrdiff_t>(py) * r.stride());
+            auto* b = reinterpret_cast<const uint32_t*>(want + static_cast<ptrdiff_t>(py) * wantStride);
+            for (int px = 0; px < r.width(); ++px)
+                for (int shift = 0; shift < 32; shift += 8)
+                    worst = std::max(worst, std::abs(int((a[px] >> shift) & 0xff) - int((b[px] >> shift) & 0xff)));
+        }
+        EXPECT_LE(worst, 1);
+    }
 }
 
 }  // namespace
