@@ -186,11 +186,7 @@ struct Level1Test : shelltest::ShellTest {
     void tap(const std::string& path) {
         DisplayObject* o = in(path);
         ASSERT_NE(o, nullptr) << path << " on " << label();
-        Rect b = o->stageBounds();
-        Point p{b.x + b.w / 2, b.y + b.h / 2};
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-        stage.advanceBy(0);
+        pressMiddle(*o);
     }
 
     void zone(int k) { tap("hit" + std::to_string(k)); }

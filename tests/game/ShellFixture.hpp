@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Press.hpp"
 #include "platform/Fakes.hpp"
 #include "platform/Random.hpp"
 #include "platform/Settings.hpp"
@@ -95,12 +96,10 @@ struct ShellTest : ::testing::Test {
     void press(const std::string& path) {
         DisplayObject* o = obj(path);
         ASSERT_NE(o, nullptr) << path;
-        Rect b = o->stageBounds();
-        Point p{b.x + b.w / 2, b.y + b.h / 2};
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-        stage.advanceBy(0);
+        pressMiddle(*o);
     }
+
+    void pressMiddle(const DisplayObject& o) { gametest::pressMiddle(stage, o); }
 
     std::string text(const std::string& path) {
         auto* t = dynamic_cast<TextField*>(obj(path));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Press.hpp"
 #include "levels/engine/PickUp.hpp"
 #include "stage/Stage.hpp"
 #include "stage/SymbolTable.hpp"
@@ -74,13 +75,7 @@ struct PickUpTest : ::testing::Test {
 
     DisplayObject* obj(const std::string& path) { return level->find(path); }
 
-    void press(const std::string& path) {
-        Rect b = obj(path)->stageBounds();
-        Point p{b.x + b.w / 2, b.y + b.h / 2};
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-        stage.advanceBy(0);
-    }
+    void press(const std::string& path) { gametest::pressMiddle(stage, *obj(path)); }
 };
 
 TEST_F(PickUpTest, APressHidesTheClipSetsTheFlagAndPutsTheIconInTheNextSlot) {

@@ -208,11 +208,7 @@ struct PuzzleTest : ShellTest {
     void pressPart(const std::string& path) {
         DisplayObject* o = level->find(path);
         ASSERT_NE(o, nullptr) << path;
-        Rect b = o->stageBounds();
-        Point p{b.x + b.w / 2, b.y + b.h / 2};
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-        stage.advanceBy(0);
+        pressMiddle(*o);
     }
 
     void solveLock() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Press.hpp"
 #include "levels/engine/Tray.hpp"
 #include "stage/Stage.hpp"
 #include "stage/SymbolTable.hpp"
@@ -91,13 +92,7 @@ struct TrayTest : ::testing::Test {
         return obj(arrow)->alpha() == 1 && !obj(cover)->visible();
     }
 
-    void pressAt(const std::string& path) {
-        Rect b = obj(path)->stageBounds();
-        Point p{b.x + b.w / 2, b.y + b.h / 2};
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-        stage.advanceBy(0);
-    }
+    void pressAt(const std::string& path) { gametest::pressMiddle(stage, *obj(path)); }
 };
 
 TEST_F(TrayTest, ARemovalPacksTheItemsBehindItTowardSlotOne) {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "stage/Stage.hpp"
+
+namespace gametest {
+
+// A press and release at the middle of the object, as a finger would, through hit testing;
+// then the 0 ms delays it set run.
+inline void pressMiddle(stage::Stage& stage, const stage::DisplayObject& o) {
+    stage::Rect b = o.stageBounds();
+    stage::Point p{b.x + b.w / 2, b.y + b.h / 2};
+    stage.pointerDown(p);
+    stage.pointerUp(p);
+    stage.advanceBy(0);
+}
+
+}  // namespace gametest
