@@ -154,6 +154,14 @@ int main(int argc, char** argv) {
     }
     if (args.dataDir.empty()) args.dataDir = defaultDataDir();
 
+    // The assets first: the splash's picture takes longer than a frame to draw, and is
+    // made on the renderer's own thread while the window, sound and store start up.
+    assets::Library library;
+    library.loadFolder(ESCAPE_ASSET_DIR);
+    for (auto& e : library.errors()) say(e.str());
+    render::Renderer renderer(ESCAPE_ASSET_DIR);
+    if (const stage::SymbolDef* root = library.findSymbol(shell::kRootSymbol)) renderer.readAhead(*root, &library);
+
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -212,11 +220,7 @@ int main(int argc, char** argv) {
         services.settings = &settings;
 
         stage::Stage stage;
-        assets::Library library;
-        library.loadFolder(ESCAPE_ASSET_DIR);
-        for (auto& e : library.errors()) say(e.str());
         stage.setSymbols(&library);
-        render::Renderer renderer(ESCAPE_ASSET_DIR);
         shell::Game game = shell::boot(stage, services);
         stage.setRoot(game.root);
 

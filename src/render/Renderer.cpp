@@ -54,6 +54,10 @@ constexpr double kSnapshotPixelsPerFrame = double(kWidth) * kHeight / 2;
 // An object whose sub-pixel place changed this many drawn frames running is sliding: its
 // snapshot is copied at the nearest whole pixel until it comes to rest.
 constexpr int kSlideFrames = 2;
+// Vector graphics read ahead from the symbols, drawn and kept by their content, so that
+// a screen's first frame copies them: kept, and made ahead, up to these many bytes.
+constexpr size_t kGraphicBudget = size_t{12} << 20;
+constexpr size_t kGraphicAhead = size_t{8} << 20;
 // Soft shapes kept, in bytes (most are coverage only, a byte a pixel).
 constexpr size_t kBlurBudget = size_t{16} << 20;
 // Soft shapes are made ahead only into this much of their budget, so that making ahead
@@ -63,9 +67,16 @@ constexpr size_t kBlurAhead = size_t{8} << 20;
 // all snapshots together stay under this many bytes.
 constexpr Rect kParkedNear{-stage::Stage::kWidth / 2, -stage::Stage::kHeight / 2, stage::Stage::kWidth * 2,
                            stage::Stage::kHeight * 2};
-constexpr size_t kParkedBudget = kLayerBudget / 4;
+// Layers made ahead stop where the pool holds this much, short of the budget, so that a
+// frame drawn next has room for what it makes without pushing out what it shows.
+constexpr size_t kAheadBudget = kLayerBudget / 4 * 3;
+// A layer neither drawn nor wanted for this many drawn frames may give way to one made ahead.
+constexpr uint64_t kStaleFrames = 30;
+// The stage is at rest after this many prepare() calls with no frame drawn in between.
+constexpr int kQuietCalls = 2;
 // Text layouts made ahead and not yet asked for, at most.
-constexpr size_t kMaxLaidOut = 64;
+constexpr size_t kMaxLaidOut = 128;
+constexpr size_t kMaxLayoutKeys = 8192;
 // While a big object's scale changes it is drawn from rasters of it, filtered, instead of
 // being made again at every step; below this many pixels shown drawing it exactly is cheap.
 constexpr double kMinMotionArea = 256.0 * 256;
@@ -161,6 +172,17 @@ int64_t subPixel(double t) {
     return ((q % 64) + 64) % 64;
 }
 
+// How much of r the regions being repainted cover (they do not overlap).
+double repaintedPart(const Rect& r, const std::vector<Rect>& regions) {
+    if (r.empty()) return 0;
+    double covered = 0;
+    for (const auto& g : regions) {
+        Rect i = r.intersected(g);
+        covered += i.empty() ? 0 : i.w * i.h;
+    }
+    return covered / (r.w * r.h);
+}
+
 bool touchesAny(const Rect& r, const std::vector<Rect>& list) {
     for (const auto& l : list)
         if (r.overlaps(l)) return true;
@@ -193,6 +215,32 @@ LayerKey layerKey(const Matrix& m, uint64_t stamp, const Rect& r) {
             static_cast<int>(r.h)};
 }
 
+// Graphics of plain vector shapes (no pictures or glyphs, which have rasters of their
+// own) with more than a rectangle's worth of drawing are kept by content; 0 for others.
+uint64_t graphicHash(const std::vector<Shape>& shapes) {
+    bool costly = shapes.size() > 2;
+    uint64_t h = 0x67726170;
+    for (const auto& s : shapes) {
+        if (s.kind == Shape::Kind::Glyph || s.kind == Shape::Kind::Picture) return 0;
+        costly = costly || s.blur > 0 || s.hasStroke || s.kind == Shape::Kind::Path ||
+                 s.fill.kind == stage::Paint::Kind::Linear || s.fill.kind == stage::Paint::Kind::Radial;
+        h = mix(h, shapeHash(s));
+    }
+    return costly && h ? h : 0;
+}
+
+// A kept graphic's key: its content, its transform down to the sub-pixel place, and its
+// raster's place relative to the whole pixels of the transform.
+std::string graphicKey(uint64_t hash, const Matrix& m, const Rect& area) {
+    LayerKey k = layerKey(m, hash, area);
+    uint64_t h = hash;
+    for (double v : {k.a, k.b, k.c, k.d}) h = mix(h, v);
+    std::string key = std::to_string(h);
+    for (int64_t v : {k.fx, k.fy, int64_t{k.rx}, int64_t{k.ry}, int64_t{k.w}, int64_t{k.h}})
+        key.append("\x1f").append(std::to_string(v));
+    return key;
+}
+
 // Bytes held in layers by one renderer and the nodes it made.
 struct LayerPool {
     size_t bytes = 0;
@@ -205,6 +253,9 @@ struct Layer {
     uint64_t used = 0;    // the last frame drawn from it
     uint64_t made = 0;    // the frame whose content it shows
     bool opaque = false;  // every pixel: then it is copied, not blended
+    // Made on the move from its parts' snapshots copied to the nearest whole pixel: fit to
+    // move on with, not to rest on.
+    bool inexact = false;
     double tx = 0, ty = 0;  // the translation it was made at, and where it went on the stage
     Rect at;
 };
@@ -221,6 +272,7 @@ struct Node {
     std::vector<Shape> shapes;
     std::vector<Rect> shapeInk;
     std::vector<uint64_t> shapeHashes;  // of the soft ones, which are kept by their content
+    uint64_t graphicHash = 0;  // all its shapes, when they are of the kinds kept by content
     std::string text;
     stage::TextStyle style;
     Rect box;
@@ -243,6 +295,9 @@ struct Node {
     bool zoomed = false;  // it zoomed while big, so it may again
     bool approx = false;  // shown from a snapshot up to half a pixel off its place
     bool readAhead = false;  // its symbol was read for prepare()
+    // Repainted in part while at rest with no snapshot: prepare() makes one, so that the
+    // frame that found it so did not have to draw all of it.
+    bool wantSnapshot = false;
 
     // Rasters kept between frames, their bytes counted in the pool.
     std::shared_ptr<LayerPool> pool;
@@ -290,6 +345,14 @@ struct Node {
     }
 };
 
+// What a node's measure leaves for painting, kept aside while it is measured elsewhere.
+struct Placed {
+    Node* node;
+    Matrix device;
+    Rect bounds, whole;
+    bool cut;
+};
+
 struct Target {
     cairo_t* cr;
     int ox, oy;  // stage pixel at the target's top left
@@ -328,6 +391,7 @@ struct Renderer::Impl {
     // Soft shapes blurred at a scale and sub-pixel place, by content, so that a room built
     // again, or one read ahead, finds them made.
     RasterCache blurs{kBlurBudget};
+    RasterCache graphics{kGraphicBudget};
     stage::Color background = stage::Color::rgb(0x000000);
 
     std::shared_ptr<LayerPool> pool = std::make_shared<LayerPool>();
@@ -357,17 +421,27 @@ struct Renderer::Impl {
         Rect box;
         int script = -1;
         bool outlined = false;  // the field `textValue` drawn at `matrix`
+        std::vector<Shape> shapes;  // a graphic's, drawn at `matrix`
     };
     std::unordered_set<uint64_t> walked;  // symbols read ahead, by the scale they were read at
     std::deque<AheadJob> ahead;
     std::unordered_map<std::string, std::unique_ptr<FieldLayout>> laidOut;
-    std::unordered_set<std::string> laidOutKeys;  // every layout made ahead, taken or not
+    std::deque<std::string> laidOutOrder;  // keys of laidOut, oldest first (some taken since)
+    std::unordered_set<std::string> laidOutKeys;  // every layout asked for ahead, taken or not
     std::unordered_set<std::string> warmedFonts;  // font, weight and slant opened for every script
     uint64_t walkedFrame = 0;
+    int quietCalls = 0;  // prepare() calls running with no frame drawn between
+    uint64_t hiddenFrame = 0;  // the drawn frame whose hidden objects were all snapshotted
     bool snapshottingAhead = false;
+    // Making the snapshot of something on the move: its parts may be copied from their
+    // own snapshots off their places (then `composedShifted`).
+    bool composing = false, composedShifted = false;
     // Measuring an object at a place it is not at (to draw it there): geometry only, none
     // of what tracks change from frame to frame.
     bool probing = false;
+    // Measuring a hidden object as if shown, to snapshot it ahead: its leaves take their
+    // new content (it is theirs when it shows).
+    DisplayObject* probeShown = nullptr;
 
     explicit Impl(std::string assetDir) : pictures(std::move(assetDir)) {}
 
@@ -397,6 +471,23 @@ struct Renderer::Impl {
     void mergeRegions();
     void keepLayer(Node& n, Layer& l, SurfacePtr s, const LayerKey& key);
     void trimLayers();
+    bool evictOld(size_t target, uint64_t before);
+    // Marks the valid snapshots of the object and its parts as wanted this frame.
+    void touch(DisplayObject& o) {
+        Node& n = node(o);
+        if (n.snapshot.surface && snapshotValid(n)) n.snapshot.used = frame;
+        if (auto* c = dynamic_cast<Clip*>(&o))
+            for (const auto& ch : c->children()) touch(*ch);
+    }
+    // Room for a layer of `bytes` made ahead, within the part of the budget made-ahead
+    // layers may take: what was neither drawn nor wanted this frame makes way.
+    // Only what has not been drawn or wanted for a while gives way to them: were they to
+    // push out each other, or what a zoom is drawn from, they would be made again and
+    // again.
+    bool roomAhead(size_t bytes) {
+        return bytes <= kAheadBudget && evictOld(kAheadBudget - bytes, frame > kStaleFrames ? frame - kStaleFrames : 0);
+    }
+    bool roomFor(size_t bytes, size_t cap) { return bytes <= cap && evictOld(cap - bytes, frame); }
 
     void paint(DisplayObject& o, const Target& t, double alpha);
     void paintContent(DisplayObject& o, Node& n, const Target& t, double alpha);
@@ -404,7 +495,8 @@ struct Renderer::Impl {
     void paintSnapshot(DisplayObject& o, Node& n, const Target& t, double alpha);
     // The object's content drawn alone into a new raster covering `area` of the stage.
     SurfacePtr rasterize(DisplayObject& o, Node& n, const Rect& area);
-    bool shiftedSnapshotFits(const Node& n) const;
+    // Whether its snapshot, moved by whole pixels to near where it is, holds `need`.
+    bool shiftedSnapshotFits(const Node& n, const Rect& need) const;
     void paintShifted(Node& n, const Target& t, double alpha);
     bool snapshotValid(const Node& n) const;
     bool keptWhole(const Node& n) const;
@@ -417,11 +509,18 @@ struct Renderer::Impl {
     // of it, or (`toSlide`) all of it when it is cut and small enough.
     Rect snapshotArea(const Node& n, bool toSlide) const;
     void paintShape(Node& n, size_t i, const Shape& s, const Target& t, double alpha);
+    // A graphic drawn from the raster of its content made ahead, if there is one.
+    bool paintKeptGraphic(Node& n, const Target& t, double alpha);
+    // A graphic of `shapes` drawn alone at `m`, as the stage would show it: its raster's
+    // place goes in `area`.
+    SurfacePtr drawGraphic(const std::vector<Shape>& shapes, const Matrix& m, Rect* area);
     void paintRaster(const Matrix& m, const Shape& s, const Target& t, double alpha);
     void paintBlurred(Node& n, size_t i, const Shape& s, const Target& t, double alpha);
     // The object's content as if its own space went to `cr` through `place`, inside `area`
     // of it; what the last draw measured is left as it was.
     void drawAt(DisplayObject& o, cairo_t* cr, const Matrix& place, const Rect& area);
+    std::vector<Placed> keepPlaced(DisplayObject& o);
+    void putBack(const std::vector<Placed>& kept);
     // Draws a zooming object from its rasters, filtered; false when it has none fit to use.
     bool paintMoving(Node& n, const Target& t, double alpha);
     template <class TimeLeft>
@@ -433,6 +532,17 @@ struct Renderer::Impl {
     bool prepareSettle(DisplayObject& o, Node& n, const Rect& local, bool margin, const TimeLeft& timeLeft);
     template <class TimeLeft>
     bool prepareSliding(DisplayObject& o, const TimeLeft& timeLeft);
+    // Snapshots of what rests on the stage: the ones a frame asked for (wantSnapshot)
+    // and, once the stage has been quiet (`quiet`), every part up to half the stage that
+    // shows whole, so that whatever moves or changes next finds the rest made.
+    template <class TimeLeft>
+    bool prepareResting(DisplayObject& o, bool quiet, const TimeLeft& timeLeft);
+    // Hidden objects that code shows (a list, a dialog) are snapshotted whole, as they
+    // would show where they are, so that the frame showing them copies that.
+    template <class TimeLeft>
+    bool prepareHidden(DisplayObject& o, const TimeLeft& timeLeft);
+    template <class TimeLeft>
+    bool snapshotHidden(DisplayObject& o, const Matrix& parent, const TimeLeft& timeLeft);
     // Draws again into a raster of the object (its own space to the raster through
     // `place`) what changed inside it since the raster was made; false when not known.
     bool patch(DisplayObject& o, Node& n, Layer& l, const Matrix& place);
@@ -448,6 +558,11 @@ struct Renderer::Impl {
     void readAhead(DisplayObject& o, const Matrix& parent, const stage::SymbolSource* symbols);
     void readSymbol(const stage::SymbolDef& def, const Matrix& m, const stage::SymbolSource* symbols, int depth);
     void queueShape(const Matrix& m, const Shape& s);
+    // A field's layout, once per text, style and box.
+    void queueLayout(const std::string& text, const stage::TextStyle& style, const Rect& box);
+    // Keeps a layout made ahead for the draw that asks for it; past the limit, the oldest
+    // not yet asked for goes.
+    void keepLaidOut(std::string key, std::unique_ptr<FieldLayout> f);
     void makeAhead(AheadJob& job);
     std::unique_ptr<FieldLayout> layoutField(const std::string& t, const stage::TextStyle& style, const Rect& box);
     // An outlined field drawn alone at `m` into a raster covering `area` of the stage.
@@ -532,6 +647,7 @@ void Renderer::Impl::refreshLeaf(DisplayObject& o, Node& n) {
         }
         n.shapeHashes.clear();
         for (const auto& s : n.shapes) n.shapeHashes.push_back(s.blur > 0 ? shapeHash(s) : 0);
+        n.graphicHash = graphicHash(n.shapes);
     } else if (auto* t = dynamic_cast<TextField*>(&o)) {
         const Rect& b = t->box();
         bool sameBox = b.x == n.box.x && b.y == n.box.y && b.w == n.box.w && b.h == n.box.h;
@@ -577,7 +693,7 @@ void Renderer::Impl::hide(DisplayObject& o, Node& n) {
 // any child's own area), damage their old and new places.
 void Renderer::Impl::measure(DisplayObject& o, const Matrix& parent, const Rect& clip) {
     Node& n = node(o);
-    if (!o.visible() || o.alpha() <= 0) {
+    if ((!o.visible() && &o != probeShown) || o.alpha() <= 0) {
         hide(o, n);
         return;
     }
@@ -624,7 +740,7 @@ void Renderer::Impl::measure(DisplayObject& o, const Matrix& parent, const Rect&
         }
         if (const auto& cr = c->clipRect()) whole = whole.intersected(n.device.mapRect(*cr));
     } else {
-        if ((n.dirty && !probing) || !n.haveContent) refreshLeaf(o, n);
+        if ((n.dirty && (!probing || probeShown)) || !n.haveContent) refreshLeaf(o, n);
         // A pixel more for antialiasing and for rasters sampled between pixels.
         whole = n.localInk.empty() ? Rect{} : n.device.mapRect(n.localInk).inflated(1);
         content = whole.intersected(inner);
@@ -726,6 +842,7 @@ void Renderer::Impl::keepLayer(Node& n, Layer& l, SurfacePtr s, const LayerKey& 
     pool->bytes += l.bytes;
     l.surface = std::move(s);
     l.key = key;
+    l.inexact = false;
     l.used = frame;
     l.made = frame;
     if (!n.listed) {
@@ -736,24 +853,34 @@ void Renderer::Impl::keepLayer(Node& n, Layer& l, SurfacePtr s, const LayerKey& 
 
 // Past the budget, the layers drawn from longest ago go first; this frame's stay.
 void Renderer::Impl::trimLayers() {
+    if (pool->bytes > kLayerBudget) evictOld(kLayerBudget / 4 * 3, frame);
+}
+
+// Layers last drawn or wanted before frame `before` go, the longest unused first, until
+// the pool holds at most `target` bytes; false when it still holds more.
+bool Renderer::Impl::evictOld(size_t target, uint64_t before) {
     std::erase_if(layered, [](const std::weak_ptr<Node>& w) { return w.expired(); });
-    if (pool->bytes <= kLayerBudget) return;
+    if (pool->bytes <= target) return true;
     std::vector<std::shared_ptr<Node>> holders;
-    std::vector<Layer*> old;
+    // Snapshots and glows go before the rasters a zoom moves from, which take many
+    // frames to make and leave every step of the next zoom drawn afresh when lost.
+    std::vector<std::pair<bool, Layer*>> old;
     for (const auto& w : layered) {
         auto n = w.lock();
-        n->eachLayer([&](Layer& l) {
-            if (l.surface && l.used < frame) old.push_back(&l);
-        });
+        for (Layer* l : {&n->snapshot, &n->glow, &n->motion, &n->settle})
+            if (l->surface && l->used < before) old.emplace_back(l == &n->motion || l == &n->settle, l);
         holders.push_back(std::move(n));
     }
-    std::sort(old.begin(), old.end(), [](const Layer* a, const Layer* b) { return a->used < b->used; });
-    for (Layer* l : old) {
-        if (pool->bytes <= kLayerBudget / 4 * 3) break;
+    std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? b.first : a.second->used < b.second->used;
+    });
+    for (auto [zoom, l] : old) {
+        if (pool->bytes <= target) break;
         pool->bytes -= l->bytes;
         l->bytes = 0;
         l->surface.reset();
     }
+    return pool->bytes <= target;
 }
 
 DrawStats Renderer::Impl::run(stage::Stage& st, bool full) {
@@ -810,18 +937,31 @@ int blurRadius(const Matrix& m, const Shape& s) {
     return std::max(1, static_cast<int>(std::lround(s.blur * scale * 2 / 3)));
 }
 
-// A soft shape's key: its content, scale and sub-pixel place, and where its raster lies
-// (set in `area`, stage pixels) relative to the whole pixels of the place; empty when
-// nothing of it can show inside `limit`.
+// A soft shape is blurred at the nearest whole pixel of its place: half a pixel is lost in
+// the blur, and one blurred ahead, or before it moved, is the same one.
+Matrix softPlace(Matrix m) {
+    m.tx = std::round(m.tx);
+    m.ty = std::round(m.ty);
+    return m;
+}
+
+// Past this many pixels a soft shape is blurred only as far as it can show.
+constexpr double kMaxWholeBlur = double(kWidth) * kHeight;
+
+// A soft shape's key at a whole-pixel place (softPlace): its content, scale and where
+// its raster lies (set in `area`, stage pixels) relative to that place, so that it holds
+// wherever the shape moves by whole pixels. A big one is cut to what can show inside
+// `limit`; the key is empty when nothing of it can.
 std::string blurKey(const Matrix& m, const Shape& s, uint64_t hash, const Rect& ink, const Rect& limit, Rect* area) {
     int r = blurRadius(m, s);
-    *area = roundOut(m.mapRect(ink)).intersected(limit.inflated(3 * r));
+    *area = roundOut(m.mapRect(ink));
+    if (area->w * area->h > kMaxWholeBlur) *area = area->intersected(limit.inflated(3 * r));
     if (area->empty()) return {};
     LayerKey k = layerKey(m, hash, *area);
     uint64_t linear = hash;
     for (double v : {k.a, k.b, k.c, k.d}) linear = mix(linear, v);
     std::string key = std::to_string(linear);
-    for (int64_t v : {k.fx, k.fy, int64_t{k.rx}, int64_t{k.ry}, int64_t{k.w}, int64_t{k.h}})
+    for (int64_t v : {int64_t{k.rx}, int64_t{k.ry}, int64_t{k.w}, int64_t{k.h}})
         key.append("\x1f").append(std::to_string(v));
     return key;
 }
@@ -940,18 +1080,35 @@ void Renderer::Impl::paint(DisplayObject& o, const Target& t, double alpha) {
                      (!t.whole || within(shown, n.snapshot.at));
         // So does the first step off a snapshot that holds it: it may be the start of a
         // slide, and if not, the next frame draws it exactly where it stopped.
-        if (!valid && (sliding || (n.sliding > 0 && !t.inSnapshot)) && shiftedSnapshotFits(n)) {
+        if (!valid && (sliding || (n.sliding > 0 && !t.inSnapshot)) && shiftedSnapshotFits(n, roundOut(n.bounds))) {
+            paintShifted(n, t, a);
+            return;
+        }
+        // A part of something whose snapshot is made on the move: its own will do, near.
+        if (!valid && composing && t.inSnapshot && shiftedSnapshotFits(n, shown)) {
+            composedShifted = true;
             paintShifted(n, t, a);
             return;
         }
         Rect area = snapshotArea(n, true);
+        // On the move, only a snapshot holding all of it can be copied on the next step;
+        // one of what shows of a big cut strip would be made again at every step.
+        bool moving = n.sliding > 0 && !t.inSnapshot;
         bool mayMake = n.stable >= kStableFrames && !t.inSnapshot && snapshotPixelsLeft > 0 &&
-                       (!sliding || ((!n.cut || keptWhole(n)) && area.w * area.h <= snapshotPixelsLeft));
+                       (!moving || ((!n.cut || keptWhole(n)) && (!sliding || area.w * area.h <= snapshotPixelsLeft)));
+        // At rest and repainted in part: that part is drawn, which costs less than all of
+        // it drawn into a snapshot, and the snapshot is made in the idle time after.
+        if (mayMake && !valid && !moving && n.zooming == 0 && repaintedPart(shown, *t.cull) < 0.9) {
+            n.wantSnapshot = true;
+            mayMake = false;
+        }
         if (valid || mayMake) {
             paintSnapshot(o, n, t, a);
             return;
         }
     }
+    // A graphic seen in a symbol before its first frame was drawn ahead by its content.
+    if (n.graphicHash && n.zooming == 0 && paintKeptGraphic(n, t, a)) return;
     if (a >= 1 || !fadesAsGroup(o)) {
         paintContent(o, n, t, a);
         return;
@@ -1065,7 +1222,7 @@ void Renderer::Impl::paintRaster(const Matrix& m, const Shape& s, const Target& 
 // shadows and light pools) blurs its coverage alone, a quarter of the work and memory,
 // and is painted through it in its colour.
 void Renderer::Impl::paintBlurred(Node& n, size_t i, const Shape& s, const Target& t, double alpha) {
-    const Matrix& m = n.device;
+    const Matrix m = softPlace(n.device);
     Rect area;
     std::string key = blurKey(m, s, n.shapeHashes[i], n.shapeInk[i], t.limit, &area);
     if (key.empty()) return;
@@ -1073,7 +1230,7 @@ void Renderer::Impl::paintBlurred(Node& n, size_t i, const Shape& s, const Targe
     SurfacePtr once;
     if (const SurfacePtr* hit = blurs.find(key)) {
         img = hit->get();
-    } else if (snapshottingAhead) {
+    } else if (snapshottingAhead && blurs.bytes() >= kBlurAhead) {
         // The snapshot keeps what it needs of it.
         once = blurShape(m, s, area);
         img = once.get();
@@ -1114,6 +1271,50 @@ void Renderer::Impl::paintFiltered(DisplayObject& o, Node& n, const Target& t, d
     cairo_restore(t.cr);
 }
 
+namespace {
+
+// Where a graphic of `shapes` at `m` lies, in whole stage pixels: as measure() has it.
+Rect graphicArea(const std::vector<Shape>& shapes, const Matrix& m) {
+    Rect ink;
+    for (const auto& s : shapes) ink = ink.united(shapeInk(s));
+    return ink.empty() ? Rect{} : roundOut(m.mapRect(ink).inflated(1));
+}
+
+}  // namespace
+
+SurfacePtr Renderer::Impl::drawGraphic(const std::vector<Shape>& shapes, const Matrix& m, Rect* area) {
+    *area = graphicArea(shapes, m);
+    if (area->empty() || area->w * area->h > kMaxWholeSnapshot) return nullptr;
+    Node g;
+    g.shapes = shapes;
+    for (const auto& sh : shapes) {
+        g.shapeInk.push_back(shapeInk(sh));
+        g.shapeHashes.push_back(sh.blur > 0 ? shapeHash(sh) : 0);
+    }
+    g.device = m;
+    SurfacePtr img = makeSurface(static_cast<int>(area->w), static_cast<int>(area->h));
+    if (!img) return img;
+    cairo_t* lc = cairo_create(img.get());
+    std::vector<Rect> cull{*area};
+    Target t{lc, static_cast<int>(area->x), static_cast<int>(area->y), &cull, true, kStageRect.united(*area), true};
+    for (size_t i = 0; i < shapes.size(); ++i) paintShape(g, i, shapes[i], t, 1.0);
+    cairo_destroy(lc);
+    cairo_surface_flush(img.get());
+    return img;
+}
+
+bool Renderer::Impl::paintKeptGraphic(Node& n, const Target& t, double alpha) {
+    Rect area = roundOut(n.whole);
+    const SurfacePtr* hit = graphics.find(graphicKey(n.graphicHash, n.device, area));
+    if (!hit || !*hit) return false;
+    cairo_save(t.cr);
+    clipToPixels(t, roundOut(extent(n, t)));
+    blit(t, hit->get(), area, alpha);
+    cairo_restore(t.cr);
+    ++stats.copiedAhead;
+    return true;
+}
+
 SurfacePtr Renderer::Impl::rasterize(DisplayObject& o, Node& n, const Rect& area) {
     SurfacePtr img = makeSurface(static_cast<int>(area.w), static_cast<int>(area.h));
     if (!img) return img;
@@ -1129,7 +1330,7 @@ SurfacePtr Renderer::Impl::rasterize(DisplayObject& o, Node& n, const Rect& area
 
 // Made for this very place, or (made on the move) for this place and a pixel more round.
 bool Renderer::Impl::snapshotValid(const Node& n) const {
-    if (!n.snapshot.surface) return false;
+    if (!n.snapshot.surface || (n.snapshot.inexact && n.sliding == 0 && n.zooming == 0)) return false;
     for (bool toSlide : {false, true}) {
         Rect area = snapshotArea(n, toSlide);
         if (n.snapshot.key == layerKey(n.device, n.contentStamp, area) ||
@@ -1157,13 +1358,20 @@ void Renderer::Impl::paintSnapshot(DisplayObject& o, Node& n, const Target& t, d
         if (!makeSnapshot(o, n, n.sliding > 0)) return;
     }
     layer.used = frame;
+    if (layer.inexact) {
+        n.approx = true;  // drawn exactly once it rests
+        settling = true;
+    }
     if (layer.at.w == shown.w && layer.at.h == shown.h) {
         blit(t, layer.surface.get(), shown, alpha, layer.opaque);
         return;
     }
+    // Made at its sub-pixel place, maybe whole pixels away (made ahead where it waited).
+    Rect at{layer.at.x + std::round(n.device.tx - layer.tx), layer.at.y + std::round(n.device.ty - layer.ty),
+            layer.at.w, layer.at.h};
     cairo_save(t.cr);
     clipToPixels(t, shown);
-    blit(t, layer.surface.get(), layer.at, alpha, layer.opaque);
+    blit(t, layer.surface.get(), at, alpha, layer.opaque);
     cairo_restore(t.cr);
 }
 
@@ -1173,7 +1381,11 @@ bool Renderer::Impl::makeSnapshot(DisplayObject& o, Node& n, bool toSlide) {
     Rect area = snapshotArea(n, toSlide);
     if (toSlide) area = area.inflated(1);
     snapshotPixelsLeft -= area.w * area.h;
+    composing = toSlide && n.sliding > 0 && !snapshottingAhead;
+    composedShifted = false;
     SurfacePtr img = rasterize(o, n, area);
+    bool inexact = composedShifted;
+    composing = composedShifted = false;
     if (!img) return false;
     cairo_surface_flush(img.get());
     bool opaque = everyPixelOpaque(img.get());
@@ -1181,6 +1393,7 @@ bool Renderer::Impl::makeSnapshot(DisplayObject& o, Node& n, bool toSlide) {
     keepLayer(n, layer, std::move(img), layerKey(n.device, n.contentStamp, area));
     n.snapshotDrift = 0;
     layer.opaque = opaque;
+    layer.inexact = inexact;
     layer.tx = n.device.tx;
     layer.ty = n.device.ty;
     layer.at = area;
@@ -1189,13 +1402,13 @@ bool Renderer::Impl::makeSnapshot(DisplayObject& o, Node& n, bool toSlide) {
 
 // The snapshot made at another sub-pixel place, moved by whole pixels, if it still holds
 // all that shows of the object now.
-bool Renderer::Impl::shiftedSnapshotFits(const Node& n) const {
+bool Renderer::Impl::shiftedSnapshotFits(const Node& n, const Rect& need) const {
     const Layer& l = n.snapshot;
     if (!l.surface || l.key.stamp != n.contentStamp || l.key.a != n.device.a || l.key.b != n.device.b ||
         l.key.c != n.device.c || l.key.d != n.device.d)
         return false;
     Rect at{l.at.x + std::round(n.device.tx - l.tx), l.at.y + std::round(n.device.ty - l.ty), l.at.w, l.at.h};
-    return within(roundOut(n.bounds), at);
+    return within(need, at);
 }
 
 void Renderer::Impl::paintShifted(Node& n, const Target& t, double alpha) {
@@ -1206,26 +1419,18 @@ void Renderer::Impl::paintShifted(Node& n, const Target& t, double alpha) {
     settling = true;
     // Kept inside its exact area, so that the next frame clears all of it.
     cairo_save(t.cr);
-    clipToPixels(t, roundOut(n.bounds));
+    clipToPixels(t, roundOut(extent(n, t)));
     blit(t, l.surface.get(), at, alpha, l.opaque);
     cairo_restore(t.cr);
 }
 
 // ---- zooming ----
 
-namespace {
 
-// What a node's measure leaves for painting, kept aside while it is measured elsewhere.
-struct Placed {
-    Node* node;
-    Matrix device;
-    Rect bounds, whole;
-    bool cut;
-};
 
-}  // namespace
-
-void Renderer::Impl::drawAt(DisplayObject& o, cairo_t* cr, const Matrix& place, const Rect& area) {
+// What measure() left of the object and its parts, to be put back after measuring it
+// elsewhere; the first is the object's own.
+std::vector<Placed> Renderer::Impl::keepPlaced(DisplayObject& o) {
     std::vector<Placed> kept;
     auto keep = [&](auto& self, DisplayObject& d) -> void {
         Node& dn = node(d);
@@ -1234,6 +1439,20 @@ void Renderer::Impl::drawAt(DisplayObject& o, cairo_t* cr, const Matrix& place, 
             for (const auto& ch : c->children()) self(self, *ch);
     };
     keep(keep, o);
+    return kept;
+}
+
+void Renderer::Impl::putBack(const std::vector<Placed>& kept) {
+    for (const auto& k : kept) {
+        k.node->device = k.device;
+        k.node->bounds = k.bounds;
+        k.node->whole = k.whole;
+        k.node->cut = k.cut;
+    }
+}
+
+void Renderer::Impl::drawAt(DisplayObject& o, cairo_t* cr, const Matrix& place, const Rect& area) {
+    std::vector<Placed> kept = keepPlaced(o);
     probing = true;
     measure(o, place * o.matrix().inverted(), area);
     probing = false;
@@ -1247,12 +1466,7 @@ void Renderer::Impl::drawAt(DisplayObject& o, cairo_t* cr, const Matrix& place, 
     paintContent(o, *kept.front().node, t, 1.0);
     snapshottingAhead = was;
     cairo_restore(cr);
-    for (const auto& k : kept) {
-        k.node->device = k.device;
-        k.node->bounds = k.bounds;
-        k.node->whole = k.whole;
-        k.node->cut = k.cut;
-    }
+    putBack(kept);
 }
 
 bool Renderer::Impl::patch(DisplayObject& o, Node& n, Layer& l, const Matrix& place) {
@@ -1440,13 +1654,15 @@ bool Renderer::Impl::prepareMotion(DisplayObject& o, const TimeLeft& timeLeft) {
     bool same = l.surface && cairo_image_surface_get_width(l.surface.get()) == w &&
                 cairo_image_surface_get_height(l.surface.get()) == h && std::abs(n.motionMap.a - k) < 1e-9 &&
                 std::abs(n.motionMap.tx - map.tx) < 1e-6 && std::abs(n.motionMap.ty - map.ty) < 1e-6;
+    if (same) l.used = frame;  // still wanted: what is made ahead later does not push it out
     if (same && n.motionTiles >= n.motionTileCount && n.motionDrift > 0) {
         // Kept up to date with what changes inside it; made again when that is not known.
         same = patch(o, n, l, map);
         if (same) n.motionDrift = 0;
     }
     if (!same) {
-        if (pool->bytes - l.bytes + static_cast<size_t>(w) * h * 4 > kLayerBudget) return true;
+        // Snapshots made ahead give way to it: a zoom without it is drawn afresh at every step.
+        if (!roomFor(static_cast<size_t>(w) * h * 4, kLayerBudget)) return true;
         keepLayer(n, l, makeSurface(w, h), LayerKey{});
         n.motionMap = map;
         n.motionTiles = 0;
@@ -1468,7 +1684,7 @@ bool Renderer::Impl::prepareSettle(DisplayObject& o, Node& n, const Rect& local,
         area = (margin ? area.inflated(1) : area).intersected(kStageRect);
         if (area.empty()) return true;
         size_t bytes = static_cast<size_t>(area.w * area.h * 4);
-        if (pool->bytes - l.bytes + bytes > kLayerBudget) return true;
+        if (!roomFor(bytes, kLayerBudget)) return true;
         keepLayer(n, l, makeSurface(int(area.w), int(area.h)), LayerKey{});
         if (!l.surface) return true;
         n.settleMade = *n.settleAt;
@@ -1500,6 +1716,91 @@ bool Renderer::Impl::prepareSliding(DisplayObject& o, const TimeLeft& timeLeft) 
     return done;
 }
 
+template <class TimeLeft>
+bool Renderer::Impl::prepareResting(DisplayObject& o, bool quiet, const TimeLeft& timeLeft) {
+    if (!o.visible() || o.alpha() <= 0) return true;
+    Node& n = node(o);
+    // Off the stage: parked; zooming pictures keep rasters of their own; a glow is its own
+    // raster already.
+    if (!n.placed || n.bounds.empty() || n.zoomed || !o.filters().empty()) return true;
+    Rect shown = roundOut(n.bounds);
+    // One cut by the stage edge is made whole when small enough, to slide in from.
+    Rect area = snapshotArea(n, true);
+    // A quiet stage has stopped moving even where no frame since measured it so.
+    bool still = quiet || (n.sliding == 0 && n.zooming == 0 && !n.approx);
+    bool wanted = still && worthSnapshot(o, shown) &&
+                  (n.wantSnapshot || (quiet && (!n.cut || keptWhole(n)) && area.w * area.h <= kMaxWholeSnapshot));
+    if (wanted) {
+        if (snapshotValid(n)) {
+            n.snapshot.used = frame;
+            n.wantSnapshot = false;
+            return true;
+        }
+        if (!timeLeft()) return false;
+        if (!roomAhead(static_cast<size_t>((area.w + 2) * (area.h + 2) * 4))) return true;
+        snapshottingAhead = true;
+        makeSnapshot(o, n, true);  // with the margin that lets it be copied off its place
+        snapshottingAhead = false;
+        n.wantSnapshot = false;
+        return true;
+    }
+    bool done = true;
+    if (auto* c = dynamic_cast<Clip*>(&o))
+        for (const auto& ch : c->children()) done = prepareResting(*ch, quiet, timeLeft) && done;
+    return done;
+}
+
+template <class TimeLeft>
+bool Renderer::Impl::prepareHidden(DisplayObject& o, const TimeLeft& timeLeft) {
+    auto* c = dynamic_cast<Clip*>(&o);
+    Node& n = node(o);
+    if (!c || !n.placed || n.zoomed) return true;
+    bool done = true;
+    for (const auto& ch : c->children()) {
+        if (ch->alpha() <= 0) continue;
+        done = (ch->visible() ? prepareHidden(*ch, timeLeft) : snapshotHidden(*ch, n.device, timeLeft)) && done;
+    }
+    return done;
+}
+
+template <class TimeLeft>
+bool Renderer::Impl::snapshotHidden(DisplayObject& o, const Matrix& parent, const TimeLeft& timeLeft) {
+    if (!dynamic_cast<Clip*>(&o) || !o.filters().empty()) return true;
+    Node& n = node(o);
+    std::vector<Placed> kept = keepPlaced(o);
+    probing = true;
+    probeShown = &o;
+    measure(o, parent, kStageRect);
+    probeShown = nullptr;
+    probing = false;
+    Rect area = roundOut(n.whole).inflated(1);
+    bool done = true;
+    // Wherever it waits: code may move it onto the stage as it shows it.
+    if (!area.empty() && keptWhole(n) && worthSnapshot(o, area)) {
+        LayerKey key = layerKey(n.device, n.contentStamp, area);
+        if (n.snapshot.surface && n.snapshot.key == key) {
+            n.snapshot.used = frame;
+        } else if (!timeLeft()) {
+            done = false;
+        } else if (roomAhead(static_cast<size_t>(area.w * area.h * 4))) {
+            // Its soft shapes are kept too: when a part of it changes, the rest is drawn.
+            SurfacePtr img = rasterize(o, n, area);
+            if (img) {
+                cairo_surface_flush(img.get());
+                bool opaque = everyPixelOpaque(img.get());
+                keepLayer(n, n.snapshot, std::move(img), key);
+                n.snapshot.opaque = opaque;
+                n.snapshot.tx = n.device.tx;
+                n.snapshot.ty = n.device.ty;
+                n.snapshot.at = area;
+                n.snapshotDrift = 0;
+            }
+        }
+    }
+    putBack(kept);
+    return done;
+}
+
 // ---- made ahead ----
 
 std::unique_ptr<FieldLayout> Renderer::Impl::layoutField(const std::string& t, const stage::TextStyle& style,
@@ -1512,6 +1813,7 @@ std::unique_ptr<FieldLayout> Renderer::Impl::layoutField(const std::string& t, c
             return f;
         }
     }
+    ++stats.laidOut;
     return text.layoutField(t, style, box);
 }
 
@@ -1532,13 +1834,23 @@ SurfacePtr Renderer::Impl::renderOutlined(const FieldLayout& f, const stage::Tex
 // Every clip on the stage, with the symbol it was built from.
 void Renderer::Impl::readAhead(DisplayObject& o, const Matrix& parent, const stage::SymbolSource* symbols) {
     if (auto* f = dynamic_cast<TextField*>(&o)) {
-        // A screen just built shows its outlined titles from rasters made in the idle time
-        // before its first frame; not one on the move, whose next place is not this one.
-        Matrix m = parent * o.matrix();
+        if (f->text().empty()) return;
         const Node& n = node(o);
+        // Hidden ones too: code fills a list before showing it (the languages, in their
+        // own scripts), and the frame that shows it should find them laid out.
+        bool shownAsIs = n.haveContent && n.field && n.text == f->text() && sameStyle(n.style, f->style()) &&
+                         n.box.x == f->box().x && n.box.y == f->box().y && n.box.w == f->box().w &&
+                         n.box.h == f->box().h;
+        if (!outlined(f->style())) {
+            if (!shownAsIs) queueLayout(f->text(), f->style(), f->box());
+            return;
+        }
+        // A screen just built shows its outlined titles from rasters made in the idle time
+        // before its first frame; not one on the move, whose next place is not this one,
+        // nor a hidden one, whose place is not known until it shows.
+        Matrix m = parent * o.matrix();
         bool moving = n.placed && (n.sliding > 0 || n.zooming > 0);
-        if (o.visible() && !moving && outlined(f->style()) && !f->text().empty() &&
-            !rasters.find(outlinedKey(f->text(), f->style(), f->box(), m))) {
+        if (o.visible() && !moving && !rasters.find(outlinedKey(f->text(), f->style(), f->box(), m))) {
             AheadJob job;
             job.outlined = true;
             job.textValue = f->text();
@@ -1565,9 +1877,11 @@ void Renderer::Impl::readAhead(DisplayObject& o, const Matrix& parent, const sta
 void Renderer::Impl::readSymbol(const stage::SymbolDef& def, const Matrix& m, const stage::SymbolSource* symbols,
                                 int depth) {
     if (depth > 64) return;  // the asset check forbids cycles; this is only a backstop
-    // What is made ahead depends on the scale a symbol is shown at, not on its place.
+    // What is made ahead depends on the scale a symbol is shown at, not on its place...
     uint64_t k = mix(0, &def);
     for (double v : {m.a, m.b, m.c, m.d}) k = mix(k, v);
+    // and, for the graphics kept by content, its sub-pixel place.
+    k = mix(mix(k, static_cast<uint64_t>(subPixel(m.tx))), static_cast<uint64_t>(subPixel(m.ty)));
     if (!walked.insert(k).second) return;
     for (const auto& p : def.placements) {
         Matrix pm = m * p.transform.matrix();
@@ -1578,6 +1892,12 @@ void Renderer::Impl::readSymbol(const stage::SymbolDef& def, const Matrix& m, co
                 break;
             case stage::Placement::Kind::Graphic:
                 for (const auto& s : p.shapes) queueShape(pm, s);
+                if (graphicHash(p.shapes) && graphics.bytes() < kGraphicAhead) {
+                    AheadJob job;
+                    job.shapes = p.shapes;
+                    job.matrix = pm;
+                    ahead.push_back(std::move(job));
+                }
                 break;
             case stage::Placement::Kind::Text: {
                 // Code puts other texts in fields, in every language: open their fonts.
@@ -1589,19 +1909,36 @@ void Renderer::Impl::readSymbol(const stage::SymbolDef& def, const Matrix& m, co
                         job.script = i;
                         ahead.push_back(std::move(job));
                     }
-                if (!p.text.empty() && laidOutKeys.size() < kMaxLaidOut &&
-                    laidOutKeys.insert(layoutKey(p.text, p.textStyle, p.textBox)).second) {
-                    AheadJob job;
-                    job.text = true;
-                    job.textValue = p.text;
-                    job.style = p.textStyle;
-                    job.box = p.textBox;
-                    ahead.push_back(std::move(job));
-                }
+                if (!p.text.empty()) queueLayout(p.text, p.textStyle, p.textBox);
                 break;
             }
         }
     }
+}
+
+void Renderer::Impl::queueLayout(const std::string& text, const stage::TextStyle& style, const Rect& box) {
+    // Only a memory guard: a game shows some hundreds of texts.
+    if (laidOutKeys.size() >= kMaxLayoutKeys) laidOutKeys.clear();
+    if (!laidOutKeys.insert(layoutKey(text, style, box)).second) return;
+    AheadJob job;
+    job.text = true;
+    job.textValue = text;
+    job.style = style;
+    job.box = box;
+    ahead.push_back(std::move(job));
+}
+
+void Renderer::Impl::keepLaidOut(std::string key, std::unique_ptr<FieldLayout> f) {
+    if (!f) return;
+    while (laidOut.size() >= kMaxLaidOut && !laidOutOrder.empty()) {
+        laidOut.erase(laidOutOrder.front());
+        laidOutOrder.pop_front();
+    }
+    if (laidOut.size() >= kMaxLaidOut) return;
+    if (laidOutOrder.size() > 4 * kMaxLaidOut)
+        std::erase_if(laidOutOrder, [&](const std::string& k) { return !laidOut.count(k); });
+    laidOutOrder.push_back(key);
+    laidOut[std::move(key)] = std::move(f);
 }
 
 void Renderer::Impl::queueShape(const Matrix& m, const Shape& s) {
@@ -1636,8 +1973,17 @@ void Renderer::Impl::makeAhead(AheadJob& job) {
     if (job.soft) {
         if (blurs.bytes() >= kBlurAhead) return;
         Rect area;
-        std::string key = blurKey(job.matrix, job.shape, shapeHash(job.shape), shapeInk(job.shape), kStageRect, &area);
-        if (!key.empty() && !blurs.find(key)) blurs.put(key, blurShape(job.matrix, job.shape, area));
+        Matrix m = softPlace(job.matrix);
+        std::string key = blurKey(m, job.shape, shapeHash(job.shape), shapeInk(job.shape), kStageRect, &area);
+        if (!key.empty() && !blurs.find(key)) blurs.put(key, blurShape(m, job.shape, area));
+        return;
+    }
+    if (!job.shapes.empty()) {
+        if (graphics.bytes() >= kGraphicAhead) return;
+        std::string key = graphicKey(graphicHash(job.shapes), job.matrix, graphicArea(job.shapes, job.matrix));
+        Rect area;
+        if (!graphics.find(key))
+            if (SurfacePtr img = drawGraphic(job.shapes, job.matrix, &area)) graphics.put(key, std::move(img));
         return;
     }
     if (job.outlined) {
@@ -1648,12 +1994,12 @@ void Renderer::Impl::makeAhead(AheadJob& job) {
         Rect area = roundOut(job.matrix.mapRect(f->ink));
         if (!area.empty()) rasters.put(key, renderOutlined(*f, job.style, job.matrix, area));
         // The draw that shows it lays it out no more.
-        if (laidOut.size() < kMaxLaidOut) laidOut[layoutKey(job.textValue, job.style, job.box)] = std::move(f);
+        keepLaidOut(layoutKey(job.textValue, job.style, job.box), std::move(f));
         return;
     }
     if (job.text) {
-        if (laidOut.size() < kMaxLaidOut)
-            laidOut[layoutKey(job.textValue, job.style, job.box)] = text.layoutField(job.textValue, job.style, job.box);
+        std::string key = layoutKey(job.textValue, job.style, job.box);
+        if (!laidOut.count(key)) keepLaidOut(std::move(key), text.layoutField(job.textValue, job.style, job.box));
         return;
     }
     std::string key = rasterKey(job.shape, job.w, job.h);
@@ -1672,14 +2018,17 @@ bool Renderer::Impl::prepareParked(DisplayObject& o, const TimeLeft& timeLeft) {
     // Only next to the stage, ready to come in, and only into a part of the budget, so
     // that making ahead never pushes out what is shown.
     bool parked = n.bounds.empty() && !area.empty() && o.filters().empty() && n.stable >= kStableFrames &&
-                  keptWhole(n) && worthSnapshot(o, area) && area.overlaps(kParkedNear) &&
-                  pool->bytes + static_cast<size_t>(area.w * area.h * 4) <= kParkedBudget;
-    if (parked && snapshotValid(n)) return true;
+                  keptWhole(n) && worthSnapshot(o, area) && area.overlaps(kParkedNear);
+    if (parked && snapshotValid(n)) {
+        touch(o);  // still wanted, and its parts, should it change before it comes in
+        return true;
+    }
     bool done = true;
     if (auto* c = dynamic_cast<Clip*>(&o))
         for (const auto& ch : c->children()) done = prepareParked(*ch, timeLeft) && done;
     if (!parked) return done;
     if (!done || !timeLeft()) return false;
+    if (!roomAhead(static_cast<size_t>((area.w + 2) * (area.h + 2) * 4))) return true;
     snapshottingAhead = true;
     makeSnapshot(o, n, true);  // it waits there to come in
     snapshottingAhead = false;
@@ -1719,6 +2068,7 @@ bool Renderer::prepare(stage::Stage& stage, double budgetMs) {
     Impl& im = *impl_;
     if (budgetMs <= 0) return false;  // a late frame has nothing to spare
     // What the stage holds is read again only after a frame was drawn.
+    im.quietCalls = im.walkedFrame == im.frame && !stage.hasChanges() ? im.quietCalls + 1 : 0;
     if (im.walkedFrame != im.frame) {
         im.walkedFrame = im.frame;
         if (Clip* root = stage.root()) im.readAhead(*root, Matrix{}, stage.symbols());
@@ -1745,9 +2095,22 @@ bool Renderer::prepare(stage::Stage& stage, double budgetMs) {
         parked = im.prepareMotion(*root, [&] { return spent() < budgetMs; }) && parked;
     if (Clip* root = stage.root(); root && !stage.hasChanges() && !im.needFull && im.lastStage == &stage)
         parked = im.prepareSliding(*root, [&] { return spent() < budgetMs; }) && parked;
+    // Hidden ones once the stage is quiet, once per drawn frame: each is measured to know.
+    if (Clip* root = stage.root(); root && !stage.hasChanges() && !im.needFull && im.lastStage == &stage &&
+                                   im.quietCalls >= kQuietCalls && im.hiddenFrame != im.frame) {
+        bool hidden = im.prepareHidden(*root, [&] { return spent() < budgetMs; });
+        if (hidden) im.hiddenFrame = im.frame;
+        parked = hidden && parked;
+    }
+    if (Clip* root = stage.root(); root && !stage.hasChanges() && !im.needFull && im.lastStage == &stage)
+        parked = im.prepareResting(*root, im.quietCalls >= kQuietCalls, [&] { return spent() < budgetMs; }) && parked;
     bool done = im.pictures.waitIdle(budgetMs - spent()) && parked;
     keepPictures();
     return done;
+}
+
+void Renderer::readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols) {
+    impl_->readSymbol(root, Matrix{}, symbols, 0);
 }
 
 void Renderer::setBackground(stage::Color c) {

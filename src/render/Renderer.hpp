@@ -21,7 +21,8 @@
 // outlined fields as rasters at their transform and sub-pixel place (made ahead for a
 // screen just built, so its first frame copies them),
 // glyphs and pictures at the pixel size they are shown, soft (blurred) shapes by their
-// content, scale and sub-pixel place (so a room built again finds them made), and glow
+// content and scale, blurred at the nearest whole pixel of their place (so a room built
+// again, or a panel easing between pixels, finds them made), and glow
 // results while their content and scale stay the same. An object whose content stayed
 // the same over two drawn frames is drawn once more into a snapshot and copied from then
 // on, until its content, scale or rotation change; moving it by whole pixels keeps every
@@ -30,7 +31,8 @@
 // While an object slides (its place between pixels changes, from its first step off a
 // snapshot that holds it) its snapshot is copied at the nearest whole pixel instead of
 // being made again, and the first draw after it comes to rest repaints it exactly where
-// it is. Three steps into an eased slide the place it will stop at is known, and
+// it is; a snapshot it needs on the way is made from its parts' own snapshots, copied the
+// same way, and is never taken for its look at rest. Three steps into an eased slide the place it will stop at is known, and
 // prepare() makes its exact view there ahead: the frame it stops in copies that. Snapshots and glows
 // share a memory budget, soft shapes have one of their own, the least recently used
 // going first in each.
@@ -48,10 +50,19 @@
 // Made ahead: prepare() spends a frame's idle time on what the stage may show next, read
 // from the symbols of the clips on it (every frame of them, so the screens and rooms not
 // yet shown too): their pictures and glyphs at the pixel size their placement shows them,
-// their soft shapes, their text fields' layouts, and the fonts of every script in their
-// text styles. Pictures are made on a thread of their own. Objects waiting wholly off the
-// stage (a panel above it) are snapshotted whole, parts first. A frame drawn after
-// prepare() is the same, pixel for pixel, as one drawn without it; it only takes less time.
+// their soft shapes, their vector graphics (kept by content, so a screen built later from
+// the same symbol copies them on its first frame), their text fields' layouts (and those of
+// fields code filled while hidden), and the fonts of every script in their text styles.
+// Pictures are made on a thread of their own. Objects waiting wholly off the stage (a
+// panel above it) are snapshotted whole, parts first; hidden ones (a list, a dialog that
+// code shows, maybe moving it on first) whole, as they would show. Once the stage has been
+// quiet for a few calls, what rests on it is snapshotted too, so that the first frame of a
+// change or of a slide copies the rest; an object at rest that a frame repainted only in
+// part gets its snapshot here rather than in that frame. Made-ahead layers take at most
+// three quarters of the layer budget, pushing out only what was neither drawn nor wanted
+// since the last frame drawn. A frame drawn after prepare() is the same, pixel for pixel,
+// as one drawn without it, but for snapshots laid over what is below them, which round to
+// the nearest level; it only takes less time.
 // One renderer per stage: it consumes the stage's change lists.
 
 #include <memory>
@@ -70,6 +81,8 @@ struct DrawStats {
     int objectsDrawn = 0;
     int rastersBuilt = 0;    // glyphs, pictures, blurs and glows made afresh (cache misses)
     int snapshotsBuilt = 0;  // unchanged objects drawn into a snapshot to be copied from then on
+    int laidOut = 0;         // text fields laid out afresh
+    int copiedAhead = 0;     // vector graphics copied from rasters made ahead by their content
 };
 
 class Renderer {
@@ -88,6 +101,10 @@ public:
     // waits on pictures being made for what is left of it. Reads the stage, changes nothing
     // on it. True when nothing is left to make.
     bool prepare(stage::Stage& stage, double budgetMs);
+
+    // Before the stage holds anything: starts on the pictures a root built from `root`
+    // will show, its first screen first, while the front end is still starting up.
+    void readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols);
 
     // What shows where nothing is drawn; opaque black unless set. The next draw repaints all.
     void setBackground(stage::Color c);

@@ -17,7 +17,7 @@ Game boot(stage::Stage& stage, const platform::Services& services) {
     registerLevels(stage);
 
     Game g;
-    auto shell = std::dynamic_pointer_cast<Mainclass>(stage.buildClass("Mainclass"));
+    auto shell = std::dynamic_pointer_cast<Mainclass>(stage.buildClass(kRootSymbol));
     g.root = shell;
     Mainclass* raw = shell.get();
     g.runningLevel = [raw]() -> stage::DisplayObject* {

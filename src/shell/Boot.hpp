@@ -16,6 +16,9 @@ struct Game {
     std::function<stage::DisplayObject*()> runningLevel;
 };
 
+// The symbol the display root is built from, for a front end that reads it ahead.
+inline constexpr const char* kRootSymbol = "Mainclass";
+
 Game boot(stage::Stage& stage, const platform::Services& services);
 
 }  // namespace shell

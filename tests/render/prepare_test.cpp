@@ -220,6 +220,54 @@ TEST(PrepareParkedTest, APanelAboveTheStageSlidesInFromASnapshotMadeAhead) {
     EXPECT_TRUE(ends[0] == ends[1]) << "made ahead or not, it ends on the same pixels";
 }
 
+// Layers held for screens not shown for a while (hidden here) make way for what is made
+// ahead: a panel above the stage is still snapshotted in idle time and slides in from it.
+TEST(PrepareParkedTest, APanelIsMadeAheadWhereHiddenScreensStillHoldLayers) {
+    Stage stage;
+    auto root = std::make_shared<Clip>();
+    stage.setRoot(root);
+    root->addChild(std::make_shared<Graphic>(std::vector<Shape>{rectShape({0, 0, 1280, 800}, 0x303040)}));
+    std::vector<ClipPtr> screens;
+    for (int i = 0; i < 16; ++i) {
+        auto screen = std::make_shared<Clip>();
+        screen->setY(i % 2 * 400.0);
+        Shape band = rectShape({0, 0, 1280, 400}, 0);
+        band.fill.kind = Paint::Kind::Linear;
+        band.fill.from = {0, 0};
+        band.fill.to = {1280, 400};
+        band.fill.stops = {{0, Color::rgb(0x204060 + i)}, {1, Color::rgb(0x101010)}};
+        screen->addChild(std::make_shared<Graphic>(std::vector<Shape>{band, rectShape({40, 40, 90, 90}, 0xc0a060)}));
+        root->addChild(screen);
+        screens.push_back(screen);
+    }
+    // Something changing every frame keeps the root from being snapshotted over them all.
+    auto ticker = std::make_shared<Graphic>(std::vector<Shape>{rectShape({0, 0, 8, 8}, 0)});
+    root->addChild(ticker);
+    render::Renderer r;
+    r.draw(stage);
+    // Each screen snapshotted, a few a frame: most of the budget.
+    for (int i = 0; i < 20; ++i) {
+        ticker->setShapes({rectShape({0, 0, 8, 8}, 0x010101u * static_cast<uint32_t>(i))});
+        r.fullRepaint(stage);
+    }
+    for (auto& s : screens) s->setVisible(false);
+    auto panel = optionsPanel();
+    panel->setPosition(440, -420.15);
+    root->addChild(panel);
+    // A while later: what is made ahead pushes out only what has not shown for some time.
+    for (int i = 0; i < 40; ++i) {
+        ticker->setShapes({rectShape({0, 0, 8, 8}, 0x020202u * static_cast<uint32_t>(i))});
+        r.fullRepaint(stage);
+    }
+    EXPECT_TRUE(r.prepare(stage, 10000));
+    int built = 0;
+    for (int f = 0; f < 60; ++f) {
+        panel->setY(panel->y() + 9.37);
+        built += r.draw(stage).snapshotsBuilt;
+    }
+    EXPECT_EQ(built, 0) << "not copied from a snapshot made ahead";
+}
+
 // A panel easing to a stop between pixels has its exact look there made ahead while it
 // slides, so the frame it stops in copies that; easing away again, its first step is
 // copied from the snapshot it rests on. Where it stops it is what a fresh repaint shows.
@@ -254,10 +302,16 @@ TEST_F(RenderTest, APanelEasingToAStopFindsItsLookThereMadeAhead) {
         const char* name;
         double y;
         bool firstStepCopied;  // it starts from a snapshot made where it stopped before
+        const char* caption;   // set as it starts, as the panel's sound button is
     };
-    const Leg legs[] = {{"in", 328.35, false}, {"out", -420.15, true}, {"in again", 328.35, true}};
+    const Leg legs[] = {{"in", 328.35, false, nullptr},
+                        {"out", -420.15, true, nullptr},
+                        {"in again", 328.35, true, nullptr},
+                        {"out, its caption changed as it starts", -420.15, false, "Choices"},
+                        {"in, changed back as it starts", 328.35, false, "Options"}};
     for (const auto& leg : legs) {
         SCOPED_TRACE(leg.name);
+        if (leg.caption) dynamic_cast<TextField*>(panel->childAt(1))->setText(leg.caption);
         auto [first, stop] = slideTo(leg.y);
         if (leg.firstStepCopied) {
             EXPECT_EQ(first.snapshotsBuilt + first.rastersBuilt, 0) << "its first step was drawn afresh";
