@@ -177,6 +177,16 @@ const SurfacePtr* RasterCache::find(const std::string& key) {
     return &it->second->surface;
 }
 
+SurfacePtr RasterCache::take(const std::string& key) {
+    auto it = map_.find(key);
+    if (it == map_.end()) return nullptr;
+    SurfacePtr s = std::move(it->second->surface);
+    bytes_ -= it->second->bytes;
+    lru_.erase(it->second);
+    map_.erase(it);
+    return s;
+}
+
 cairo_surface_t* RasterCache::put(const std::string& key, SurfacePtr s) {
     auto it = map_.find(key);
     if (it != map_.end()) {

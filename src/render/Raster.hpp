@@ -45,6 +45,8 @@ public:
     // Null when the key is unknown; an entry may hold a null surface (a raster that failed).
     const SurfacePtr* find(const std::string& key);
     cairo_surface_t* put(const std::string& key, SurfacePtr s);
+    // The entry handed over and forgotten; null when unknown.
+    SurfacePtr take(const std::string& key);
     size_t bytes() const { return bytes_; }
     size_t size() const { return map_.size(); }
 

@@ -58,6 +58,8 @@ constexpr int kSlideFrames = 2;
 // a screen's first frame copies them: kept, and made ahead, up to these many bytes.
 constexpr size_t kGraphicBudget = size_t{12} << 20;
 constexpr size_t kGraphicAhead = size_t{8} << 20;
+// Glowing titles made ahead from the symbols, waiting for the screen that shows them.
+constexpr size_t kGlowBudget = size_t{4} << 20;
 // Soft shapes kept, in bytes (most are coverage only, a byte a pixel).
 constexpr size_t kBlurBudget = size_t{16} << 20;
 // Soft shapes are made ahead only into this much of their budget, so that making ahead
@@ -392,6 +394,7 @@ struct Renderer::Impl {
     // again, or one read ahead, finds them made.
     RasterCache blurs{kBlurBudget};
     RasterCache graphics{kGraphicBudget};
+    RasterCache glows{kGlowBudget};
     stage::Color background = stage::Color::rgb(0x000000);
 
     std::shared_ptr<LayerPool> pool = std::make_shared<LayerPool>();
@@ -422,6 +425,7 @@ struct Renderer::Impl {
         int script = -1;
         bool outlined = false;  // the field `textValue` drawn at `matrix`
         std::vector<Shape> shapes;  // a graphic's, drawn at `matrix`
+        std::vector<stage::GlowFilter> filters;  // the field `textValue` glowing at `matrix`
     };
     std::unordered_set<uint64_t> walked;  // symbols read ahead, by the scale they were read at
     std::deque<AheadJob> ahead;
@@ -619,6 +623,27 @@ std::string outlinedKey(const std::string& text, const stage::TextStyle& st, con
 }
 
 bool outlined(const stage::TextStyle& st) { return st.hasOutline && st.outlineWidth > 0; }
+
+// A glowing field's raster, glow applied, by its text, style, box, filters, transform and
+// where the raster lies relative to the whole pixels of the transform.
+std::string glowKey(const std::string& text, const stage::TextStyle& st, const Rect& box, const Matrix& m,
+                    uint64_t filters, const Rect& area) {
+    LayerKey k = layerKey(m, filters, area);
+    uint64_t h = filters;
+    for (double v : {k.a, k.b, k.c, k.d}) h = mix(h, v);
+    for (const auto& c : {st.color, st.outline})
+        for (double v : {c.r, c.g, c.b, c.a}) h = mix(h, v);
+    std::string key = "glow\x1f" + layoutKey(text, st, box) + "\x1f" + std::to_string(h);
+    for (int64_t v : {k.fx, k.fy, int64_t{k.rx}, int64_t{k.ry}, int64_t{k.w}, int64_t{k.h}})
+        key.append("\x1f").append(std::to_string(v));
+    return key;
+}
+
+// Where a field glowing with `reach` draws its glow raster, as measure() and
+// paintFiltered() have it for one wholly shown.
+Rect glowArea(const Rect& ink, const Matrix& m, int reach) {
+    return roundOut(m.mapRect(ink).inflated(1).inflated(reach)).inflated(reach);
+}
 
 }  // namespace
 
@@ -1258,10 +1283,17 @@ void Renderer::Impl::paintFiltered(DisplayObject& o, Node& n, const Target& t, d
     LayerKey key = layerKey(n.device, mix(n.contentStamp, filtersStamp(filters)), area);
     Layer& layer = n.glow;
     if (!layer.surface || !(layer.key == key)) {
-        ++stats.rastersBuilt;
-        SurfacePtr img = rasterize(o, n, area);
-        if (!img) return;
-        for (const auto& f : filters) applyGlow(img.get(), f);
+        // A glowing title of a screen just built was made ahead from its symbol.
+        SurfacePtr img;
+        auto* field = dynamic_cast<TextField*>(&o);
+        if (field && !n.cut && glows.size() > 0)
+            img = glows.take(glowKey(n.text, n.style, n.box, n.device, filtersStamp(filters), area));
+        if (!img) {
+            ++stats.rastersBuilt;
+            img = rasterize(o, n, area);
+            if (!img) return;
+            for (const auto& f : filters) applyGlow(img.get(), f);
+        }
         keepLayer(n, layer, std::move(img), key);
     }
     layer.used = frame;
@@ -1731,7 +1763,8 @@ bool Renderer::Impl::prepareResting(DisplayObject& o, bool quiet, const TimeLeft
     bool wanted = still && worthSnapshot(o, shown) &&
                   (n.wantSnapshot || (quiet && (!n.cut || keptWhole(n)) && area.w * area.h <= kMaxWholeSnapshot));
     if (wanted) {
-        if (snapshotValid(n)) {
+        // One cut by the edge is wanted whole, not only the part that shows now.
+        if (snapshotValid(n) && (!n.cut || within(area, n.snapshot.at))) {
             n.snapshot.used = frame;
             n.wantSnapshot = false;
             return true;
@@ -1910,6 +1943,15 @@ void Renderer::Impl::readSymbol(const stage::SymbolDef& def, const Matrix& m, co
                         ahead.push_back(std::move(job));
                     }
                 if (!p.text.empty()) queueLayout(p.text, p.textStyle, p.textBox);
+                if (!p.text.empty() && !p.filters.empty()) {
+                    AheadJob job;
+                    job.textValue = p.text;
+                    job.style = p.textStyle;
+                    job.box = p.textBox;
+                    job.matrix = pm;
+                    job.filters = p.filters;
+                    ahead.push_back(std::move(job));
+                }
                 break;
             }
         }
@@ -1976,6 +2018,19 @@ void Renderer::Impl::makeAhead(AheadJob& job) {
         Matrix m = softPlace(job.matrix);
         std::string key = blurKey(m, job.shape, shapeHash(job.shape), shapeInk(job.shape), kStageRect, &area);
         if (!key.empty() && !blurs.find(key)) blurs.put(key, blurShape(m, job.shape, area));
+        return;
+    }
+    if (!job.filters.empty()) {
+        if (glows.bytes() >= kGlowBudget) return;
+        auto f = text.layoutField(job.textValue, job.style, job.box);
+        if (!f || f->ink.empty()) return;
+        Rect area = glowArea(f->ink, job.matrix, filtersReach(job.filters));
+        std::string key = glowKey(job.textValue, job.style, job.box, job.matrix, filtersStamp(job.filters), area);
+        if (glows.find(key) || area.w * area.h > kMaxWholeSnapshot) return;
+        SurfacePtr img = renderOutlined(*f, job.style, job.matrix, area);
+        if (!img) return;
+        for (const auto& g : job.filters) applyGlow(img.get(), g);
+        glows.put(key, std::move(img));
         return;
     }
     if (!job.shapes.empty()) {

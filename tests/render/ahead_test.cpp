@@ -71,8 +71,9 @@ int worstDifference(const render::Renderer& a, const render::Renderer& b) {
     return worst;
 }
 
-// A screen not shown yet (frame 2 of the root) holds three doors; their art, read from the
-// symbols while frame 1 shows, is copied on the frame that first shows them.
+// A screen not shown yet (frame 2 of the root) holds three doors and a glowing title; their
+// art, read from the symbols while frame 1 shows, is copied on the frame that first shows
+// them.
 TEST(KeptGraphicTest, AScreenShownLaterCopiesItsVectorArtMadeAheadFromTheSymbols) {
     Symbols symbols;
     SymbolDef door;
@@ -98,6 +99,25 @@ TEST(KeptGraphicTest, AScreenShownLaterCopiesItsVectorArtMadeAheadFromTheSymbols
         p.transform.y = 200;
         main.placements.push_back(p);
     }
+    // and a glowing, outlined title over them
+    Placement title;
+    title.kind = Placement::Kind::Text;
+    title.first = title.last = 2;
+    title.text = "Lantern House";
+    title.textStyle.size = 64;
+    title.textStyle.bold = true;
+    title.textStyle.color = Color::rgb(0xffd27a);
+    title.textStyle.hasOutline = true;
+    title.textStyle.outline = Color::rgb(0x2a1c10);
+    title.textStyle.outlineWidth = 3;
+    title.textBox = {190, 40, 900, 110};
+    GlowFilter glow;
+    glow.color = Color::rgb(0xffb347);
+    glow.alpha = 0.45;
+    glow.blurX = glow.blurY = 24;
+    glow.strength = 1.2;
+    title.filters = {glow};
+    main.placements.push_back(title);
     symbols.defs["main"] = main;
 
     for (bool prepared : {true, false}) {
@@ -112,7 +132,11 @@ TEST(KeptGraphicTest, AScreenShownLaterCopiesItsVectorArtMadeAheadFromTheSymbols
             EXPECT_TRUE(r.prepare(stage, 10000));
         }
         root->gotoAndStop(2);
-        EXPECT_EQ(r.draw(stage).copiedAhead, prepared ? 3 : 0);
+        auto s = r.draw(stage);
+        EXPECT_EQ(s.copiedAhead, prepared ? 3 : 0);
+        if (prepared) {
+            EXPECT_EQ(s.rastersBuilt, 0) << "the title's glow or outline was made on its frame";
+        }
         render::Renderer fresh;
         fresh.draw(stage);
         EXPECT_LE(worstDifference(r, fresh), kLayered);
