@@ -975,12 +975,13 @@ constexpr double kMaxWholeBlur = double(kWidth) * kHeight;
 
 // A soft shape's key at a whole-pixel place (softPlace): its content, scale and where
 // its raster lies (set in `area`, stage pixels) relative to that place, so that it holds
-// wherever the shape moves by whole pixels. A big one is cut to what can show inside
-// `limit`; the key is empty when nothing of it can.
-std::string blurKey(const Matrix& m, const Shape& s, uint64_t hash, const Rect& ink, const Rect& limit, Rect* area) {
+// wherever the shape moves by whole pixels. A big one (or with `cut`, any) is cut to what
+// can show inside `limit`; the key is empty when nothing of it can.
+std::string blurKey(const Matrix& m, const Shape& s, uint64_t hash, const Rect& ink, const Rect& limit, Rect* area,
+                    bool cut = false) {
     int r = blurRadius(m, s);
     *area = roundOut(m.mapRect(ink));
-    if (area->w * area->h > kMaxWholeBlur) *area = area->intersected(limit.inflated(3 * r));
+    if (cut || area->w * area->h > kMaxWholeBlur) *area = area->intersected(limit.inflated(3 * r));
     if (area->empty()) return {};
     LayerKey k = layerKey(m, hash, *area);
     uint64_t linear = hash;
@@ -1249,7 +1250,8 @@ void Renderer::Impl::paintRaster(const Matrix& m, const Shape& s, const Target& 
 void Renderer::Impl::paintBlurred(Node& n, size_t i, const Shape& s, const Target& t, double alpha) {
     const Matrix m = softPlace(n.device);
     Rect area;
-    std::string key = blurKey(m, s, n.shapeHashes[i], n.shapeInk[i], t.limit, &area);
+    // Zooming, each step is a scale of its own: only what shows is blurred.
+    std::string key = blurKey(m, s, n.shapeHashes[i], n.shapeInk[i], t.limit, &area, n.zooming > 0);
     if (key.empty()) return;
     cairo_surface_t* img;
     SurfacePtr once;
