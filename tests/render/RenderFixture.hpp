@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "render/Renderer.hpp"
@@ -28,6 +30,33 @@ struct Rgb {
 
 inline std::ostream& operator<<(std::ostream& os, const Rgb& c) {
     return os << "rgb(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+// Symbols a test defines by name.
+struct Symbols : SymbolSource {
+    std::map<std::string, SymbolDef> defs;
+    const SymbolDef* findSymbol(const std::string& name) const override {
+        auto it = defs.find(name);
+        return it == defs.end() ? nullptr : &it->second;
+    }
+    const SymbolDef* findClassSymbol(const std::string&) const override { return nullptr; }
+};
+
+inline std::vector<uint32_t> pixelsOf(const render::Renderer& r) {
+    std::vector<uint32_t> out;
+    for (int y = 0; y < r.height(); ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(r.pixels() + static_cast<ptrdiff_t>(y) * r.stride());
+        out.insert(out.end(), row, row + r.width());
+    }
+    return out;
+}
+
+inline int worstChannelDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    int worst = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        for (int shift = 0; shift < 32; shift += 8)
+            worst = std::max(worst, std::abs(int((a[i] >> shift) & 0xff) - int((b[i] >> shift) & 0xff)));
+    return worst;
 }
 
 inline Shape rectShape(Rect box, uint32_t rgb) {

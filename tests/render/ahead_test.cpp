@@ -2,8 +2,6 @@
 // screen's vector art, hidden lists and dialogs, what rests on a quiet stage. Each frame
 // that uses it looks as a fresh repaint does.
 
-#include <map>
-
 #include "RenderFixture.hpp"
 #include "stage/Clip.hpp"
 
@@ -46,29 +44,12 @@ std::vector<Shape> doorShapes() {
 
 Shape wallShape() { return rectShape({0, 0, 1280, 800}, 0x303040); }
 
-struct Symbols : SymbolSource {
-    std::map<std::string, SymbolDef> defs;
-    const SymbolDef* findSymbol(const std::string& name) const override {
-        auto it = defs.find(name);
-        return it == defs.end() ? nullptr : &it->second;
-    }
-    const SymbolDef* findClassSymbol(const std::string&) const override { return nullptr; }
-};
-
 // Copied from a raster, shapes overlapping at their antialiased edges come out a few
 // levels off the same shapes drawn straight onto the stage.
 constexpr int kLayered = 4;
 
 int worstDifference(const render::Renderer& a, const render::Renderer& b) {
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        auto* pa = reinterpret_cast<const uint32_t*>(a.pixels() + static_cast<ptrdiff_t>(y) * a.stride());
-        auto* pb = reinterpret_cast<const uint32_t*>(b.pixels() + static_cast<ptrdiff_t>(y) * b.stride());
-        for (int x = 0; x < a.width(); ++x)
-            for (int shift = 0; shift < 32; shift += 8)
-                worst = std::max(worst, std::abs(int((pa[x] >> shift) & 0xff) - int((pb[x] >> shift) & 0xff)));
-    }
-    return worst;
+    return worstChannelDifference(pixelsOf(a), pixelsOf(b));
 }
 
 // A screen not shown yet (frame 2 of the root) holds three doors and a glowing title; their

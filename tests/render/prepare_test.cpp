@@ -17,15 +17,6 @@
 namespace rendertest {
 namespace {
 
-struct Symbols : SymbolSource {
-    std::map<std::string, SymbolDef> defs;
-    const SymbolDef* findSymbol(const std::string& name) const override {
-        auto it = defs.find(name);
-        return it == defs.end() ? nullptr : &it->second;
-    }
-    const SymbolDef* findClassSymbol(const std::string&) const override { return nullptr; }
-};
-
 Placement graphic(int first, int last, std::vector<Shape> shapes, Transform tf = {}) {
     Placement p;
     p.kind = Placement::Kind::Graphic;
@@ -97,15 +88,6 @@ struct PrepareTest : ::testing::Test {
         stage.setRoot(root);
         return root;
     }
-
-    std::vector<uint32_t> pixels(const render::Renderer& r) const {
-        std::vector<uint32_t> out;
-        for (int y = 0; y < r.height(); ++y) {
-            auto* row = reinterpret_cast<const uint32_t*>(r.pixels() + static_cast<ptrdiff_t>(y) * r.stride());
-            out.insert(out.end(), row, row + r.width());
-        }
-        return out;
-    }
 };
 
 TEST_F(PrepareTest, AScreenNotShownYetIsMadeAheadAndDrawsTheSame) {
@@ -118,12 +100,12 @@ TEST_F(PrepareTest, AScreenNotShownYetIsMadeAheadAndDrawsTheSame) {
     root->gotoAndStop(2);
     auto s = ahead.draw(stage);
     EXPECT_EQ(s.rastersBuilt, 0) << "the picture and the glyph were made ahead, at the size they show";
-    auto prepared = pixels(ahead);
+    auto prepared = pixelsOf(ahead);
 
     render::Renderer fresh(dir.string());
     fresh.draw(stage);
     EXPECT_GT(fresh.fullRepaint(stage).objectsDrawn, 0);
-    EXPECT_TRUE(prepared == pixels(fresh)) << "a prepared frame draws the same pixels as a fresh one";
+    EXPECT_TRUE(prepared == pixelsOf(fresh)) << "a prepared frame draws the same pixels as a fresh one";
 }
 
 TEST_F(PrepareTest, NoTimeLeftMakesNothingAndChangesNothing) {
@@ -135,23 +117,6 @@ TEST_F(PrepareTest, NoTimeLeftMakesNothingAndChangesNothing) {
     EXPECT_EQ(r.draw(stage).regions, 0);
     root->gotoAndStop(2);
     EXPECT_GT(r.draw(stage).rastersBuilt, 0);
-}
-
-std::vector<uint32_t> pixelsOf(const render::Renderer& r) {
-    std::vector<uint32_t> out;
-    for (int y = 0; y < r.height(); ++y) {
-        auto* row = reinterpret_cast<const uint32_t*>(r.pixels() + static_cast<ptrdiff_t>(y) * r.stride());
-        out.insert(out.end(), row, row + r.width());
-    }
-    return out;
-}
-
-int worstChannelDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-    int worst = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        for (int shift = 0; shift < 32; shift += 8)
-            worst = std::max(worst, std::abs(int((a[i] >> shift) & 0xff) - int((b[i] >> shift) & 0xff)));
-    return worst;
 }
 
 // A board with a soft shadow and a title, as the options panel is drawn.
