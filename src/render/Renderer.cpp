@@ -71,7 +71,7 @@ constexpr Rect kParkedNear{-stage::Stage::kWidth / 2, -stage::Stage::kHeight / 2
                            stage::Stage::kHeight * 2};
 // Layers made ahead stop where the pool holds this much, short of the budget, so that a
 // frame drawn next has room for what it makes without pushing out what it shows.
-constexpr size_t kAheadBudget = kLayerBudget / 4 * 3;
+constexpr size_t kAheadBudget = kLayerBudget / 2;
 // A layer neither drawn nor wanted for this many drawn frames may give way to one made ahead.
 constexpr uint64_t kStaleFrames = 30;
 // The stage is at rest after this many prepare() calls with no frame drawn in between.
@@ -489,7 +489,8 @@ struct Renderer::Impl {
     // push out each other, or what a zoom is drawn from, they would be made again and
     // again.
     bool roomAhead(size_t bytes) {
-        return bytes <= kAheadBudget && evictOld(kAheadBudget - bytes, frame > kStaleFrames ? frame - kStaleFrames : 0);
+        uint64_t stale = frame > kStaleFrames ? frame - kStaleFrames : 0;
+        return bytes <= kAheadBudget && evictOld(kAheadBudget - bytes, stale);
     }
     bool roomFor(size_t bytes, size_t cap) { return bytes <= cap && evictOld(cap - bytes, frame); }
 

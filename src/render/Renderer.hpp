@@ -32,10 +32,10 @@
 // snapshot that holds it) its snapshot is copied at the nearest whole pixel instead of
 // being made again, and the first draw after it comes to rest repaints it exactly where
 // it is; a snapshot it needs on the way is made from its parts' own snapshots, copied the
-// same way, and is never taken for its look at rest. Three steps into an eased slide the place it will stop at is known, and
-// prepare() makes its exact view there ahead: the frame it stops in copies that. Snapshots and glows
-// share a memory budget, soft shapes have one of their own, the least recently used
-// going first in each.
+// same way, and is never taken for its look at rest. Three steps into an eased slide the
+// place it will stop at is known, and prepare() makes its exact view there ahead: the
+// frame it stops in copies that. Snapshots and glows share a memory budget, soft shapes
+// have one of their own, the least recently used going first in each.
 //
 // Zooming: while a big object's scale or rotation changes frame after frame, it is drawn
 // from rasters of it, bilinear filtered: a raster of all of it at a modest scale (made
@@ -59,10 +59,10 @@
 // quiet for a few calls, what rests on it is snapshotted too, so that the first frame of a
 // change or of a slide copies the rest; an object at rest that a frame repainted only in
 // part gets its snapshot here rather than in that frame. Made-ahead layers take at most
-// three quarters of the layer budget, pushing out only what was neither drawn nor wanted
-// since the last frame drawn. A frame drawn after prepare() is the same, pixel for pixel,
-// as one drawn without it, but for snapshots laid over what is below them, which round to
-// the nearest level; it only takes less time.
+// half of the layer budget, pushing out only what was neither drawn nor wanted for a
+// while (the rasters a zoom moves from last). A frame drawn after prepare() is the same,
+// pixel for pixel, as one drawn without it, but for snapshots laid over what is below
+// them, which round to the nearest level; it only takes less time.
 // One renderer per stage: it consumes the stage's change lists.
 
 #include <memory>

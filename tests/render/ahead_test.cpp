@@ -217,7 +217,8 @@ TEST(RestingTest, CardsOnAQuietStageSlideOffFromSnapshotsMadeWhileQuiet) {
             auto card = std::make_shared<Clip>();
             card->setX(i * 400.0);
             card->addChild(std::make_shared<Graphic>(doorShapes()));
-            card->addChild(std::make_shared<TextField>("Level " + std::to_string(i + 1), style, Rect{30, 342, 180, 44}));
+            auto caption = "Level " + std::to_string(i + 1);
+            card->addChild(std::make_shared<TextField>(caption, style, Rect{30, 342, 180, 44}));
             strip->addChild(card);
         }
         render::Renderer r;
