@@ -1355,9 +1355,11 @@ SurfacePtr Renderer::Impl::rasterize(DisplayObject& o, Node& n, const Rect& area
     if (!img) return img;
     cairo_t* lc = cairo_create(img.get());
     std::vector<Rect> cull{area};
-    // Past the stage edge only when the raster reaches there (an object kept whole).
+    // Its parts by all they cover where it is cut, by the stage edge or by a clip around it
+    // (an icon waiting outside the tray's window): the raster holds all of it, and what
+    // shows of it is cut when it is copied.
     Target t{lc, static_cast<int>(area.x), static_cast<int>(area.y), &cull, true, kStageRect.united(area)};
-    t.whole = !within(area, kStageRect);
+    t.whole = n.cut || !within(area, kStageRect);
     paintContent(o, n, t, 1.0);
     cairo_destroy(lc);
     return img;

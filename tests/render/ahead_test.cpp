@@ -294,6 +294,26 @@ TEST_F(RenderTest, ASnapshotMadeOnTheMoveFromItsPartsIsNotTakenForItsLookAtRest)
     EXPECT_EQ(pixelsOffFromFresh(kLayered), 0);
 }
 
+// An item's icon waiting outside the tray's window (cut away by the tray's clip, though
+// on the stage) is snapshotted whole in idle time; moved into the window when the tray
+// packs, it shows whole.
+TEST_F(RenderTest, AnIconWaitingOutsideATraysWindowShowsWhenMovedIntoIt) {
+    addShapes(*root, {wallShape()});
+    auto tray = addClip(*root, 200, 650);
+    tray->setClipRect(Rect{0, 0, 480, 120});
+    addShapes(*tray, {rectShape({0, 0, 480, 120}, 0x3a2a1c)});
+    auto icon = addClip(*tray, 600, 20);
+    addShapes(*icon, doorShapes());
+    icon->setScale(0.2);
+    renderer.draw(stage);
+    for (int i = 0; i < 3; ++i) renderer.fullRepaint(stage);
+    renderer.prepare(stage, 10000);
+    icon->setX(380);
+    renderer.draw(stage);
+    EXPECT_GT(inkIn({580, 670, 50, 80}), 0);
+    EXPECT_EQ(pixelsOffFromFresh(kLayered), 0) << "the icon did not show where it came in";
+}
+
 // A lone soft shape easing between pixels is blurred once: it is blurred at the nearest
 // whole pixel of its place, which is where a fresh repaint puts it too.
 TEST_F(RenderTest, ASoftShapeMovedByPartsOfAPixelIsBlurredOnce) {
