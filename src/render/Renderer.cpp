@@ -1804,6 +1804,7 @@ bool Renderer::Impl::prepareHidden(DisplayObject& o, const TimeLeft& timeLeft) {
 template <class TimeLeft>
 bool Renderer::Impl::snapshotHidden(DisplayObject& o, const Matrix& parent, const TimeLeft& timeLeft) {
     if (!dynamic_cast<Clip*>(&o) || !o.filters().empty()) return true;
+    if (!timeLeft()) return false;  // measuring it is work too: a room holds many hidden things
     Node& n = node(o);
     std::vector<Placed> kept = keepPlaced(o);
     probing = true;
@@ -1812,14 +1813,11 @@ bool Renderer::Impl::snapshotHidden(DisplayObject& o, const Matrix& parent, cons
     probeShown = nullptr;
     probing = false;
     Rect area = roundOut(n.whole).inflated(1);
-    bool done = true;
     // Wherever it waits: code may move it onto the stage as it shows it.
     if (!area.empty() && keptWhole(n) && worthSnapshot(o, area)) {
         LayerKey key = layerKey(n.device, n.contentStamp, area);
         if (n.snapshot.surface && n.snapshot.key == key) {
             n.snapshot.used = frame;
-        } else if (!timeLeft()) {
-            done = false;
         } else if (roomAhead(static_cast<size_t>(area.w * area.h * 4))) {
             // Its soft shapes are kept too: when a part of it changes, the rest is drawn.
             SurfacePtr img = rasterize(o, n, area);
@@ -1836,7 +1834,7 @@ bool Renderer::Impl::snapshotHidden(DisplayObject& o, const Matrix& parent, cons
         }
     }
     putBack(kept);
-    return done;
+    return true;
 }
 
 // ---- made ahead ----
