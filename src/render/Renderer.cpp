@@ -231,16 +231,21 @@ uint64_t graphicHash(const std::vector<Shape>& shapes) {
     return costly && h ? h : 0;
 }
 
-// A kept graphic's key: its content, its transform down to the sub-pixel place, and its
-// raster's place relative to the whole pixels of the transform.
-std::string graphicKey(uint64_t hash, const Matrix& m, const Rect& area) {
-    LayerKey k = layerKey(m, hash, area);
-    uint64_t h = hash;
+// A raster kept by content: `prefix` and `content`, the linear part of the transform, where
+// the raster lies relative to the whole pixels of the transform and, with `subPixel`, the
+// place between pixels; a whole-pixel move keeps it.
+std::string contentKey(const std::string& prefix, uint64_t content, const LayerKey& k, bool subPixel) {
+    uint64_t h = content;
     for (double v : {k.a, k.b, k.c, k.d}) h = mix(h, v);
-    std::string key = std::to_string(h);
-    for (int64_t v : {k.fx, k.fy, int64_t{k.rx}, int64_t{k.ry}, int64_t{k.w}, int64_t{k.h}})
-        key.append("\x1f").append(std::to_string(v));
+    std::string key = prefix + std::to_string(h);
+    if (subPixel) key.append("\x1f").append(std::to_string(k.fx)).append(",").append(std::to_string(k.fy));
+    for (int v : {k.rx, k.ry, k.w, k.h}) key.append("\x1f").append(std::to_string(v));
     return key;
+}
+
+// A kept graphic's key: its content, its transform down to the sub-pixel place.
+std::string graphicKey(uint64_t hash, const Matrix& m, const Rect& area) {
+    return contentKey({}, hash, layerKey(m, hash, area), true);
 }
 
 // Bytes held in layers by one renderer and the nodes it made.
@@ -629,15 +634,10 @@ bool outlined(const stage::TextStyle& st) { return st.hasOutline && st.outlineWi
 // where the raster lies relative to the whole pixels of the transform.
 std::string glowKey(const std::string& text, const stage::TextStyle& st, const Rect& box, const Matrix& m,
                     uint64_t filters, const Rect& area) {
-    LayerKey k = layerKey(m, filters, area);
     uint64_t h = filters;
-    for (double v : {k.a, k.b, k.c, k.d}) h = mix(h, v);
-    for (const auto& c : {st.color, st.outline})
+    for (const auto& c : {st.color, st.outline})  // the layout's key leaves its colours out
         for (double v : {c.r, c.g, c.b, c.a}) h = mix(h, v);
-    std::string key = "glow\x1f" + layoutKey(text, st, box) + "\x1f" + std::to_string(h);
-    for (int64_t v : {k.fx, k.fy, int64_t{k.rx}, int64_t{k.ry}, int64_t{k.w}, int64_t{k.h}})
-        key.append("\x1f").append(std::to_string(v));
-    return key;
+    return contentKey("glow\x1f" + layoutKey(text, st, box) + "\x1f", h, layerKey(m, filters, area), true);
 }
 
 // Where a field glowing with `reach` draws its glow raster, as measure() and
@@ -984,13 +984,7 @@ std::string blurKey(const Matrix& m, const Shape& s, uint64_t hash, const Rect& 
     *area = roundOut(m.mapRect(ink));
     if (cut || area->w * area->h > kMaxWholeBlur) *area = area->intersected(limit.inflated(3 * r));
     if (area->empty()) return {};
-    LayerKey k = layerKey(m, hash, *area);
-    uint64_t linear = hash;
-    for (double v : {k.a, k.b, k.c, k.d}) linear = mix(linear, v);
-    std::string key = std::to_string(linear);
-    for (int64_t v : {int64_t{k.rx}, int64_t{k.ry}, int64_t{k.w}, int64_t{k.h}})
-        key.append("\x1f").append(std::to_string(v));
-    return key;
+    return contentKey({}, hash, layerKey(m, hash, *area), false);
 }
 
 SurfacePtr blurShape(const Matrix& m, const Shape& s, const Rect& area) {
