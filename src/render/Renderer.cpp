@@ -512,6 +512,8 @@ struct Renderer::Impl {
     bool keptWhole(const Node& n) const;
     // `toSlide`: with a pixel more all round, for copying off its place.
     bool makeSnapshot(DisplayObject& o, Node& n, bool toSlide);
+    // `img` becomes its snapshot of `area` (stage pixels) at its place now.
+    void keepSnapshot(Node& n, SurfacePtr img, const Rect& area);
     // False when time ran out before all was made.
     template <class TimeLeft>
     bool prepareParked(DisplayObject& o, const TimeLeft& timeLeft);
@@ -1418,17 +1420,20 @@ bool Renderer::Impl::makeSnapshot(DisplayObject& o, Node& n, bool toSlide) {
     bool inexact = composedShifted;
     composing = composedShifted = false;
     if (!img) return false;
+    keepSnapshot(n, std::move(img), area);
+    n.snapshot.inexact = inexact;
+    return true;
+}
+
+void Renderer::Impl::keepSnapshot(Node& n, SurfacePtr img, const Rect& area) {
     cairo_surface_flush(img.get());
     bool opaque = everyPixelOpaque(img.get());
-    Layer& layer = n.snapshot;
-    keepLayer(n, layer, std::move(img), layerKey(n.device, n.contentStamp, area));
+    keepLayer(n, n.snapshot, std::move(img), layerKey(n.device, n.contentStamp, area));
+    n.snapshot.opaque = opaque;
+    n.snapshot.tx = n.device.tx;
+    n.snapshot.ty = n.device.ty;
+    n.snapshot.at = area;
     n.snapshotDrift = 0;
-    layer.opaque = opaque;
-    layer.inexact = inexact;
-    layer.tx = n.device.tx;
-    layer.ty = n.device.ty;
-    layer.at = area;
-    return true;
 }
 
 // The snapshot made at another sub-pixel place, moved by whole pixels, if it still holds
@@ -1557,14 +1562,7 @@ bool Renderer::Impl::takeSettled(DisplayObject& o, Node& n) {
         cairo_set_source_surface(cr, s.surface.get(), n.settleArea.x - area.x, n.settleArea.y - area.y);
         cairo_paint(cr);
         cairo_destroy(cr);
-        cairo_surface_flush(img.get());
-        bool opaque = everyPixelOpaque(img.get());
-        keepLayer(n, n.snapshot, std::move(img), layerKey(n.device, n.contentStamp, area));
-        n.snapshot.opaque = opaque;
-        n.snapshot.tx = n.device.tx;
-        n.snapshot.ty = n.device.ty;
-        n.snapshot.at = area;
-        n.snapshotDrift = 0;
+        keepSnapshot(n, std::move(img), area);
         n.approx = false;  // shown exactly where it stopped, in the frame it stopped in
     }
     pool->bytes -= s.bytes;
@@ -1814,17 +1812,7 @@ bool Renderer::Impl::snapshotHidden(DisplayObject& o, const Matrix& parent, cons
             n.snapshot.used = frame;
         } else if (roomAhead(static_cast<size_t>(area.w * area.h * 4))) {
             // Its soft shapes are kept too: when a part of it changes, the rest is drawn.
-            SurfacePtr img = rasterize(o, n, area);
-            if (img) {
-                cairo_surface_flush(img.get());
-                bool opaque = everyPixelOpaque(img.get());
-                keepLayer(n, n.snapshot, std::move(img), key);
-                n.snapshot.opaque = opaque;
-                n.snapshot.tx = n.device.tx;
-                n.snapshot.ty = n.device.ty;
-                n.snapshot.at = area;
-                n.snapshotDrift = 0;
-            }
+            if (SurfacePtr img = rasterize(o, n, area)) keepSnapshot(n, std::move(img), area);
         }
     }
     putBack(kept);
