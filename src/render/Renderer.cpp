@@ -902,7 +902,7 @@ bool Renderer::Impl::evictOld(size_t target, uint64_t before) {
     std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? b.first : a.second->used < b.second->used;
     });
-    for (auto [zoom, l] : old) {
+    for (auto [forZoom, l] : old) {
         if (pool->bytes <= target) break;
         pool->bytes -= l->bytes;
         l->bytes = 0;
@@ -1032,6 +1032,12 @@ bool worthSnapshot(const DisplayObject& o, const Rect& shown) {
     if (auto* g = dynamic_cast<const Graphic*>(&o))
         return g->shapes().size() > 1 || (g->shapes().size() == 1 && !cheapToDraw(g->shapes()[0]));
     return true;
+}
+
+// Where a layer made at another place between pixels lies once moved by whole pixels to
+// near the place `m` puts it.
+Rect shiftedTo(const Layer& l, const Matrix& m) {
+    return {l.at.x + std::round(m.tx - l.tx), l.at.y + std::round(m.ty - l.ty), l.at.w, l.at.h};
 }
 
 // Whether a rectangle of an object's space lands on whole stage pixels.
@@ -1400,8 +1406,7 @@ void Renderer::Impl::paintSnapshot(DisplayObject& o, Node& n, const Target& t, d
         return;
     }
     // Made at its sub-pixel place, maybe whole pixels away (made ahead where it waited).
-    Rect at{layer.at.x + std::round(n.device.tx - layer.tx), layer.at.y + std::round(n.device.ty - layer.ty),
-            layer.at.w, layer.at.h};
+    Rect at = shiftedTo(layer, n.device);
     cairo_save(t.cr);
     clipToPixels(t, shown);
     blit(t, layer.surface.get(), at, alpha, layer.opaque);
@@ -1443,13 +1448,13 @@ bool Renderer::Impl::shiftedSnapshotFits(const Node& n, const Rect& need) const 
     if (!l.surface || l.key.stamp != n.contentStamp || l.key.a != n.device.a || l.key.b != n.device.b ||
         l.key.c != n.device.c || l.key.d != n.device.d)
         return false;
-    Rect at{l.at.x + std::round(n.device.tx - l.tx), l.at.y + std::round(n.device.ty - l.ty), l.at.w, l.at.h};
+    Rect at = shiftedTo(l, n.device);
     return within(need, at);
 }
 
 void Renderer::Impl::paintShifted(Node& n, const Target& t, double alpha) {
     Layer& l = n.snapshot;
-    Rect at{l.at.x + std::round(n.device.tx - l.tx), l.at.y + std::round(n.device.ty - l.ty), l.at.w, l.at.h};
+    Rect at = shiftedTo(l, n.device);
     l.used = frame;
     n.approx = true;
     settling = true;
@@ -2128,22 +2133,23 @@ bool Renderer::prepare(stage::Stage& stage, double budgetMs) {
         im.makeAhead(job);
     }
     if (!im.ahead.empty()) return false;
+    // What follows works from what the last draw measured: only while that is what shows.
     bool parked = true;
-    if (Clip* root = stage.root(); root && !stage.hasChanges() && !im.needFull && im.lastStage == &stage)
-        parked = im.prepareParked(*root, [&] { return spent() < budgetMs; });
-    if (Clip* root = stage.root(); root && !stage.hasChanges() && !im.needFull && im.lastStage == &stage)
-        parked = im.prepareMotion(*root, [&] { return spent() < budgetMs; }) && parked;
-    if (Clip* root = stage.root(); root && !stage.hasChanges() && !im.needFull && im.lastStage == &stage)
-        parked = im.prepareSliding(*root, [&] { return spent() < budgetMs; }) && parked;
-    // Hidden ones once the stage is quiet, once per drawn frame: each is measured to know.
-    if (Clip* root = stage.root(); root && !stage.hasChanges() && !im.needFull && im.lastStage == &stage &&
-                                   im.quietCalls >= kQuietCalls && im.hiddenFrame != im.frame) {
-        bool hidden = im.prepareHidden(*root, [&] { return spent() < budgetMs; });
-        if (hidden) im.hiddenFrame = im.frame;
-        parked = hidden && parked;
+    Clip* root = stage.root();
+    if (root && !stage.hasChanges() && !im.needFull && im.lastStage == &stage) {
+        auto timeLeft = [&] { return spent() < budgetMs; };
+        bool quiet = im.quietCalls >= kQuietCalls;
+        parked = im.prepareParked(*root, timeLeft);
+        parked = im.prepareMotion(*root, timeLeft) && parked;
+        parked = im.prepareSliding(*root, timeLeft) && parked;
+        // Hidden ones once the stage is quiet, once per drawn frame: each is measured to know.
+        if (quiet && im.hiddenFrame != im.frame) {
+            bool hidden = im.prepareHidden(*root, timeLeft);
+            if (hidden) im.hiddenFrame = im.frame;
+            parked = hidden && parked;
+        }
+        parked = im.prepareResting(*root, quiet, timeLeft) && parked;
     }
-    if (Clip* root = stage.root(); root && !stage.hasChanges() && !im.needFull && im.lastStage == &stage)
-        parked = im.prepareResting(*root, im.quietCalls >= kQuietCalls, [&] { return spent() < budgetMs; }) && parked;
     bool done = im.pictures.waitIdle(budgetMs - spent()) && parked;
     keepPictures();
     return done;

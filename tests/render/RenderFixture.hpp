@@ -67,6 +67,17 @@ inline Shape rectShape(Rect box, uint32_t rgb) {
     return s;
 }
 
+// A soft black rounded rectangle: the shadow under a panel or a plate.
+inline Shape softShadow(Rect box, double radius, double alpha, double blur) {
+    Shape s;
+    s.kind = Shape::Kind::RoundRect;
+    s.box = box;
+    s.radius = radius;
+    s.fill = Paint::solid(Color::rgb(0x000000, alpha));
+    s.blur = blur;
+    return s;
+}
+
 // A stage with an empty root clip and a renderer; the background is opaque black.
 struct RenderTest : ::testing::Test {
     Stage stage;

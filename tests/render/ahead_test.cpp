@@ -133,12 +133,7 @@ struct HiddenListTest : RenderTest {
     HiddenListTest() {
         addShapes(*root, {wallShape()});
         list = addClip(*root, 100, 0);
-        Shape shadow;
-        shadow.kind = Shape::Kind::RoundRect;
-        shadow.box = {4, 6, 300, 50};
-        shadow.radius = 10;
-        shadow.fill = Paint::solid(Color::rgb(0x000000, 0.5));
-        shadow.blur = 6;
+        Shape shadow = softShadow({4, 6, 300, 50}, 10, 0.5, 6);
         Shape plate = shadow;
         plate.box = {0, 0, 300, 50};
         plate.blur = 0;

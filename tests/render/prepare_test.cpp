@@ -122,12 +122,7 @@ TEST_F(PrepareTest, NoTimeLeftMakesNothingAndChangesNothing) {
 // A board with a soft shadow and a title, as the options panel is drawn.
 ClipPtr optionsPanel() {
     auto panel = std::make_shared<Clip>();
-    Shape shadow;
-    shadow.kind = Shape::Kind::RoundRect;
-    shadow.box = {6, 12, 400, 300};
-    shadow.radius = 12;
-    shadow.fill = Paint::solid(Color::rgb(0x000000, 0.6));
-    shadow.blur = 10;
+    Shape shadow = softShadow({6, 12, 400, 300}, 12, 0.6, 10);
     Shape board = rectShape({0, 0, 400, 300}, 0);
     board.fill.kind = Paint::Kind::Radial;
     board.fill.from = board.fill.to = {200, 150};
