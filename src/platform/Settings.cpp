@@ -27,13 +27,20 @@ Settings placeholderSettings() {
 
 namespace {
 
+// A message is one line of the log, whatever a key in the file holds.
+std::string oneLine(std::string s) {
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+    return s;
+}
+
 // Reads one settings document over the built-in values, overriding each value that is
 // present and right; says why for every one that is not.
 class Reader {
 public:
     Reader(const std::string& source, std::vector<std::string>& messages) : source_(source), messages_(messages) {}
 
-    void say(const std::string& what) { messages_.push_back("settings: " + source_ + ": " + what); }
+    void say(const std::string& what) { messages_.push_back(oneLine("settings: " + source_ + ": " + what)); }
 
     // The member `key` of `obj`, or null (reported) when it is missing or not of `type`.
     const json* member(const json& obj, const std::string& path, const char* key, json::value_t type,
@@ -139,25 +146,51 @@ std::string position(const std::string& text, std::size_t byte) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-// The parser's own words without its "[json.exception...] parse error at ...: " prefix.
-std::string reason(const json::parse_error& e) {
+// The library's own words without its "[json.exception...] parse error at ...: " prefix.
+std::string reason(const json::exception& e) {
     std::string what = e.what();
-    auto colon = what.find(": ", what.find(']'));
-    return colon == std::string::npos ? what : what.substr(colon + 2);
+    auto close = what.find(']');
+    if (close == std::string::npos) return what;
+    auto colon = what.find(": ", close);
+    if (colon != std::string::npos && what.compare(close + 1, 13, " parse error ") == 0) return what.substr(colon + 2);
+    return what.substr(what.find_first_not_of(' ', close + 1));
 }
+
+Settings readDocument(const json& doc, const std::string& source, std::vector<std::string>& messages);
 
 }  // namespace
 
 Settings parseSettings(const std::string& text, const std::string& source, std::vector<std::string>& messages) {
-    Settings s = placeholderSettings();
     json doc;
     try {
         doc = json::parse(text);
     } catch (const json::parse_error& e) {
-        messages.push_back("settings: " + source + " is not valid JSON at " + position(text, e.byte) + " (" +
-                           reason(e) + "); using the built-in placeholders");
-        return s;
+        messages.push_back(oneLine("settings: " + source + " is not valid JSON at " + position(text, e.byte) + " (" +
+                                   reason(e) + "); using the built-in placeholders"));
+        return placeholderSettings();
+    } catch (const json::exception& e) {
+        // Numbers out of range and the like: the file is read whole or not at all.
+        messages.push_back(oneLine("settings: " + source + " cannot be read (" + reason(e) +
+                                   "); using the built-in placeholders"));
+        return placeholderSettings();
     }
+    // Whatever else the library might throw while the document is read, the game starts.
+    std::vector<std::string> read;
+    try {
+        Settings s = readDocument(doc, source, read);
+        messages.insert(messages.end(), read.begin(), read.end());
+        return s;
+    } catch (const json::exception& e) {
+        messages.push_back(oneLine("settings: " + source + " cannot be read (" + reason(e) +
+                                   "); using the built-in placeholders"));
+        return placeholderSettings();
+    }
+}
+
+namespace {
+
+Settings readDocument(const json& doc, const std::string& source, std::vector<std::string>& messages) {
+    Settings s = placeholderSettings();
     Reader r(source, messages);
     if (!doc.is_object()) {
         r.say("the top level should be an object; using the built-in placeholders");
@@ -201,12 +234,14 @@ Settings parseSettings(const std::string& text, const std::string& source, std::
     return s;
 }
 
+}  // namespace
+
 Settings loadSettings(const std::filesystem::path& file, std::vector<std::string>& messages) {
     std::error_code ec;
     std::ifstream in(file, std::ios::binary);
     if (!in || std::filesystem::is_directory(file, ec)) {
         const char* why = std::filesystem::exists(file, ec) ? "cannot be read" : "does not exist";
-        messages.push_back("settings: " + file.string() + " " + why + "; using the built-in placeholders");
+        messages.push_back(oneLine("settings: " + file.string() + " " + why + "; using the built-in placeholders"));
         return placeholderSettings();
     }
     std::ostringstream text;

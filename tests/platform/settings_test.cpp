@@ -180,5 +180,42 @@ TEST(Settings, ATopLevelThatIsNotAnObjectFallsBack) {
     EXPECT_NE(messages[0].find("top level"), std::string::npos) << messages[0];
 }
 
+TEST(Settings, AnyErrorOfTheJsonReaderFallsBackInOneLine) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a number too large alone", "1e400"},
+        {"a number too large inside", R"({"adverts": {"bannerEnabled": 1e400}, "pages": {}})"},
+        {"a number too small", R"({"walkthroughs": [-1e400]})"},
+        {"an integer too large", R"({"moreGames": {"icons": {"a": 1e99999}}})"},
+        {"invalid UTF-8 in a string", "{\"pages\": {\"store\": \"\xff\xfe\"}}"},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto file = dir.path() / "settings.json";
+        writeBytes(file, c.text);
+        std::vector<std::string> messages;
+        EXPECT_EQ(loadSettings(file, messages), placeholderSettings());
+        ASSERT_EQ(messages.size(), 1u) << joined(messages);
+        EXPECT_NE(messages[0].find(file.string()), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find("placeholders"), std::string::npos) << messages[0];
+        EXPECT_EQ(messages[0].find("json.exception"), std::string::npos) << messages[0];
+        EXPECT_EQ(messages[0].find('\n'), std::string::npos) << messages[0];
+    }
+}
+
+TEST(Settings, EveryMessageIsOneLine) {
+    json doc = validDocument();
+    doc["pages"]["two\nlines"] = "x";
+    doc["pages"]["store"] = "https://shop.test/\nnext";
+    std::vector<std::string> messages;
+    parse(doc, messages);
+    ASSERT_EQ(messages.size(), 2u) << joined(messages);
+    for (const auto& m : messages) EXPECT_EQ(m.find('\n'), std::string::npos) << m;
+}
+
 }  // namespace
 }  // namespace platformtest
