@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <charconv>
+#include <cstring>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -55,6 +56,31 @@ std::string describe(sqlite3* db, int rc) {
 }
 
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
+
+// A report is one line of the log, whatever the file or a key in it holds: SQLite's own
+// verdicts run over several lines.
+std::string oneLine(std::string s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s) {
+        bool control = static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+        if (!control)
+            out += c;
+        else if (!out.empty() && out.back() != ' ')
+            out += c == '\n' ? "; " : " ";
+    }
+    while (!out.empty() && (out.back() == ' ' || out.back() == ';')) out.pop_back();
+    return out;
+}
+
+// What SQLite says, and what the system said under it ("unable to open database file:
+// Permission denied").
+std::string openError(sqlite3* db) {
+    if (!db) return "out of memory";
+    std::string why = sqlite3_errmsg(db);
+    if (int e = sqlite3_system_errno(db)) why += std::string(": ") + std::strerror(e);
+    return why;
+}
 
 struct Check {
     std::string problem;  // empty when the file can be used
@@ -133,23 +159,25 @@ struct Loaded {
     bool damaged = false;
 };
 
-// Reads every row; a bad row is reported and skipped, the others still load.
-Loaded loadRows(sqlite3* db, const std::string& label, std::map<std::string, StoreValue>& values,
+// Reads the rows in the order of `sql` until the end or the first error; a bad row is
+// reported and skipped, the others still load. Keys already in `values` are not read again.
+Loaded scanRows(sqlite3* db, const char* sql, const std::string& label, std::map<std::string, StoreValue>& values,
                 const LineSink& log) {
     Loaded result;
-    Statement rows(db, "SELECT key, kind, value FROM entries");
+    Statement rows(db, sql);
     if (!rows.ok()) {
         result.problem = describe(db, rows.rc());
         result.damaged = isDamage(rows.rc());
         return result;
     }
     auto skip = [&](const std::string& key, const std::string& what) {
-        if (log) log("store: " + label + ": key " + inQuotes(key) + " " + what + "; treated as absent");
+        if (log) log(oneLine("store: " + label + ": key " + inQuotes(key) + " " + what + "; treated as absent"));
     };
     int rc;
     while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
         sqlite3_stmt* s = rows.get();
         std::string key = rows.column(0);
+        if (values.count(key)) continue;
         if (sqlite3_column_type(s, 0) != SQLITE_TEXT) {
             skip(key, "is not text");
             continue;
@@ -181,9 +209,19 @@ Loaded loadRows(sqlite3* db, const std::string& label, std::map<std::string, Sto
     return result;
 }
 
-sqlite3* openFile(const fs::path& file, int flags) {
+// Every row that can be read. A damaged page stops a scan where it lies, so the rows
+// beyond it are read from the other end.
+Loaded loadRows(sqlite3* db, const std::string& label, std::map<std::string, StoreValue>& values,
+                const LineSink& log) {
+    Loaded result = scanRows(db, "SELECT key, kind, value FROM entries ORDER BY key", label, values, log);
+    if (result.damaged) scanRows(db, "SELECT key, kind, value FROM entries ORDER BY key DESC", label, values, log);
+    return result;
+}
+
+sqlite3* openFile(const fs::path& file, int flags, std::string* error = nullptr) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        if (error) *error = openError(db);
         sqlite3_close(db);
         return nullptr;
     }
@@ -207,7 +245,7 @@ SqliteStore::SqliteStore(fs::path dataDir, std::string name, LineSink log)
 SqliteStore::~SqliteStore() { sqlite3_close(db_); }
 
 void SqliteStore::report(const std::string& line) const {
-    if (log_) log_(line);
+    if (log_) log_(oneLine(line));
 }
 
 void SqliteStore::open() {
@@ -224,13 +262,16 @@ void SqliteStore::open() {
     }
 
     const std::string label = file_.filename().string();
-    db_ = openFile(file_, SQLITE_OPEN_READWRITE);
+    std::string error;
+    db_ = openFile(file_, SQLITE_OPEN_READWRITE, &error);
     if (!db_) {
-        report("store: cannot open " + label + "; changes stay in memory");
+        report("store: cannot open " + label + " (" + error + "); changes stay in memory");
         return;
     }
     Check check = checkFile(db_);
     if (check.damaged) {
+        // Damage in one place leaves the rest readable: what can be read comes along.
+        loadRows(db_, label, values_, log_);
         keepAside(check.problem);
         return;
     }
@@ -250,27 +291,32 @@ void SqliteStore::open() {
     }
     Loaded loaded = loadRows(db_, label, values_, log_);
     if (loaded.damaged) {
-        values_.clear();
         keepAside(loaded.problem);
     } else if (!loaded.problem.empty()) {
         report("store: could not read all of " + label + " (" + loaded.problem + "); kept what was read");
     }
 }
 
-void SqliteStore::openFresh() {
+bool SqliteStore::openFresh() {
     const std::string label = file_.filename().string();
-    db_ = openFile(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    if (db_ && sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) == SQLITE_OK) return;
-    report("store: cannot create " + (dir_ / label).string() + " (" +
-           (db_ ? sqlite3_errmsg(db_) : "out of memory") + "); changes stay in memory");
+    std::string error;
+    db_ = openFile(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &error);
+    if (db_ && sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    if (db_) error = openError(db_);
+    report("store: cannot create " + (dir_ / label).string() + " (" + error + "); changes stay in memory");
     sqlite3_close(db_);
     db_ = nullptr;
+    return false;
 }
 
 void SqliteStore::keepAside(const std::string& why) {
     sqlite3_close(db_);
     db_ = nullptr;
     const std::string label = file_.filename().string();
+
+    // What could be read from the damaged file is the store from now on.
+    for (const auto& [key, value] : values_) pending_.insert(key);
+    const std::string read = values_.empty() ? "" : ", " + std::to_string(values_.size()) + " keys read from it";
 
     fs::path aside;
     for (int n = 1;; ++n) {
@@ -280,8 +326,8 @@ void SqliteStore::keepAside(const std::string& why) {
     std::error_code ec;
     fs::rename(file_, aside, ec);
     if (ec) {
-        report("store: " + label + " is damaged (" + why + ") and could not be kept aside (" + ec.message() +
-               "); starting empty, changes stay in memory");
+        report("store: " + label + " is damaged (" + why + ") and could not be kept aside (" + ec.message() + ")" +
+               read + "; changes stay in memory");
         return;
     }
     // A journal left beside the old file would be replayed into the new one.
@@ -290,8 +336,8 @@ void SqliteStore::keepAside(const std::string& why) {
         if (!missing(side)) fs::rename(side, aside.string() + suffix, ec);
     }
     report("store: " + label + " is damaged (" + why + "); kept aside as " + aside.filename().string() +
-           "; starting empty");
-    openFresh();
+           (values_.empty() ? "; starting empty" : read + " into a new " + label));
+    if (openFresh() && !values_.empty()) flush();
 }
 
 bool SqliteStore::has(const std::string& key) const { return values_.count(key) != 0; }
@@ -370,17 +416,22 @@ std::optional<std::map<std::string, StoreValue>> readStoreFile(const fs::path& d
     const std::string label = file.filename().string();
     std::map<std::string, StoreValue> values;
 
-    sqlite3* db = openFile(file, SQLITE_OPEN_READONLY);
+    std::string error;
+    sqlite3* db = openFile(file, SQLITE_OPEN_READONLY, &error);
     if (!db) {
-        if (log) log("store: cannot open " + label + "; read as empty");
+        if (log) log(oneLine("store: cannot open " + label + " (" + error + "); read as empty"));
         return values;
     }
     Check check = checkFile(db);
-    if (!check.problem.empty()) {
-        if (log) log("store: cannot read " + label + " (" + check.problem + "); read as empty");
+    if (check.damaged) {
+        loadRows(db, label, values, log);
+        if (log) log(oneLine("store: " + label + " is damaged (" + check.problem + "); read what could be read"));
+    } else if (!check.problem.empty()) {
+        if (log) log(oneLine("store: cannot read " + label + " (" + check.problem + "); read as empty"));
     } else if (!check.blank) {
         Loaded loaded = loadRows(db, label, values, log);
-        if (!loaded.problem.empty() && log) log("store: could not read all of " + label + " (" + loaded.problem + ")");
+        if (!loaded.problem.empty() && log)
+            log(oneLine("store: could not read all of " + label + " (" + loaded.problem + ")"));
     }
     sqlite3_close(db);
     return values;

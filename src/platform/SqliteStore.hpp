@@ -7,8 +7,9 @@
 // the file always holds either the old or the new values, never a mix.
 //
 // It never gives up on the player: a file that is not a sound store is renamed aside
-// (<name>.sqlite.damaged-<n>, never overwritten or deleted) and the store starts empty;
-// a single unreadable row costs only its own key; a folder that cannot be written leaves
+// (<name>.sqlite.damaged-<n>, never overwritten or deleted) and the store starts afresh
+// from what could still be read of it (every row outside the damaged pages); a single
+// unreadable row costs only its own key; a folder that cannot be written leaves
 // a store that works in memory and whose flush() returns false. Each problem is reported
 // once, as one line, through the log sink.
 
@@ -49,7 +50,7 @@ public:
 
 private:
     void open();
-    void openFresh();
+    bool openFresh();
     void keepAside(const std::string& why);
     std::string writePending();  // the error, empty when written
     void report(const std::string& line) const;

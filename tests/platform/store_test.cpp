@@ -159,7 +159,7 @@ TEST_P(DamagedFile, IsKeptAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(onDisk(), (Values{{"level", 4.0}}));
 }
 
-// A real store with enough rows to span many pages, cut short.
+// A real store with enough rows to span many pages, cut short: SQLite reads none of it.
 void truncatedStore(const fs::path& file) {
     {
         SqliteStore store(file.parent_path(), "Lanterns");
@@ -184,6 +184,105 @@ INSTANTIATE_TEST_SUITE_P(
                [](const fs::path& f) { exec(f, "CREATE TABLE entries (key TEXT, kind TEXT, value TEXT)"); },
                "wrong table layout"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Damage in part of a file: every row outside it is read, the file is kept aside as it
+// was, and the new file holds what was read.
+struct PartlyDamaged : StoreTest {
+    static std::string key(int i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "key%04d", i);
+        return name;
+    }
+    // `count` keys of about 100 bytes each: many pages.
+    void seedMany(int count) {
+        Values values;
+        for (int i = 0; i < count; ++i) values[key(i)] = std::string(100, static_cast<char>('a' + i % 26));
+        values["timeCount1"] = 75.0;
+        seed(values);
+    }
+    static uint32_t bigEndian(const std::string& bytes, size_t at, int n) {
+        uint32_t v = 0;
+        for (int i = 0; i < n; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
+        return v;
+    }
+    static size_t pageSize(const std::string& bytes) { return bigEndian(bytes, 16, 2); }
+    void spoilPage(uint32_t page) {
+        std::string bytes = readBytes(file);
+        size_t size = pageSize(bytes);
+        ASSERT_LE(page * size, bytes.size());
+        std::fill_n(bytes.begin() + static_cast<long>((page - 1) * size), size, '\xa5');
+        writeBytes(file, bytes);
+    }
+    // The pages that hold rows (leaves of the key tree), in file order.
+    std::vector<uint32_t> leafPages() {
+        std::string bytes = readBytes(file);
+        size_t size = pageSize(bytes);
+        std::vector<uint32_t> leaves;
+        for (uint32_t p = 2; p * size <= bytes.size(); ++p)
+            if (bytes[(p - 1) * size] == 0x0a) leaves.push_back(p);
+        return leaves;
+    }
+    void expectOneLineAbout(const std::string& what) {
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0].find('\n'), std::string::npos) << log[0];
+        EXPECT_NE(log[0].find("Lanterns.sqlite is damaged"), std::string::npos) << log[0];
+        EXPECT_NE(log[0].find("kept aside as Lanterns.sqlite.damaged-1"), std::string::npos) << log[0];
+        EXPECT_NE(log[0].find(what), std::string::npos) << log[0];
+    }
+};
+
+TEST_F(PartlyDamaged, ADamagedFreePageCostsNoKey) {
+    seedMany(300);
+    {
+        auto store = open();
+        for (int i = 150; i < 300; ++i) store->remove(key(i));
+        ASSERT_TRUE(store->flush());
+    }
+    const uint32_t firstFree = bigEndian(readBytes(file), 32, 4);
+    ASSERT_GT(firstFree, 1u) << "the removed rows should have left free pages";
+    spoilPage(firstFree);
+    const std::string original = readBytes(file);
+
+    auto store = open();
+    for (int i = 0; i < 150; ++i) EXPECT_TRUE(store->has(key(i))) << key(i);
+    EXPECT_EQ(store->getNumber("timeCount1"), 75.0);
+    expectOneLineAbout("151 keys read");
+    EXPECT_EQ(readBytes(dir.path() / "Lanterns.sqlite.damaged-1"), original);
+    Values disk = onDisk();
+    EXPECT_EQ(disk.size(), 151u);
+    EXPECT_EQ(std::get<double>(disk["timeCount1"]), 75.0);
+}
+
+TEST_F(PartlyDamaged, ADamagedPageCostsOnlyTheKeysOnIt) {
+    seedMany(400);
+    std::vector<uint32_t> leaves = leafPages();
+    ASSERT_GE(leaves.size(), 5u);
+    spoilPage(leaves[leaves.size() / 2]);
+    const std::string original = readBytes(file);
+
+    auto store = open();
+    EXPECT_TRUE(store->has(key(0)));
+    EXPECT_TRUE(store->has(key(399)));
+    EXPECT_EQ(store->getNumber("timeCount1"), 75.0);
+    int read = 0;
+    for (int i = 0; i < 400; ++i) read += store->has(key(i));
+    EXPECT_GE(read, 400 - 400 / static_cast<int>(leaves.size()) * 2) << "only the rows of one page are lost";
+    EXPECT_LT(read, 400);
+    ASSERT_EQ(log.size(), 1u);
+    expectOneLineAbout(std::to_string(read + 1) + " keys read");
+    EXPECT_EQ(readBytes(dir.path() / "Lanterns.sqlite.damaged-1"), original);
+    EXPECT_EQ(onDisk().size(), static_cast<size_t>(read + 1));
+}
+
+TEST_F(StoreTest, AFileThatCannotBeCreatedSaysWhy) {
+    // A name longer than the system allows fails where a read-only folder would, for any user.
+    std::string name(300, 'n');
+    SqliteStore store(dir.path(), name, [this](const std::string& l) { log.push_back(l); });
+    EXPECT_FALSE(store.onDisk());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].find("out of memory"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("File name too long"), std::string::npos) << log[0];
+}
 
 TEST_F(StoreTest, AnEmptyFileIsANewStoreNotDamage) {
     writeBytes(file, "");
@@ -246,7 +345,9 @@ TEST_F(StoreTest, AReadOnlyFolderLeavesAStoreInMemory) {
     store.set("level", 3.0);
     EXPECT_EQ(store.getNumber("level"), 3.0);
     EXPECT_FALSE(store.flush());
-    EXPECT_FALSE(log.empty());
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[0].find("out of memory"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("Permission denied"), std::string::npos) << log[0];
     fs::permissions(locked, fs::perms::owner_all);
 }
 
