@@ -240,8 +240,8 @@ void Mainclass::totalScrCalculation() {
     }
 }
 
-std::string Mainclass::formatTime(int seconds) {
-    auto two = [](int v) {
+std::string Mainclass::formatTime(int64_t seconds) {
+    auto two = [](int64_t v) {
         std::string s = std::to_string(v);
         return s.size() < 2 ? "0" + s : s;
     };

@@ -5,6 +5,7 @@
 // seconds and score, the stored progress, the chosen language, the music and the adverts.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -45,9 +46,10 @@ public:
     void incFunc();
     void totalScrCalculation();
     void final_refresh();
-    int overallScore = 0;
-    int overallTime = 0;
-    static std::string formatTime(int seconds);
+    // Sums of stored values, each bounded on load but not their sum of seven.
+    int64_t overallScore = 0;
+    int64_t overallTime = 0;
+    static std::string formatTime(int64_t seconds);
 
     // ---- screens ----
     void showScreen(const std::string& label);
