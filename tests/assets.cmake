@@ -8,6 +8,7 @@ target_link_libraries(escape-assets-bare PRIVATE escape_assets)
 target_compile_definitions(escape-assets-bare PRIVATE ESCAPE_ASSET_DIR="${ESCAPE_ASSET_DIR}")
 target_compile_definitions(assets_tests PRIVATE
   ASSET_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/assets/fixtures"
+  ESCAPE_ASSET_DIR="${ESCAPE_ASSET_DIR}"
   ESCAPE_ASSETS_TOOL="$<TARGET_FILE:escape-assets-bare>")
 add_dependencies(assets_tests escape-assets-bare)
 gtest_discover_tests(assets_tests DISCOVERY_TIMEOUT 60)

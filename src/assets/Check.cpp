@@ -58,11 +58,17 @@ public:
         }
     }
 
-    // A symbol that holds an instance of itself on frame 1 would be built without end.
+    // A symbol that holds an instance of itself on frame 1 would be built without end, and
+    // one that nests too deep would exhaust the stack of whoever builds it.
     void cycles() {
-        std::unordered_map<const Entry*, int> state;  // 1: on the path, 2: done
-        std::vector<const Entry*> path;
-        for (const Entry& e : lib_.entries()) visit(&e, state, path);
+        std::unordered_map<const Entry*, Visit> seen;
+        for (const Entry& e : lib_.entries()) visit(&e, seen);
+        for (const Entry& e : lib_.entries()) {
+            const Visit& v = seen[&e];
+            if (v.depth > kMaxNesting && !v.heldDeep)
+                add(e, "nests " + std::to_string(v.depth) + " symbols deep on frame 1, more than " +
+                           std::to_string(kMaxNesting) + ": " + deepestChain(&e, seen));
+        }
     }
 
     void address(const AddressBook::Address& a) {
@@ -161,24 +167,82 @@ private:
         return s;
     }
 
-    void visit(const Entry* e, std::unordered_map<const Entry*, int>& state, std::vector<const Entry*>& path) {
-        int& st = state[e];
-        if (st == 2) return;
-        if (st == 1) {
-            std::string loop;
-            auto it = std::find(path.begin(), path.end(), e);
-            for (; it != path.end(); ++it) loop += (*it)->def.name + " > ";
-            add(*e, "contains itself on frame 1: " + loop + e->def.name);
-            return;
-        }
-        st = 1;
-        path.push_back(e);
+    static constexpr int kMaxNesting = 64;
+
+    struct Visit {
+        int state = 0;          // 1: on the path, 2: done
+        int depth = 1;          // the symbol and its deepest chain of frame-1 instances
+        bool heldDeep = false;  // a symbol that nests too deep holds it: that one is reported
+    };
+
+    // The symbols one builds at once: its instances on frame 1.
+    template <class Fn>
+    void frameOneChildren(const Entry* e, Fn&& fn) const {
         for (const auto& p : e->def.placements) {
             if (p.kind != Placement::Kind::Instance || p.first > 1 || p.last < 1) continue;
-            if (const Entry* c = lib_.entry(p.symbol)) visit(c, state, path);
+            if (const Entry* c = lib_.entry(p.symbol)) fn(c);
         }
-        path.pop_back();
-        state[e] = 2;
+    }
+
+    // Depth first without recursion: however deep the assets nest, the checker does not.
+    void visit(const Entry* root, std::unordered_map<const Entry*, Visit>& seen) {
+        if (seen[root].state == 2) return;
+        struct Step {
+            const Entry* e;
+            size_t next = 0;
+        };
+        std::vector<Step> path{{root}};
+        seen[root].state = 1;
+        while (!path.empty()) {
+            Step& top = path.back();
+            const auto& placements = top.e->def.placements;
+            const Entry* child = nullptr;
+            while (!child && top.next < placements.size()) {
+                const Placement& p = placements[top.next++];
+                if (p.kind != Placement::Kind::Instance || p.first > 1 || p.last < 1) continue;
+                child = lib_.entry(p.symbol);
+            }
+            if (!child) {
+                Visit& v = seen[top.e];
+                v.state = 2;
+                frameOneChildren(top.e, [&](const Entry* c) {
+                    const Visit& cv = seen[c];
+                    if (cv.state == 2) v.depth = std::max(v.depth, cv.depth + 1);
+                });
+                if (v.depth > kMaxNesting)
+                    frameOneChildren(top.e, [&](const Entry* c) {
+                        if (seen[c].depth > kMaxNesting) seen[c].heldDeep = true;
+                    });
+                path.pop_back();
+                continue;
+            }
+            Visit& cv = seen[child];
+            if (cv.state == 2) continue;
+            if (cv.state == 1) {
+                std::string loop;
+                auto it = std::find_if(path.begin(), path.end(), [&](const Step& s) { return s.e == child; });
+                for (; it != path.end(); ++it) loop += it->e->def.name + " > ";
+                add(*child, "contains itself on frame 1: " + loop + child->def.name);
+                continue;
+            }
+            cv.state = 1;
+            path.push_back({child});
+        }
+    }
+
+    // The first few names of a symbol's deepest chain, for the message.
+    std::string deepestChain(const Entry* e, std::unordered_map<const Entry*, Visit>& seen) const {
+        std::string chain = e->def.name;
+        for (int shown = 1; shown < 4; ++shown) {
+            const Entry* deepest = nullptr;
+            frameOneChildren(e, [&](const Entry* c) {
+                if (seen[c].depth + 1 == seen[e].depth && !deepest) deepest = c;
+            });
+            if (!deepest) return chain;
+            chain += " > " + deepest->def.name;
+            e = deepest;
+        }
+        return chain + " > ...";
     }
 
     bool pictureExists(const std::string& dir, const std::string& file) {

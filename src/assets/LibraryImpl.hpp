@@ -53,8 +53,17 @@ struct Library::Impl {
 };
 
 // Reads symbol objects into SymbolDefs, expanding props and templates on the way.
+//
+// What a file can make is bounded, so that a small file cannot exhaust the stack or the
+// memory: props and templates nest at most kMaxNesting deep, and one batch makes at most
+// kMaxExpansions prop expansions and kMaxTemplateShapes shapes out of templates. Beyond a
+// limit the loader reports it once and leaves the rest out.
 class Reader {
 public:
+    static constexpr size_t kMaxNesting = 32;
+    static constexpr size_t kMaxExpansions = 20000;
+    static constexpr size_t kMaxTemplateShapes = 200000;
+
     struct Context {
         const std::string* file;
         const std::string* dir;
@@ -87,7 +96,15 @@ private:
 
     Library::Impl& lib_;
     json::Arena& arena_;
+    bool nestedTooDeep(const Context& site, const json::Where& w, const std::string& what);
+    bool overBudget(size_t& used, size_t more, size_t limit, bool& reported, const Context& site,
+                    const json::Where& w, const std::string& what);
+
     std::vector<std::string> expanding_;  // props and templates being expanded, innermost last
+    size_t expansions_ = 0;
+    size_t templateShapes_ = 0;
+    bool expansionsReported_ = false;
+    bool templateShapesReported_ = false;
 };
 
 }  // namespace assets

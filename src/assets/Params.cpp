@@ -80,7 +80,17 @@ public:
     const std::string& error() const { return error_; }
 
 private:
+    // Parentheses, signs and calls nest; no expression of a drawing needs many.
+    static constexpr int kMaxDepth = 64;
+    struct Nest {
+        explicit Nest(int& d) : depth(++d) {}
+        ~Nest() { --depth; }
+        int& depth;
+    };
+
     bool sum(Value& v) {
+        Nest nest(depth_);
+        if (depth_ > kMaxDepth) return fail("an expression nested more than " + std::to_string(kMaxDepth) + " deep");
         if (!product(v)) return false;
         for (;;) {
             space();
@@ -110,6 +120,8 @@ private:
     bool unary(Value& v) {
         space();
         if (pos_ < s_.size() && (s_[pos_] == '-' || s_[pos_] == '+')) {
+            Nest nest(depth_);
+            if (depth_ > kMaxDepth) return fail("an expression nested more than " + std::to_string(kMaxDepth) + " deep");
             char op = s_[pos_++];
             if (!unary(v)) return false;
             if (!eval_) return true;
@@ -298,6 +310,7 @@ private:
     const Binding& scope_;
     bool eval_;
     size_t pos_ = 0;
+    int depth_ = 0;
     bool syntaxError_ = false;
     std::string error_;
 };
@@ -434,7 +447,14 @@ bool evaluate(std::string_view text, const Binding& scope, json::Arena& arena, N
         }
     }
     Value probe;
-    if (!Expression(text, scope, false).run(probe)) return interpolate(text, scope, arena, out, error);
+    Expression syntax(text, scope, false);
+    if (!syntax.run(probe)) {
+        if (!syntax.error().empty()) {
+            error = syntax.error();
+            return false;
+        }
+        return interpolate(text, scope, arena, out, error);
+    }
     Value v;
     Expression e(text, scope, true);
     if (!e.run(v)) {

@@ -42,7 +42,19 @@ public:
     }
 
 private:
+    // Huge numbers overflow on the way (a relative step, an arc's centre): anything that
+    // is not a finite coordinate is bad data, never drawn.
     bool step(char cmd) {
+        size_t at = pos_;
+        if (!command(cmd)) return false;
+        if (!finite_) {
+            error_ = "a coordinate out of range at offset " + std::to_string(at);
+            return false;
+        }
+        return true;
+    }
+
+    bool command(char cmd) {
         bool rel = std::islower(static_cast<unsigned char>(cmd));
         Point base = rel ? cur_ : Point{0, 0};
         char up = static_cast<char>(std::toupper(static_cast<unsigned char>(cmd)));
@@ -110,6 +122,7 @@ private:
         c.op = op;
         int i = 0;
         for (Point p : pts) {
+            finite_ = finite_ && std::isfinite(p.x) && std::isfinite(p.y);
             c.v[i++] = p.x;
             c.v[i++] = p.y;
         }
@@ -167,6 +180,10 @@ private:
         double t1 = std::atan2((y1 - cyp) / ry, (x1 - cxp) / rx);
         double t2 = std::atan2((-y1 - cyp) / ry, (-x1 - cxp) / rx);
         double dt = t2 - t1;
+        if (!std::isfinite(dt) || !std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(rx) || !std::isfinite(ry)) {
+            finite_ = false;
+            return;
+        }
         if (sweep && dt < 0) dt += 2 * M_PI;
         if (!sweep && dt > 0) dt -= 2 * M_PI;
         int n = std::max(1, static_cast<int>(std::ceil(std::abs(dt) / (M_PI / 2) - 1e-9)));
@@ -248,6 +265,7 @@ private:
     size_t pos_ = 0;
     Point cur_{0, 0}, start_{0, 0}, ctrl_{0, 0};
     char lastCtrl_ = 0;
+    bool finite_ = true;
     std::string error_;
 };
 

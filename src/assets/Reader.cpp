@@ -837,6 +837,25 @@ bool Reader::bind(const Definition& def, const Node* args, const Context& site, 
     return ok;
 }
 
+bool Reader::nestedTooDeep(const Context& site, const Where& w, const std::string& what) {
+    if (expanding_.size() < kMaxNesting) return false;
+    error(site, w,
+          what + " is nested more than " + std::to_string(kMaxNesting) + " props and templates deep (inside " +
+              expanding_.back() + "); left out");
+    return true;
+}
+
+bool Reader::overBudget(size_t& used, size_t more, size_t limit, bool& reported, const Context& site, const Where& w,
+                        const std::string& what) {
+    if (used + more <= limit) {
+        used += more;
+        return false;
+    }
+    if (!reported) error(site, w, "more than " + std::to_string(limit) + " " + what + " in one load; the rest are left out");
+    reported = true;
+    return true;
+}
+
 std::string Reader::expandProp(const Definition& def, const Node* args, const Context& site, const Where& argsWhere) {
     bool ok = true;
     args = siteArgs(args, site, argsWhere, ok);
@@ -849,6 +868,9 @@ std::string Reader::expandProp(const Definition& def, const Node* args, const Co
         error(site, argsWhere.up ? *argsWhere.up : argsWhere, def.name + " contains itself");
         return {};
     }
+    const Where& siteWhere = argsWhere.up ? *argsWhere.up : argsWhere;
+    if (nestedTooDeep(site, siteWhere, "prop " + def.name)) return {};
+    if (overBudget(expansions_, 1, kMaxExpansions, expansionsReported_, site, siteWhere, "prop expansions")) return {};
     expanding_.push_back("prop " + def.name);
 
     Library::Entry& e = lib_.entries.emplace_back();
@@ -896,6 +918,7 @@ void Reader::readUse(const Node& nameNode, const Node* args, const Node* dx, con
             error(ctx, w, "template " + tname + " uses itself");
             return;
         }
+        if (nestedTooDeep(ctx, w, "template " + tname)) return;
         expanding_.push_back("template " + tname);
         Context tctx{&def.file, &def.dir, "template " + key, true, {}};
         if (!ctx.symbol.empty()) tctx.via = " (used by " + ctx.symbol + ")";
@@ -910,6 +933,9 @@ void Reader::readUse(const Node& nameNode, const Node* args, const Node* dx, con
         expanding_.pop_back();
         cached = lib_.templateShapes.emplace(key, std::move(shapes)).first;
     }
+    if (overBudget(templateShapes_, cached->second.size(), kMaxTemplateShapes, templateShapesReported_, ctx, w,
+                   "shapes made from templates"))
+        return;
     double ox = dx ? dx->number : 0, oy = dy ? dy->number : 0;
     for (const Shape& s : cached->second) {
         out.push_back(s);

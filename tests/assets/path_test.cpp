@@ -150,6 +150,14 @@ TEST(PathData, MalformedDataSaysWhere) {
         {"M0 0 A5 5 0 2 1 10 10", "expected an arc flag (0 or 1) at offset 12"},
         {"M0 0 Z 5", "unexpected number after Z"},
         {"M0 0 L1 2 3", "expected a number at offset 11"},
+        // Numbers that overflow on the way are bad data, not infinity or NaN to draw.
+        {"M0 0 L1e400 0", "expected a number at offset 6"},
+        {"M1e308 0 l1e308 0", "a coordinate out of range at offset 10"},
+        {"M1e308 0 h1e308", "a coordinate out of range at offset 10"},
+        {"M0 0 A1 1 0 0 1 1e308 1e308", "a coordinate out of range at offset 6"},
+        {"M-1e308 0 A1e308 1e308 0 1 1 1e308 0", "a coordinate out of range at offset 11"},
+        {"M0 0 A1e300 1e300 1e300 1 0 1e300 -1e300", ""},
+        {"M0 0 c1e308 0 1e308 0 1e308 0 s1e308 0 1e308 0", "a coordinate out of range at offset 31"},
     };
     for (auto& c : cases) {
         std::vector<PathCmd> out;
