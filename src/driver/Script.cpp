@@ -43,24 +43,40 @@ bool tokenize(const std::string& text, std::vector<std::string>& words, std::str
 bool isQuoted(const std::string& w) { return !w.empty() && w[0] == '"'; }
 std::string unquote(const std::string& w) { return isQuoted(w) ? w.substr(1) : w; }
 
-// How many arguments each verb takes, and which of them must be numbers.
+// How many arguments each verb takes, which of them must be numbers, and which of those
+// may be negative (stage coordinates may lie off the stage).
 struct Shape {
     int minArgs;
     int maxArgs;
     std::vector<int> numeric;  // argument positions
+    std::vector<int> signedNumbers = {};
 };
 
 const std::map<std::string, Shape>& verbs() {
     static const std::map<std::string, Shape> v = {
-        {"wait", {1, 1, {0}}},    {"frames", {1, 1, {0}}},  {"press", {1, 1, {}}},    {"release", {1, 1, {}}},
-        {"click", {1, 1, {}}},    {"tap", {2, 2, {0, 1}}},  {"over", {1, 1, {}}},     {"out", {1, 1, {}}},
-        {"back", {0, 0, {}}},     {"deactivate", {0, 0, {}}}, {"activate", {0, 0, {}}}, {"expect", {2, 4, {}}},
-        {"print", {1, 1, {}}},    {"list", {0, 0, {}}},     {"shot", {1, 1, {}}},     {"bench", {1, 1, {0}}},
+        {"wait", {1, 1, {0}}},       {"frames", {1, 1, {0}}},     {"press", {1, 1, {}}},
+        {"release", {1, 1, {}}},     {"click", {1, 1, {}}},       {"over", {1, 1, {}}},
+        {"out", {1, 1, {}}},         {"back", {0, 0, {}}},        {"deactivate", {0, 0, {}}},
+        {"activate", {0, 0, {}}},    {"expect", {2, 4, {}}},      {"print", {1, 1, {}}},
+        {"list", {0, 0, {}}},        {"shot", {1, 1, {}}},        {"bench", {1, 1, {0}}},
+        {"strict", {1, 1, {}}},      {"tap", {2, 2, {}, {0, 1}}}, {"down", {2, 2, {}, {0, 1}}},
+        {"up", {2, 2, {}, {0, 1}}},  {"move", {2, 3, {2}, {0, 1}}},
     };
     return v;
 }
 
+bool isCheckWord(const std::string& w) {
+    static const char* words[] = {"frame", "label", "visible", "text", "x", "y", "alpha", "absent"};
+    for (const char* c : words)
+        if (w == c) return true;
+    return false;
+}
+
 std::string checkExpect(const std::vector<std::string>& a) {
+    if (isCountCheck(a)) {
+        double n;
+        return parseNumber(a[2], &n) && n >= 0 && n == std::floor(n) ? "" : "expect count needs a whole number";
+    }
     if (a[0] == "screen") return a.size() == 2 ? "" : "expect screen takes one label";
     if (a[0] == "store") return a.size() == 3 ? "" : "expect store takes a key and a value (or none)";
     if (a.size() == 2) return a[1] == "absent" ? "" : "unknown check '" + a[1] + "'";
@@ -75,6 +91,11 @@ std::string checkExpect(const std::vector<std::string>& a) {
 }
 
 }  // namespace
+
+bool isCountCheck(const std::vector<std::string>& args) {
+    // `count` could also be an object's name: then its second word is one of the checks.
+    return args.size() == 3 && args[0] == "count" && (isQuoted(args[1]) || !isCheckWord(args[1]));
+}
 
 bool parseNumber(const std::string& word, double* out) {
     if (word.empty() || isQuoted(word)) return false;
@@ -110,12 +131,20 @@ ParseResult parseLine(int line, const std::string& text) {
                   " argument" + (s.maxArgs == 1 ? "" : "s");
         return r;
     }
-    for (int i : s.numeric) {
+    auto number = [&](int i, bool mayBeNegative) {
+        if (i >= n) return true;  // an optional argument left out
         double v;
-        if (!parseNumber(c.args[static_cast<size_t>(i)], &v) || v < 0) {
-            r.error = "'" + c.verb + "' needs a number, not '" + unquote(c.args[static_cast<size_t>(i)]) + "'";
-            return r;
-        }
+        if (parseNumber(c.args[static_cast<size_t>(i)], &v) && (mayBeNegative || v >= 0)) return true;
+        r.error = "'" + c.verb + "' needs a number, not '" + unquote(c.args[static_cast<size_t>(i)]) + "'";
+        return false;
+    };
+    for (int i : s.numeric)
+        if (!number(i, false)) return r;
+    for (int i : s.signedNumbers)
+        if (!number(i, true)) return r;
+    if (c.verb == "strict" && c.args[0] != "on" && c.args[0] != "off") {
+        r.error = "'strict' takes on or off";
+        return r;
     }
     if (c.verb == "expect") {
         std::string e = checkExpect(c.args);

@@ -27,4 +27,8 @@ ParseResult parseLine(int line, const std::string& text);
 // Whether a word is a number in the script's sense (for MS, N, X, Y and values).
 bool parseNumber(const std::string& word, double* out);
 
+// Whether the arguments of an `expect` are `count "TEXT" N` (the effect lines so far that
+// begin with TEXT) rather than a check of an object that happens to be named `count`.
+bool isCountCheck(const std::vector<std::string>& args);
+
 }  // namespace driver

@@ -1,5 +1,6 @@
 #include "driver/Session.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -69,6 +70,8 @@ struct Session::Impl {
     std::ostream& out;
     std::ostream& err;
     bool tempDir = false;
+    bool strict = false;
+    std::vector<std::string> effects;  // every effect line printed so far
     std::function<void(const std::string&)> sink;
 
     std::unique_ptr<platform::SqliteStore> store;
@@ -88,7 +91,10 @@ struct Session::Impl {
         : opts(std::move(o)),
           out(out_),
           err(err_),
-          sink([this](const std::string& line) { out << line << "\n" << std::flush; }),
+          sink([this](const std::string& line) {
+              effects.push_back(line);
+              out << line << "\n" << std::flush;
+          }),
           music(sink),
           browser(sink),
           device(sink),
@@ -118,13 +124,50 @@ struct Session::Impl {
         return s.empty() ? "root" : s;
     }
 
-    DisplayObject* chain(DisplayObject* from, const std::vector<std::string>& names, size_t start) const {
+    // The objects under `from` (its children, or every descendant) that carry `name` as
+    // their instance name; when none does, the visible ones whose class is `name`.
+    std::vector<DisplayObject*> below(DisplayObject* from, const std::string& name, bool deep) const {
+        std::vector<DisplayObject*> all;  // in display order, each before its children
+        std::function<void(DisplayObject*)> visit = [&](DisplayObject* o) {
+            auto* c = dynamic_cast<Clip*>(o);
+            for (int i = 0; c && i < c->numChildren(); ++i) {
+                all.push_back(c->childAt(i));
+                if (deep) visit(c->childAt(i));
+            }
+        };
+        visit(from);
+        std::vector<DisplayObject*> named, classed;
+        for (DisplayObject* k : all) {
+            if (k->name() == name) named.push_back(k);
+            else if (k->shownOnStage() && k->className() == name) classed.push_back(k);
+        }
+        return named.empty() ? classed : named;
+    }
+
+    // Follows `names` from `start` on, one child a segment; null with the reason when a
+    // segment matches nothing, or several visible objects of a class.
+    DisplayObject* chain(DisplayObject* from, const std::vector<std::string>& names, size_t start, std::string* why) const {
         DisplayObject* at = from;
         for (size_t i = start; i < names.size() && at; ++i) {
-            auto* c = dynamic_cast<Clip*>(at);
-            at = c ? c->child(names[i]) : nullptr;
+            DisplayObject* byName = nullptr;
+            if (auto* c = dynamic_cast<Clip*>(at)) byName = c->child(names[i]);
+            if (byName) {
+                at = byName;
+                continue;
+            }
+            auto found = below(at, names[i], false);
+            if (found.size() > 1) return several(found, why);
+            at = found.empty() ? nullptr : found[0];
         }
+        if (!at) *why = "no such object";
         return at;
+    }
+
+    DisplayObject* several(const std::vector<DisplayObject*>& found, std::string* why) const {
+        std::string list;
+        for (auto* f : found) list += (list.empty() ? "" : ", ") + pathOf(f);
+        *why = "several visible objects match: " + list;
+        return nullptr;
     }
 
     // Resolves a PATH; on failure returns null and says why.
@@ -140,41 +183,27 @@ struct Session::Impl {
                 *why = "no level is running";
                 return nullptr;
             }
-            at = chain(at, first, 1);
+            at = chain(at, first, 1, why);
         } else {
-            at = chain(stage.root(), first, 0);
+            at = stage.root() ? chain(stage.root(), first, 0, why) : nullptr;
         }
         if (!at) {
-            *why = "no such object";
+            if (why->empty()) *why = "no such object";
             return nullptr;
         }
         for (size_t p = 1; p < pieces.size(); ++p) {
             auto names = split(pieces[p], ".");
             std::vector<DisplayObject*> found;
-            std::vector<DisplayObject*> stack{at};
-            while (!stack.empty()) {
-                DisplayObject* o = stack.back();
-                stack.pop_back();
-                if (auto* c = dynamic_cast<Clip*>(o))
-                    for (int i = c->numChildren() - 1; i >= 0; --i) {
-                        DisplayObject* k = c->childAt(i);
-                        if (k->name() == names[0]) {
-                            DisplayObject* end = chain(k, names, 1);
-                            if (end && end->shownOnStage()) found.push_back(end);
-                        }
-                        stack.push_back(k);
-                    }
+            for (DisplayObject* k : below(at, names[0], true)) {
+                std::string ignored;
+                DisplayObject* end = chain(k, names, 1, &ignored);
+                if (end && end->shownOnStage()) found.push_back(end);
             }
             if (found.empty()) {
                 *why = "no visible object matches";
                 return nullptr;
             }
-            if (found.size() > 1) {
-                std::string list;
-                for (auto* f : found) list += (list.empty() ? "" : ", ") + pathOf(f);
-                *why = "several visible objects match: " + list;
-                return nullptr;
-            }
+            if (found.size() > 1) return several(found, why);
             at = found[0];
         }
         return at;
@@ -209,6 +238,20 @@ struct Session::Impl {
         return Outcome::Failed;
     }
 
+    // Whether a pointer button event on `hit` reaches a handler on its way up.
+    static bool takesPresses(const DisplayObject* hit) {
+        for (const DisplayObject* o = hit; o; o = o->parent())
+            if (o->hasListener(EventType::Press) || o->hasListener(EventType::Release) || o->hasListener(EventType::Click))
+                return true;
+        return false;
+    }
+
+    // In strict mode a press that nothing takes fails the script; the game gets it all the same.
+    Outcome pressFound(const Command& c, const DisplayObject* hit) {
+        if (!strict || takesPresses(hit)) return Outcome::Ok;
+        return fail(c, hit ? "nothing takes it: it lands on " + pathOf(hit) : "nothing is there");
+    }
+
     Outcome pointer(const Command& c) {
         std::string why;
         DisplayObject* o = resolve(c.args[0], &why);
@@ -217,7 +260,12 @@ struct Session::Impl {
         if (!pointIn(o, &p)) return fail(c, "not shown on the stage");
         ObjectPtr keep = o->shared_from_this();
         DisplayObject* hit = stage.hitTest(p);
-        if (!hit || !isInside(hit, o)) out << "blocked by " << (hit ? pathOf(hit) : std::string("nothing")) << "\n";
+        bool blocked = !hit || !isInside(hit, o);
+        std::string blocker = hit ? pathOf(hit) : std::string("nothing");
+        if (blocked) out << "blocked by " << blocker << "\n";
+        bool checked = c.verb == "press" || c.verb == "click";
+        Outcome verdict = Outcome::Ok;
+        if (checked && strict) verdict = blocked ? fail(c, "blocked by " + blocker) : pressFound(c, hit);
         if (c.verb == "press") stage.pointerDown(p);
         else if (c.verb == "release") stage.pointerUp(p);
         else if (c.verb == "click") {
@@ -227,13 +275,67 @@ struct Session::Impl {
             stage.pointerMove(p);
         }
         out << std::flush;
+        return verdict;
+    }
+
+    static Point pointArg(const Command& c) {
+        Point p;
+        parseNumber(c.args[0], &p.x);
+        parseNumber(c.args[1], &p.y);
+        return p;
+    }
+
+    // tap, down, move, up: the pointer at stage coordinates.
+    Outcome pointerAt(const Command& c) {
+        Point p = pointArg(c);
+        const std::string& v = c.verb;
+        if (v == "tap" || v == "down") {
+            Outcome verdict = pressFound(c, stage.hitTest(p));
+            stage.pointerDown(p);
+            if (v == "tap") stage.pointerUp(p);
+            return verdict;
+        }
+        if (v == "up") {
+            stage.pointerUp(p);
+            return Outcome::Ok;
+        }
+        // move: before each stage frame of the MS to come, the pointer goes where it is due
+        // at that frame's time, so every frame sees one step; it ends on the target.
+        double ms = 0;
+        if (c.args.size() > 2) parseNumber(c.args[2], &ms);
+        Point from = stage.pointer();
+        double start = stage.now(), end = start + ms;
+        auto at = [&](double t) { return Point{from.x + (p.x - from.x) * t, from.y + (p.y - from.y) * t}; };
+        while (ms > 0) {
+            uint64_t done = stage.frameCount();
+            double frame = (static_cast<double>(done + 1) * 1000.0) / Stage::kFrameRate;  // as the stage times it
+            if (frame > end) break;
+            stage.pointerMove(at(std::min(1.0, (frame - start) / ms)));
+            stage.advanceTo(frame);
+            if (stage.frameCount() == done) break;
+        }
+        if (stage.pointer().x != p.x || stage.pointer().y != p.y) stage.pointerMove(p);
+        stage.advanceTo(end);
         return Outcome::Ok;
+    }
+
+    Outcome expectCount(const Command& c) {
+        std::string text = unquote(c.args[1]);
+        double want = 0;
+        parseNumber(c.args[2], &want);
+        long seen = 0;
+        for (const auto& line : effects)
+            if (line.compare(0, text.size(), text) == 0) ++seen;
+        if (seen == static_cast<long>(want)) return Outcome::Ok;
+        return fail(c, std::to_string(seen) + (seen == 1 ? " effect line begins" : " effect lines begin") + " with \"" +
+                           text + "\"");
     }
 
     void frameEffects() { adverts->onFrame(); }
 
     Outcome expect(const Command& c) {
         const auto& a = c.args;
+        if (isCountCheck(a)) return expectCount(c);
         if (a[0] == "screen") {
             std::string label = stage.root() ? stage.root()->currentLabel() : "";
             if (label.empty()) label = "none";
@@ -242,7 +344,10 @@ struct Session::Impl {
         if (a[0] == "store") return expectStore(c);
         std::string why;
         DisplayObject* o = resolve(a[0], &why);
-        if (a[1] == "absent") return o ? fail(c, "found " + pathOf(o)) : Outcome::Ok;
+        if (a[1] == "absent") {
+            if (o) return fail(c, "found " + pathOf(o));
+            return why.rfind("several", 0) == 0 ? fail(c, why) : Outcome::Ok;
+        }
         if (!o) return fail(c, why);
         const std::string& what = a[1];
         std::string want = unquote(a[2]);
@@ -416,12 +521,10 @@ struct Session::Impl {
             std::string why;
             if (!resolve(c.args[0], &why)) return fail(c, why);
             stage.pointerMove({-10, -10});
-        } else if (v == "tap") {
-            double x = 0, y = 0;
-            parseNumber(c.args[0], &x);
-            parseNumber(c.args[1], &y);
-            stage.pointerDown({x, y});
-            stage.pointerUp({x, y});
+        } else if (v == "tap" || v == "down" || v == "move" || v == "up") {
+            return pointerAt(c);
+        } else if (v == "strict") {
+            strict = c.args[0] == "on";
         } else if (v == "back") {
             stage.dispatchApp(AppEvent::Back);
         } else if (v == "deactivate") {

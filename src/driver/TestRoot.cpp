@@ -16,6 +16,17 @@ public:
         if (auto* z = child("hit1")) z->on(EventType::Press, this, &TestLevel::scoreLater);
         if (auto* z = child("hit2")) z->on(EventType::Press, this, &TestLevel::advert);
         if (auto* z = child("hit3")) z->on(EventType::Press, this, &TestLevel::openPage);
+        if (auto* k = child("knob")) {
+            k->on(EventType::Press, this, &TestLevel::grab);
+            k->on(EventType::Release, this, &TestLevel::drop);
+        }
+        // Counts the frames that saw the knob somewhere new, so drags show their steps.
+        stage().addFrameCallback(HandlerKey::named(this, "steps"), [this] {
+            auto* k = child("knob");
+            if (!k || k->x() == lastX_) return;
+            lastX_ = k->x();
+            if (auto* t = textField("steps.txt")) t->setText(std::to_string(++steps_));
+        }, this);
     }
 
 private:
@@ -34,8 +45,12 @@ private:
             services_.adverts->loadInterstitial(services_.settings->interstitialUnit);
     }
     void openPage(Event&) { services_.browser->open(services_.settings->storePage); }
+    void grab(Event& e) { stage().startDrag(*e.currentTarget); }
+    void drop(Event&) { stage().stopDrag(); }
 
     platform::Services services_;
+    double lastX_ = 700;
+    int steps_ = 0;
 };
 
 class TestShell : public Clip {
@@ -77,11 +92,13 @@ GameRoot testRoot(Stage& stage, const platform::Services& services) {
     symbols->define("button", 2, {box("", {0, 0, 80, 40}, Color::rgb(0xc08040), 1, 2)});
     symbols->define("cover", 1, {box("", {0, 0, 100, 60}, Color::rgb(0x000000, 0.3))});
     symbols->define("label", 1, {textPlacement("txt", "0", {0, 0, 200, 40})});
+    symbols->define("knob", 1, {box("", {-20, -20, 40, 40}, Color::rgb(0x80c040))});
     symbols->define("testlevel", 1,
         {box("", {0, 0, 1280, 800}, Color::rgb(0x202830)), instance("button", "hit1", 1, 1, 100, 300),
          instance("button", "hit2", 1, 1, 300, 300), instance("button", "hit3", 1, 1, 500, 300),
          instance("cover", "stop_mc", 1, 1, 490, 290), instance("label", "score", 1, 1, 100, 500),
-         instance("label", "best", 1, 1, 400, 500)},
+         instance("label", "best", 1, 1, 400, 500), instance("knob", "knob", 1, 1, 700, 600),
+         instance("label", "steps", 1, 1, 800, 500)},
         "TestLevel");
     auto& shell = symbols->define("testshell", 3,
                       {box("", {0, 0, 1280, 800}, Color::rgb(0x101418), 1, 3), instance("button", "play_btn", 1, 1, 100, 100),

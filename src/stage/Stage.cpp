@@ -256,7 +256,11 @@ void Stage::runFrame() {
 
 // ---- pointer ----
 
-DisplayObject* Stage::hitTest(Point p) const { return root_ ? root_->hitTest(p) : nullptr; }
+DisplayObject* Stage::hitTest(Point p) const {
+    // Art may reach past the stage's edges; nothing there can be pressed.
+    if (!root_ || !Rect{0, 0, kWidth, kHeight}.contains(p)) return nullptr;
+    return root_->hitTest(p);
+}
 
 void Stage::dispatch(EventType type, DisplayObject* target, Point p) {
     if (!target) return;

@@ -16,8 +16,9 @@
 //
 // Pointer events: press, release, click (a release over the object that took the press),
 // over and out. An event goes to the topmost visible object under the point that does
-// not ignore the pointer (alpha 0 still counts) and bubbles up its ancestors; bubbling
-// stops at an object that a handler took off the stage. Out of the old object comes
+// not ignore the pointer (alpha 0 still counts) and bubbles up its ancestors; a point
+// off the stage hits nothing. Bubbling stops at an object that a handler took off the
+// stage. Out of the old object comes
 // before over of the new one; on a touch screen the pointer stays where the finger left.
 //
 // Owner scopes: an object marked as an owner scope (each level) owns the timers, tweens

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "driver/Script.hpp"
 #include "driver/Session.hpp"
 
 namespace {
@@ -120,7 +121,8 @@ TEST(Driver, StandardInputRunsLineByLineAndListShowsWhatCanBePressed) {
     RunResult r = runScript("list\npress play_btn\nlist\nprint stage\n", {}, /*fromFile=*/false);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("play_btn 100 100 80 40\nmore_btn 300 100 80 40\nend\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("bgClip.hit1 100 300 80 40\nbgClip.hit2 300 300 80 40\nend\n"), std::string::npos)
+    EXPECT_NE(r.out.find("bgClip.hit1 100 300 80 40\nbgClip.hit2 300 300 80 40\nbgClip.knob 680 580 40 40\nend\n"),
+              std::string::npos)
         << "hit3 is covered, so it is not listed: " << r.out;
     EXPECT_NE(r.out.find("stage 1280 800\n"), std::string::npos);
 }
@@ -152,6 +154,160 @@ TEST(Driver, SeveralVisibleMatchesAreListed) {
 TEST(Driver, OverAndOutMoveThePointer) {
     RunResult r = runScript("over more_btn\nexpect more_btn alpha 0.5\nout more_btn\nexpect more_btn alpha 1\n");
     EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST(Driver, TapTakesAnyNumberAndOffTheStageHitsNothing) {
+    RunResult r = runScript("tap -12.1 -5\ntap 1300 110\ntap 110.5 110.25\nexpect screen game\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    RunResult off = runScript("tap -0.5 110\nexpect screen title\ntap 110 1e3\nexpect screen title\n");
+    EXPECT_EQ(off.status, 0) << off.err;
+}
+
+TEST(Driver, DownMoveUpDragInStepsOverVirtualTime) {
+    RunResult r = runScript(R"(press play_btn
+down 700 600
+move 760 600 100
+expect bgClip.knob x 760
+expect bgClip.steps text "6"
+move 760.5 40
+expect bgClip.steps text "6"
+frames 1
+expect bgClip.steps text "7"
+expect bgClip.knob y 40
+up 760.5 40
+move 100 100 50
+expect bgClip.knob x 760.5
+)");
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST(Driver, MoveSpendsItsTimeOnTheClock) {
+    // 100 ms of steps is 100 ms of the clock: the level's 300 ms delay is due 200 ms later.
+    RunResult r = runScript(R"(press play_btn
+press bgClip.hit1
+move 10 10 100
+wait 199
+expect bgClip.score text "0"
+wait 1
+expect bgClip.score text "1"
+move 20 20
+move 30 30 5
+)");
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST(Driver, StrictFailsPressesThatAreBlockedOrFindNothing) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* says;  // in the error stream, when it fails
+    };
+    const Case cases[] = {
+        {"strict on\npress play_btn\npress bgClip.hit3\n", 1, "line 3: press bgClip.hit3: blocked by bgClip.stop_mc"},
+        {"strict on\npress play_btn\nclick bgClip.hit3\n", 1, "blocked by bgClip.stop_mc"},
+        {"strict on\npress play_btn\npress bgClip.score\n", 1, "nothing takes it: it lands on bgClip"},
+        {"strict on\ntap 900 700\n", 1, "line 2: tap 900 700: nothing takes it: it lands on root"},
+        {"strict on\ntap -3 10\n", 1, "nothing is there"},
+        {"strict on\ndown 1000 10\n", 1, "nothing takes it"},
+        {"strict on\npress play_btn\nstrict off\npress bgClip.hit3\npress bgClip.score\ntap 1 1\n", 0, ""},
+        {"strict on\npress play_btn\ntap 110 310\nrelease bgClip.score\nover bgClip.score\n", 0, ""},
+        {"press play_btn\npress bgClip.hit3\ntap 1 1\n", 0, ""},
+    };
+    for (const auto& c : cases) {
+        RunResult r = runScript(c.script);
+        EXPECT_EQ(r.status, c.status) << c.script << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.script << " said: " << r.err;
+    }
+    // The game gets the press all the same: the cover takes it, as without strict.
+    RunResult r = runScript("strict on\npress play_btn\npress bgClip.hit3\n");
+    EXPECT_NE(r.out.find("blocked by bgClip.stop_mc\n"), std::string::npos) << r.out;
+}
+
+TEST(Driver, ExpectCountCountsTheEffectLinesSoFar) {
+    RunResult r = runScript(R"(expect count "music" 0
+expect count "advert banner" 1
+press play_btn
+expect count "music start" 1
+press bgClip.hit2
+frames 1
+press bgClip.hit2
+expect count "advert interstitial" 2
+expect count "advert interstitial shown" 1
+expect count advert 3
+deactivate
+activate
+expect count "music" 3
+expect count "" 6
+expect count "opened" 0
+)");
+    EXPECT_EQ(r.status, 0) << r.err;
+    RunResult wrong = runScript("press play_btn\nexpect count \"music start\" 2\n");
+    EXPECT_EQ(wrong.status, 1);
+    EXPECT_NE(wrong.err.find("line 2: expect count \"music start\" 2: 1 effect line begins with \"music start\""),
+              std::string::npos)
+        << wrong.err;
+}
+
+TEST(Driver, ASegmentThatNamesNoInstanceMatchesByClass) {
+    RunResult r = runScript(R"(expect TestShell absent
+press play_btn
+expect bgClip..cover x 490
+expect bgClip.cover x 490
+expect TestLevel.hit1 x 100
+expect cont_mc..knob x 700
+expect bgClip..Clip absent
+press bgClip..button
+)");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.find("line 2"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("line 7"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("line 8: press bgClip..button: several visible objects match: bgClip.hit1, bgClip.hit2, "),
+              std::string::npos)
+        << r.err;
+    for (int line = 3; line <= 6; ++line)
+        EXPECT_EQ(r.err.find("line " + std::to_string(line) + ":"), std::string::npos) << r.err;
+    // Several visible objects of the class: neither a match nor absent.
+    RunResult several = runScript("press play_btn\nexpect bgClip.label absent\n");
+    EXPECT_EQ(several.status, 1);
+    EXPECT_NE(several.err.find("line 2: expect bgClip.label absent: several visible objects match: bgClip.score, "
+                               "bgClip.best, bgClip.steps"),
+              std::string::npos)
+        << several.err;
+}
+
+TEST(Driver, NewCommandsAreCheckedWhenTheScriptIsRead) {
+    const char* scripts[] = {"tap 1 x\n", "tap 1 2 3\n", "down 1\n", "move 1 2 -5\n", "move 1 2 3 4\n",
+                             "up\n",      "strict\n",    "strict maybe\n", "expect count \"music\" -1\n",
+                             "expect count \"music\" 1.5\n", "expect count \"music\" many\n", "tap inf 2\n"};
+    for (const char* s : scripts) {
+        RunResult r = runScript(std::string("press play_btn\n") + s);
+        EXPECT_EQ(r.status, 2) << s << r.err;
+        EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
+    }
+    // An object named `count` is still checked as an object.
+    auto c = driver::parseLine(1, "expect count x 5");
+    ASSERT_TRUE(c.command) << c.error;
+    EXPECT_FALSE(driver::isCountCheck(c.command->args));
+    c = driver::parseLine(1, "expect count \"x\" 5");
+    ASSERT_TRUE(c.command) << c.error;
+    EXPECT_TRUE(driver::isCountCheck(c.command->args));
+}
+
+TEST(Driver, EveryScriptOfTheProjectStillReads) {
+    int files = 0;
+    for (const char* dir : {"tests/driver/scripts", "bench"})
+        for (const auto& entry : fs::directory_iterator(fs::path(ESCAPE_SOURCE_DIR) / dir)) {
+            if (entry.path().extension() != ".txt" || entry.path().filename() == "CMakeLists.txt") continue;
+            ++files;
+            std::ifstream in(entry.path());
+            std::string line;
+            int n = 0;
+            while (std::getline(in, line)) {
+                auto r = driver::parseLine(++n, line);
+                EXPECT_TRUE(r.error.empty()) << entry.path() << ":" << n << ": " << r.error;
+            }
+        }
+    EXPECT_GE(files, 5);
 }
 
 }  // namespace

@@ -52,6 +52,20 @@ TEST_F(Pointer, HitTestingRules) {
     }
 }
 
+TEST_F(Pointer, APointOffTheStageHitsNothingThoughArtReachesThere) {
+    auto wide = square(*root, "wide", -100, -100, 1500);
+    record(*wide, EventType::Press, "wide");
+    const Point off[] = {{-0.5, 10}, {10, -12.1}, {Stage::kWidth, 10}, {10, Stage::kHeight}, {1e9, -1e9}};
+    for (Point p : off) {
+        EXPECT_EQ(stage.hitTest(p), nullptr) << p.x << "," << p.y;
+        stage.pointerDown(p);
+        stage.pointerUp(p);
+    }
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(stage.hitTest({0, 0}), wide.get());
+    EXPECT_EQ(stage.hitTest({Stage::kWidth - 0.5, Stage::kHeight - 0.5}), wide.get());
+}
+
 TEST_F(Pointer, AClipBoxLimitsWhatItsChildrenTake) {
     auto tray = std::make_shared<Clip>();
     tray->setName("tray");
