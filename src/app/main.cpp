@@ -2,7 +2,6 @@
 // it, pointer and keys mapped to the stage, and a fixed-rate frame loop on the real clock.
 #include <SDL.h>
 #include <cairo.h>
-#include <pango/pangocairo.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -38,6 +37,13 @@ std::string defaultDataDir() {
 
 void say(const std::string& line) { std::cerr << "escape: " << line << "\n"; }
 
+// Where the stage goes in the window: the banner has a strip of its own below it, so no
+// control of any screen lies under the banner.
+SDL_Rect stageArea(int w, int h, bool banner) {
+    int strip = banner ? std::min(50, h / 4) : 0;
+    return {0, 0, w, std::max(1, h - strip)};
+}
+
 // Overlays drawn in window pixels, outside the stage: the house banner and interstitial.
 class Overlays {
 public:
@@ -62,7 +68,8 @@ public:
                 cairo_rectangle(cr, 1, 1, 318, 48);
                 cairo_set_line_width(cr, 2);
                 cairo_stroke(cr);
-                text(cr, "Ad · More escape games", 0, 0, 320, 50, 15, {0.98, 0.90, 0.72});
+                lantern(cr, 30, 25, 0.9);
+                houses(cr, 70, 46, 230);
             });
         SDL_Rect dst = bannerRect(w, h);
         SDL_RenderCopy(r_, banner_, nullptr, &dst);
@@ -76,9 +83,8 @@ public:
                 cairo_set_source(cr, g);
                 cairo_paint(cr);
                 cairo_pattern_destroy(g);
-                text(cr, "Advertisement", 0, 120, 640, 60, 34, {0.98, 0.88, 0.66});
-                text(cr, "A house advert stands in for the advert network here.", 0, 190, 640, 40, 16,
-                     {0.80, 0.74, 0.64});
+                lantern(cr, 320, 170, 3);
+                houses(cr, 120, 330, 400);
             });
         SDL_Rect all{0, 0, w, h};
         SDL_RenderCopy(r_, inter_, nullptr, &all);
@@ -97,21 +103,46 @@ private:
     struct Rgb {
         double r, g, b;
     };
-    static void text(cairo_t* cr, const char* s, double x, double y, double w, double h, double size, Rgb c) {
-        PangoLayout* layout = pango_cairo_create_layout(cr);
-        PangoFontDescription* fd = pango_font_description_from_string("Noto Sans Bold");
-        pango_font_description_set_absolute_size(fd, size * PANGO_SCALE);
-        pango_layout_set_font_description(layout, fd);
-        pango_layout_set_width(layout, static_cast<int>(w * PANGO_SCALE));
-        pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
-        pango_layout_set_text(layout, s, -1);
-        int lw, lh;
-        pango_layout_get_pixel_size(layout, &lw, &lh);
-        cairo_move_to(cr, x, y + (h - lh) / 2);
-        cairo_set_source_rgb(cr, c.r, c.g, c.b);
-        pango_cairo_show_layout(cr, layout);
-        pango_font_description_free(fd);
-        g_object_unref(layout);
+    // The house's emblem instead of words: a lit lantern, and a row of roofs with lit windows.
+    static void lantern(cairo_t* cr, double x, double y, double k) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, k, k);
+        cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 2, 0, 0, 24);
+        cairo_pattern_add_color_stop_rgba(glow, 0, 1.0, 0.82, 0.48, 0.55);
+        cairo_pattern_add_color_stop_rgba(glow, 1, 1.0, 0.70, 0.28, 0.0);
+        cairo_set_source(cr, glow);
+        cairo_arc(cr, 0, 0, 24, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(glow);
+        cairo_set_source_rgb(cr, 1.0, 0.85, 0.52);
+        cairo_rectangle(cr, -7, -10, 14, 20);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0.48, 0.35, 0.13);
+        cairo_set_line_width(cr, 2);
+        cairo_rectangle(cr, -7, -10, 14, 20);
+        cairo_stroke(cr);
+        cairo_rectangle(cr, -9, -14, 18, 4);
+        cairo_rectangle(cr, -9, 10, 18, 4);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    static void houses(cairo_t* cr, double x, double base, double w) {
+        const double roofs[][2] = {{0, 0.7}, {0.24, 1.0}, {0.5, 0.8}, {0.74, 0.95}};
+        for (const auto& r : roofs) {
+            double hx = x + r[0] * w, hw = w * 0.22, hh = 22 * r[1] * w / 230;
+            cairo_set_source_rgb(cr, 0.08, 0.06, 0.05);
+            cairo_move_to(cr, hx, base);
+            cairo_line_to(cr, hx, base - hh);
+            cairo_line_to(cr, hx + hw / 2, base - hh * 1.6);
+            cairo_line_to(cr, hx + hw, base - hh);
+            cairo_line_to(cr, hx + hw, base);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+            cairo_set_source_rgb(cr, 1.0, 0.75, 0.38);
+            cairo_rectangle(cr, hx + hw * 0.4, base - hh * 0.75, hw * 0.2, hh * 0.35);
+            cairo_fill(cr);
+        }
     }
 
     template <class F>
@@ -231,7 +262,9 @@ int main(int argc, char** argv) {
         auto toStage = [&](int x, int y) {
             int w, h;
             SDL_GetWindowSize(window, &w, &h);
-            return stage::Point{x * stage::Stage::kWidth / std::max(1, w), y * stage::Stage::kHeight / std::max(1, h)};
+            SDL_Rect a = stageArea(w, h, adverts.bannerShown());
+            return stage::Point{(x - a.x) * stage::Stage::kWidth / std::max(1, a.w),
+                                (y - a.y) * stage::Stage::kHeight / std::max(1, a.h)};
         };
         auto setActive = [&](bool on) {
             if (on == active) return;
@@ -318,7 +351,8 @@ int main(int argc, char** argv) {
             }
             SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
             SDL_RenderClear(sdl);
-            SDL_RenderCopy(sdl, texture, nullptr, nullptr);  // stretched, proportions not kept
+            SDL_Rect area = stageArea(w, h, adverts.bannerShown());
+            SDL_RenderCopy(sdl, texture, nullptr, &area);  // stretched, proportions not kept
             if (adverts.bannerShown()) overlays.drawBanner(w, h);
             if (adverts.interstitialShown()) overlays.drawInterstitial(w, h, adverts.canClose(t));
             SDL_RenderPresent(sdl);

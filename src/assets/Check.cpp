@@ -1,8 +1,12 @@
 #include "assets/Check.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace assets {
 
@@ -285,6 +289,220 @@ std::vector<Problem> check(const Library& library, const AddressBook& book) {
     for (const auto& e : library.entries()) c.symbol(e);
     c.cycles();
     for (const auto& a : book.entries()) c.address(a);
+    return out;
+}
+
+namespace {
+
+// The code points of emoji and pictographs, the variation selector that asks for the emoji
+// look included.
+bool isEmoji(char32_t c) {
+    return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || (c >= 0x2B00 && c <= 0x2BFF) ||
+           (c >= 0x2190 && c <= 0x21FF) || (c >= 0x2300 && c <= 0x23FF) || c == 0xFE0F || c == 0x200D;
+}
+
+// Decodes UTF-8 loosely: a bad byte counts as itself.
+std::vector<char32_t> codePoints(const std::string& s) {
+    std::vector<char32_t> out;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char b = static_cast<unsigned char>(s[i]);
+        int n = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : 0;
+        char32_t c = n == 0 ? b : b & (0x3F >> n);
+        size_t j = i + 1;
+        for (int k = 0; k < n && j < s.size(); ++k, ++j) c = (c << 6) | (static_cast<unsigned char>(s[j]) & 0x3F);
+        out.push_back(c);
+        i = j;
+    }
+    return out;
+}
+
+bool hasEmoji(const std::string& s) {
+    for (char32_t c : codePoints(s))
+        if (isEmoji(c)) return true;
+    return false;
+}
+
+// A word of some script: an ASCII letter or any character past Latin-1's symbols that is
+// not an emoji (digits, signs and punctuation are not words).
+bool hasLetter(const std::string& s) {
+    for (char32_t c : codePoints(s)) {
+        if (c < 0x80 ? std::isalpha(static_cast<int>(c)) != 0 : c >= 0xC0 && !isEmoji(c) && c != 0x2026 &&
+                                                                     !(c >= 0x2000 && c <= 0x206F))
+            return true;
+    }
+    return false;
+}
+
+const std::regex& pickUpName() {
+    static const std::regex re("(object|thing)[0-9]+");
+    return re;
+}
+
+const std::regex& levelClass() {
+    static const std::regex re("level[0-9]+");
+    return re;
+}
+
+class ArtChecker {
+public:
+    ArtChecker(const Library& lib, const ArtRules& rules, std::vector<Problem>& out)
+        : lib_(lib), rules_(rules), out_(out) {}
+
+    void run() {
+        for (const Entry& e : lib_.entries()) texts(e);
+        for (const Entry& e : lib_.entries())
+            if (std::regex_match(e.def.className, levelClass())) level(e);
+        for (const Entry& e : lib_.entries())
+            if (scene_.count(&e)) emoji(e);
+    }
+
+private:
+    bool isNameSymbol(const std::string& name) const {
+        for (const auto& n : rules_.nameSymbols)
+            if (name == n || (name.size() > n.size() && name.compare(0, n.size(), n) == 0 && name[n.size()] == '('))
+                return true;
+        return false;
+    }
+
+    void texts(const Entry& e) {
+        if (isNameSymbol(e.def.name)) return;
+        for (size_t i = 0; i < e.def.placements.size(); ++i) {
+            const Placement& p = e.def.placements[i];
+            if (p.kind != Placement::Kind::Text || !hasLetter(p.text) || rules_.textKeys.count(p.text)) continue;
+            add(e, i, "the text " + inQuotes(p.text) +
+                          " is drawn in every language: give the field a key of the language tables, or draw it");
+        }
+    }
+
+    // Walks what a level shows, every frame of every clip, with the transform to the stage.
+    // A clip placed wholly off the stage waits there for the code to bring it in (a panel
+    // that slides in): the pick-ups it holds are measured by where it is brought, which
+    // only playing shows, so they are not measured here.
+    void level(const Entry& root) {
+        std::vector<const Entry*> path;
+        walk(root, stage::Matrix{}, false, path);
+    }
+
+    void walk(const Entry& e, const stage::Matrix& m, bool parked, std::vector<const Entry*>& path) {
+        if (++visits_ > kMaxVisits || path.size() >= kMaxDepth) return;
+        if (std::find(path.begin(), path.end(), &e) != path.end()) return;
+        scene_.insert(&e);
+        path.push_back(&e);
+        const stage::Rect stageRect{0, 0, rules_.stageWidth, rules_.stageHeight};
+        for (size_t i = 0; i < e.def.placements.size(); ++i) {
+            const Placement& p = e.def.placements[i];
+            if (p.kind != Placement::Kind::Instance) continue;
+            const Entry* child = lib_.entry(p.symbol);
+            if (!child) continue;
+            stage::Matrix cm = m * p.transform.matrix();
+            stage::Rect local = content(*child);
+            bool away = parked || (!local.empty() && !cm.mapRect(local).overlaps(stageRect));
+            if (!away && std::regex_match(p.name, pickUpName())) pickUp(e, i, local, cm);
+            // A symbol made from arguments is reported where the arguments are given.
+            if (isMade(child->def.name) && holdsEmoji(*child) && reported_.insert("emoji " + key(e, i)).second)
+                add(e, i, "an emoji in a scene, through the arguments of " + inQuotes(p.symbol) +
+                              ": draw the thing instead");
+            walk(*child, cm, away, path);
+        }
+        path.pop_back();
+    }
+
+    static bool isMade(const std::string& name) { return name.find('(') != std::string::npos; }
+    static std::string key(const Entry& e, size_t placement) { return e.def.name + "/" + std::to_string(placement); }
+
+    static bool emojiIn(const Placement& p) {
+        if (p.kind == Placement::Kind::Text && hasEmoji(p.text)) return true;
+        for (const auto& s : p.shapes)
+            if (s.kind == stage::Shape::Kind::Glyph && hasEmoji(s.glyph)) return true;
+        return false;
+    }
+    static bool holdsEmoji(const Entry& e) {
+        for (const auto& p : e.def.placements)
+            if (emojiIn(p)) return true;
+        return false;
+    }
+
+    // What a clip shows on its first frame, in its own coordinates.
+    stage::Rect content(const Entry& e, int depth = 0) {
+        if (auto it = content_.find(&e); it != content_.end()) return it->second;
+        stage::Rect r{};
+        if (depth > static_cast<int>(kMaxDepth)) return r;
+        for (const auto& p : e.def.placements) {
+            if (p.first > 1 || !p.visible) continue;
+            stage::Rect b{};
+            if (p.kind == Placement::Kind::Graphic) {
+                for (const auto& s : p.shapes) b = b.united(stage::shapeBounds(s));
+            } else if (p.kind == Placement::Kind::Text) {
+                b = p.textBox;
+            } else if (const Entry* c = lib_.entry(p.symbol); c && c != &e) {
+                b = content(*c, depth + 1);
+            }
+            if (!b.empty()) r = r.united(p.transform.matrix().mapRect(b));
+        }
+        if (e.def.clipRect) r = r.intersected(*e.def.clipRect);
+        content_[&e] = r;
+        return r;
+    }
+
+    void pickUp(const Entry& holder, size_t placement, const stage::Rect& local, const stage::Matrix& toStage) {
+        if (local.empty()) return;
+        stage::Rect b = toStage.mapRect(local);
+        const double slack = 0.5;
+        if (b.x >= -slack && b.y >= -slack && b.right() <= rules_.stageWidth + slack &&
+            b.bottom() <= rules_.stageHeight + slack)
+            return;
+        if (!reported_.insert(key(holder, placement)).second) return;
+        std::ostringstream msg;
+        msg << "the pick-up " << inQuotes(holder.def.placements[placement].name) << " reaches past the stage: x "
+            << b.x << " .. " << b.right() << ", y " << b.y << " .. " << b.bottom() << " (the stage is 0 .. "
+            << rules_.stageWidth << ", 0 .. " << rules_.stageHeight << ")";
+        add(holder, placement, msg.str());
+    }
+
+    void emoji(const Entry& e) {
+        if (isMade(e.def.name)) return;
+        for (size_t i = 0; i < e.def.placements.size(); ++i)
+            if (emojiIn(e.def.placements[i])) add(e, i, "an emoji in a scene: draw the thing instead");
+    }
+
+    void add(const Entry& e, size_t placement, std::string msg) {
+        Problem p;
+        p.file = e.origin.file;
+        p.symbol = e.def.name;
+        p.pointer = e.origin.placementPointer(placement);
+        p.message = std::move(msg);
+        out_.push_back(std::move(p));
+    }
+
+    static constexpr size_t kMaxDepth = 48;
+    static constexpr long kMaxVisits = 2'000'000;
+
+    const Library& lib_;
+    const ArtRules& rules_;
+    std::vector<Problem>& out_;
+    std::unordered_set<const Entry*> scene_;
+    std::unordered_set<std::string> reported_;
+    std::unordered_map<const Entry*, stage::Rect> content_;
+    long visits_ = 0;
+};
+
+}  // namespace
+
+std::set<std::string> tableKeys(const std::string& table) {
+    std::set<std::string> keys;
+    std::istringstream in(table);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("IDS_TR_", 0) != 0) continue;
+        auto eq = line.find('=');
+        if (eq != std::string::npos) keys.insert(line.substr(0, eq));
+    }
+    return keys;
+}
+
+std::vector<Problem> checkArt(const Library& library, const ArtRules& rules) {
+    std::vector<Problem> out;
+    ArtChecker(library, rules, out).run();
     return out;
 }
 

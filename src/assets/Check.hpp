@@ -8,7 +8,13 @@
 //   - pictures whose SVG file is missing;
 //   - symbols that contain themselves on frame 1, which would build forever;
 //   - every address the game code declared that does not resolve in the assets.
+//
+// and, apart (checkArt), what the art standard (docs/art.md) can check by reading:
+//   - a pick-up (object + N, thing + N) under a level whose bounds leave the stage;
+//   - a text literal that is neither a key of the language tables nor a number;
+//   - an emoji in a symbol that a level shows.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,5 +53,20 @@ void declareGameAddresses(AddressBook& book);
 
 // The library's load errors, then what the checks find, in a stable order.
 std::vector<Problem> check(const Library& library, const AddressBook& book);
+
+// What the art rules need to know besides the assets.
+struct ArtRules {
+    std::set<std::string> textKeys;  // the tables' keys, without "=": "IDS_TR_PLAY"
+    // Symbols whose texts are names that stay as written in every language (the game's
+    // logotype, other games' titles); a symbol made from one with arguments counts too.
+    std::vector<std::string> nameSymbols;
+    double stageWidth = 1280, stageHeight = 800;
+};
+
+// The keys of a language table's text ("IDS_TR_PLAY=Play" lines).
+std::set<std::string> tableKeys(const std::string& table);
+
+// The art standard's findings, in a stable order.
+std::vector<Problem> checkArt(const Library& library, const ArtRules& rules);
 
 }  // namespace assets

@@ -338,6 +338,9 @@ void Mainclass::optionsFunc(Event&) {
     std::string noted = currentLabel();
     onShowInterstitialClick();
     setShown("stopPanel", true);
+    // The panel's heading has no text slot of its own: it reads as the button that opened it.
+    if (auto* heading = textField("optionsPanel.heading"))
+        if (auto* caption = textField("options.txt")) heading->setText(caption->text());
     if (auto panel = childPtr("optionsPanel")) stage().tween(panel, {{Prop::X, kPanelX}, {Prop::Y, kPanelOpenY}}, 0.5);
     if (DisplayObject* b = member("optionsPanel.closeOp")) b->on(EventType::Click, this, &Mainclass::closeOptionsPanel);
     if (index(lev)) {

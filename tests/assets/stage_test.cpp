@@ -55,7 +55,7 @@ TEST(OnStage, ClipsBuiltFromLoadedSymbols) {
 
     auto* title = room->textField("title");
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->text(), "Room");
+    EXPECT_EQ(title->text(), "IDS_TR_ROOM");
 
     // Night brings the narrower door, its own expansion, and takes the title away.
     room->gotoAndStop("night");

@@ -49,7 +49,7 @@ TEST(Tool, ExitStatusAndOneLinePerProblem) {
         {"check " + good + " /nonexistent/place", 1, {"/nonexistent/place: no such file or folder"}},
         {"", 2, {}},
         {"verify", 2, {}},
-        {"check --strict", 2, {}},
+        {"check --loose", 2, {}},
         {"--help", 0, {"usage: escape-assets check"}},
     };
     for (auto& c : cases) {

@@ -41,7 +41,8 @@ constexpr std::array<std::string_view, 36> kKeys = {
     "IDS_TR_LEVEL_10",      "IDS_TR_LEVEL_COMPLETED",
 };
 
-fs::path langDir() { return fs::path(__FILE__).parent_path() / "../../assets/lang"; }
+// From the build, not from __FILE__: a compiler cache may make that path relative.
+fs::path langDir() { return fs::path(ESCAPE_ASSET_DIR) / "lang"; }
 
 std::string readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
