@@ -150,10 +150,10 @@ room("s8", "l1BackS8",
      g([moonbeam(1066, 1204, 330, 820, 1060, 700, 0.14)]),
      inst("window", args={"w": 160, "h": 210}, x=1055, y=120),
      g(pegRail(360, 170, 560) +
-       [wallShadow(376, 200, 96, 60, 0.4), glyph("🪚", 372, 186, 110),
+       [wallShadow(392, 196, 150, 50, 0.4)] + saw(390, 160, 150) + [
         wallShadow(562, 205, 50, 50, 0.4), {"ellipse": [562, 200, 46, 58], "fill": "none", "stroke": {"color": "#cdb383", "width": 7}},
         {"ellipse": [570, 210, 30, 40], "fill": "none", "stroke": {"color": "#a88e5e", "width": 5}},
-        wallShadow(740, 196, 50, 70, 0.4), glyph("🗜️", 724, 186, 80)] +
+        wallShadow(728, 206, 60, 64, 0.4)] + clamp(726, 196) +
        wallLamp(230, 196)),
      g([floorShadow(290, 626, 700, 56, 0.6), {"polygon": [1000, 250, 1024, 250, 1000, 640, 976, 640], "fill": {"linear": 0, "stops": ["#8e5e37", "#4a2e1c"]}},
         {"polygon": [1000, 250, 1024, 250, 1000, 640, 976, 640], "fill": "#000000", "opacity": 0.3, "blur": 8}]),
