@@ -216,29 +216,7 @@ room("s2","l1BackS2",
      inst("l1Firestand",name="firestand",x=460,y=180),
      glows=[glow(640,300,320,0.35)])
 # s3..s5: the wall torches; the light is a hanging lantern that takes the flame on
-sym("l1Sconce",[g(sconce(0),scale=2.4)])
-sym("l1SconceLit",[g(sconce(1),scale=2.4)])
-sym("l1Lantern",[g([{"path":"M60 -200 V30","stroke":{"color":"#3a3f4b","width":4}},{"path":"M30 30 H90 L80 50 H40 Z","fill":"#3a3f4b"},
-    {"rect":[36,50,48,80],"radius":6,"fill":{"linear":0,"stops":["#22334c","#2f4a66","#22334c"]},"stroke":{"color":"#3a3f4b","width":5}},
-    {"path":"M60 50 V130 M36 90 H84","stroke":{"color":"#3a3f4b","width":3}},{"path":"M30 130 H90 L80 146 H40 Z","fill":"#3a3f4b"}])])
-sym("l1LanternLit",[g([{"path":"M60 -200 V30","stroke":{"color":"#3a3f4b","width":4}},{"path":"M30 30 H90 L80 50 H40 Z","fill":"#3a3f4b"},
-    {"rect":[36,50,48,80],"radius":6,"fill":{"radial":True,"stops":["#fffbe8","#ffd27a","#ff8c2a"]},"stroke":{"color":"#3a3f4b","width":5}},
-    {"path":"M60 50 V130 M36 90 H84","stroke":{"color":"#3a3f4b","width":3}},{"path":"M30 130 H90 L80 146 H40 Z","fill":"#3a3f4b"}]),dict(glow(60,90,200,0.6))])
-def torchClip(name, tname, lname):
-    return sym(name,[
-        inst("l1Sconce",name=tname,x=0,y=0,span=[1,2]) if True else None,
-        inst("l1SconceLit",span=[3,4]),
-        dict(glow(118,50,170,0.55),span=[3,4]),
-        inst("l1Lantern",x=260,y=-60,scale=1.6,span=[1,2]),
-        inst("l1Lantern",name=lname,x=260,y=-60,scale=1.6,span=3),
-        inst("l1LanternLit",x=260,y=-60,scale=1.6,span=4)],frames=4,rest=True)
-torchClip("l1K1","torch2","lite1"); torchClip("l1K2","torch3","lite2"); torchClip("l1K3","torch4","litenum")
-roomBack("l1BackS3","#545a68",0.3,"#3a3f4b","flags")
-roomBack("l1BackS4","#3d4a5e",0.3,"#4a2e1c","boards")
-roomBack("l1BackS5","#6e6152",0.3,"#3a3f4b","flags")
-room("s3","l1BackS3",inst("l1K1",name="k1",x=380,y=130),inst("painting",args={"w":170,"h":130},x=900,y=200),glows=[])
-room("s4","l1BackS4",inst("window",args={"w":200,"h":260},x=920,y=120),inst("l1K2",name="k2",x=330,y=120),glows=[])
-room("s5","l1BackS5",inst("l1K3",name="k3",x=430,y=120),inst("shelf",args={"w":260},x=60,y=300),g([glyph("🏺",110,220,80),glyph("📚",200,240,60)]),glows=[])
+# the three torch rooms ("s3", "s4", "s5") are furnished in torchrooms.py
 # s6: the spider's corner
 sym("l1SpiderBody",[g(spiderArt(0,0,1)[1:],scale=3)])
 sym("l1WebFlame",[g([{"path":"M0 60 C-6 30 10 24 8 0 C22 16 20 26 30 -6 C42 14 40 30 48 60 Z","fill":{"linear":90,"stops":["#fffbe8","#ffe08a","#ff8c2a"]}}],scale=1.6),dict(glow(38,40,140,0.55))])

@@ -313,3 +313,5 @@ room("s22", "l1BackS22",
      g(gateOpen(250, 130, 190, 400) + torchBracket(1060, 200) + puddle(900, 620, 200, 34)),
      inst("l1Pick17", name="object17", x=640, y=450, scale=1.4),
      glows=[glow(740, 466, 200, 0.45), glow(1060, 160, 300, 0.5), glow(640, 420, 220, 0.3)])
+
+exec(open(HERE + '/torchrooms.py').read())
