@@ -185,14 +185,29 @@ def zone_named(name,x,y,w,h): return inst("hotZone",name=name,args={"w":w,"h":h}
 # pick-ups in rooms: bigger copies with a soft halo
 for n in ITEMS: pick("l1Pick%d"%n,n,84)
 
+def casket(x,y,w=110,h=48):
+    # a small brass-bound writing box on the table: (x, y) its top left
+    return [{"ellipse":[x-6,y+h-8,w+12,16],"fill":"#000000","opacity":0.45,"blur":5},
+            {"rect":[x,y+12,w,h-12],"radius":3,"fill":{"linear":90,"stops":["#8e5e37","#4a2e1c"]},"stroke":{"color":"#2a1c10","width":1.4}},
+            {"use":"grainH","args":{"x":x+4,"y":y+16,"w":w-8,"h":h-20,"c":"#6b4429","o":0.35,"k":0.6}},
+            {"path":"M%d %d h%d l-6 -12 h%d z"%(x-2,y+14,w+4,-(w-8)),"fill":{"linear":90,"stops":["#b07a48","#6b4429"]},"stroke":{"color":"#2a1c10","width":1.4}},
+            {"rect":[x+8,y+12,8,h-12],"fill":"#b88a3a","opacity":0.85},{"rect":[x+w-16,y+12,8,h-12],"fill":"#b88a3a","opacity":0.85},
+            {"rect":[x+w/2-7,y+18,14,12],"radius":2,"fill":"#e0bb6a","stroke":{"color":"#2a1c10","width":1}},{"circle":[x+w/2,y+23,2],"fill":"#1a1008"}]
+def inkwell(x,y):
+    return [{"ellipse":[x-14,y-6,28,10],"fill":"#000000","opacity":0.4,"blur":3},
+            {"path":"M%d %d h20 l-3 -14 h-14 z"%(x-10,y),"fill":{"linear":0,"stops":["#3a3f4b","#0d0a08"]},"stroke":{"color":"#2a1c10","width":1}},
+            {"rect":[x-5,y-18,10,5],"fill":"#1a1410"},
+            {"path":"M%d %d C%d %d %d %d %d %d"%(x,y-16,x+10,y-50,x+30,y-70,x+44,y-78),"stroke":{"color":"#f2e4c4","width":2},"fill":"none"},
+            {"path":"M%d %d c-6 10 -20 26 -34 30 c10 -10 22 -22 34 -30 z"%(x+44,y-78),"fill":"#e8dcc0","opacity":0.9}]
 # s1: the candle on the side table by the window
 roomBack("l1BackS1","#545a68",0.35,"#4a2e1c","boards")
 room("s1","l1BackS1",
+     g([moonbeam(190,380,400,300,700,700,0.12)]),
      inst("window",args={"w":240,"h":320},x=160,y=80),
      inst("painting",args={"w":200,"h":150},x=860,y=110),
      g([shadow(360,640,560,50,0.6)]),
      inst("table",args={"w":560,"h":250,"wood":"#6b4429"},x=360,y=420),
-     g([{"rect":[460,372,100,56],"radius":4,"fill":{"linear":90,"stops":["#8e5e37","#4a2e1c"]}}]+openBook(810,432,130)),
+     g(casket(450,384)+openBook(810,432,130)+inkwell(560,430)),
      inst("l1Pick1",name="object1",x=640,y=370),
      glows=[glow(640,340,260,0.4)])
 # s2: the firestand
