@@ -92,8 +92,8 @@ sym("l1ColourPiece",obje,frames=8,rest=True)
 # the strip over the piece: the five glass pieces it takes, each in the place it goes
 sym("l1ColourPanel",[
     inst("panel",args={"w":560,"h":440},x=-280,y=-220),
-    g([{"rect":[-136,-192,272,46],"radius":23,"fill":"#cdb383","opacity":0.55}])]+
-    [g(art_pane(ROSE[i]),x=-104+52*i,y=-169,scale=0.42) for i in range(5)]+[
+    g([{"rect":[-140,-197,280,56],"radius":28,"fill":"#cdb383","opacity":0.55}])]+
+    [g(art_pane(ROSE[i]),x=-104+52*i,y=-169,scale=0.62) for i in range(5)]+[
     inst("l1ColourPiece",name="obje1",x=0,y=28),
     inst("closeButton",name="close1",x=262,y=-202)])
 sym("l1CompletedLabel",[inst("banner",args={"w":620,"h":124},x=-220,y=-62),

@@ -222,10 +222,26 @@ sym("l1Firestand",[
     g(brazier(0),span=1,scale=3), g(brazier(1),span=[2,4],scale=3),
     inst("l1FireTarget",name="fire1",x=30,y=80,span=1),
     inst("l1Flames",name="fire2",scale=3,span=[2,4]),
+    g([{"ellipse":[-120,380,600,120],"fill":"#ff9a40","opacity":0.22,"blur":30}],span=[2,4],ignorePointer=True),
     inst("l1TorchLean",name="torch",x=-80,y=40,scale=2.6,span=3),
     inst("l1TorchLit",name="object2",x=-80,y=40,scale=2.6,span=4)],frames=4,rest=True)
 roomBack("l1BackS2","#3f4552",0.5,"#3a3f4b","flags")
+def logPile(x,y):
+    sh=[floorShadow(x-10,y+70,260,30,0.55)]
+    for i,(dx,dy) in enumerate(((0,40),(80,40),(160,40),(40,6),(120,6),(80,-28))):
+        lx,ly=x+dx,y+dy
+        sh+=[{"rect":[lx+14,ly,70,34],"fill":{"linear":90,"stops":["#6b4429","#3a2416"]}},
+             {"ellipse":[lx,ly,30,34],"fill":{"radial":[lx+14,ly+17,16],"stops":["#c8a070","#8e5e37","#4a2e1c"]},"stroke":{"color":"#2a1c10","width":1.2}},
+             {"ellipse":[lx+8,ly+9,14,16],"fill":"none","stroke":{"color":"#6b4429","width":1},"opacity":0.7}]
+    return sh
+def fireIrons(x,y):
+    return [{"path":"M%d %d L%d %d M%d %d L%d %d"%(x,y,x+30,y-240,x+40,y,x+52,y-236),"stroke":{"color":"#2a2e38","width":6},"fill":"none"},
+            {"path":"M%d %d q14 -6 8 -20 M%d %d l-10 -10 l20 0 z"%(x+30,y-240,x+52,y-236),"stroke":{"color":"#2a2e38","width":5},"fill":"none"},
+            {"circle":[x+30,y-246,6],"fill":"none","stroke":{"color":"#545a68","width":3}},
+            {"path":"M%d %d h70"%(x-14,y+2),"stroke":{"color":"#2a2e38","width":6},"fill":"none"},
+            floorShadow(x-20,y-8,110,20,0.5)]
 room("s2","l1BackS2",
+     g([{"ellipse":[500,0,280,260],"fill":"#000000","opacity":0.35,"blur":24}]+logPile(110,520)+fireIrons(1010,640)+moss(0,524,260)+[crack(1120,240,1.2),damp(1000,80,240,200,0.35)]),
      inst("stoneArch",args={"w":420,"h":520,"inside":"#0d1320"},x=430,y=-10),
      g([shadow(440,610,420,60,0.65)]),
      inst("l1Firestand",name="firestand",x=460,y=180),
@@ -242,7 +258,19 @@ sym("l1Spiders",[
     inst("l1SpiderBody",name="spider",x=560,y=320,span=[1,2]),
     inst("l1WebFlame",name="litelite",x=420,y=180,span=[2,3])],frames=4,rest=True)
 roomBack("l1BackS6","#3a3f4b",0.2,"#3a3f4b","flags")
-room("s6","l1BackS6",inst("crate",args={"w":200,"h":200},x=900,y=420),inst("barrel",args={"w":150,"h":200},x=1100,y=450),
+def brokenChair(x,y):
+    # a chair on its side, one leg gone
+    return [floorShadow(x-20,y+60,240,30,0.55),
+            {"polygon":[x,y+40,x+170,y+20,x+176,y+44,x+6,y+66],"fill":{"linear":90,"stops":["#6b4429","#2e1c12"]},"stroke":{"color":"#1a1008","width":1.4}},
+            {"path":"M%d %d L%d %d M%d %d L%d %d"%(x+20,y+50,x-30,y-60,x+60,y+44,x+20,y-70),"stroke":{"color":"#4a2e1c","width":9},"fill":"none"},
+            {"path":"M%d %d L%d %d M%d %d L%d %d"%(x-24,y-40,x+26,y-52,x-18,y-10,x+32,y-22),"stroke":{"color":"#4a2e1c","width":6},"fill":"none"},
+            {"path":"M%d %d L%d %d"%(x+160,y+30,x+230,y+10),"stroke":{"color":"#4a2e1c","width":9},"fill":"none"},
+            {"path":"M%d %d L%d %d"%(x+260,y+70,x+330,y+62),"stroke":{"color":"#3a2416","width":8},"fill":"none"}]
+room("s6","l1BackS6",
+     g([damp(200,260,400,260,0.4),damp(760,80,300,200,0.35),crack(760,300,1.3),crack(200,120)]+moss(0,524,400)+brokenChair(380,560)+
+       sack(760,520,120,120,"#5e5242")+straw(200,650,500)+[{"ellipse":[120,610,420,60],"fill":"#8f96a6","opacity":0.06,"blur":10}]),
+     inst("crate",args={"w":200,"h":200},x=900,y=420),inst("barrel",args={"w":150,"h":200},x=1100,y=450),
+     g(roundWeb(1030,440,70,0.35)+web(0.9)),
      inst("l1Spiders",name="spiders",x=0,y=0),glows=[glow(640,200,300,0.2)])
 # s7: the banner over the dial lock, with the sky painting beside it
 sym("l1FlagBig",[g(flagArt(1),scale=2.6)])
@@ -265,10 +293,11 @@ room("zoom","l1BackZoom",
      inst("l1DialLock",name="puzzle",x=640,y=330,scale=1.9),
      # the lock's mark, hung from its plate: a spider in its web over a flame. The lock keeps
      # to the spider's corner until the spider is burnt out of it
-     g([{"path":"M596 536 L608 566 M684 536 L672 566","stroke":{"color":"#545a68","width":4},"fill":"none"},
-        {"rect":[592,566,96,84],"radius":10,"fill":"#000000","opacity":0.45,"blur":8},
-        {"rect":[588,560,104,84],"radius":10,"fill":{"linear":90,"stops":["#6b4429","#2e1c12"]},"stroke":{"color":"#1a1008","width":2}},
-        {"use":"nail","args":{"x":600,"y":572,"r":3}},{"use":"nail","args":{"x":680,"y":572,"r":3}}]+spiderEmblem(640,604,34)),
+     g([{"path":"M590 534 L598 566 M690 534 L682 566","stroke":{"color":"#545a68","width":4},"fill":"none"},
+        {"rect":[574,570,144,118],"radius":12,"fill":"#000000","opacity":0.45,"blur":8},
+        {"rect":[568,562,144,118],"radius":12,"fill":{"linear":90,"stops":["#6b4429","#2e1c12"]},"stroke":{"color":"#1a1008","width":2}},
+        {"use":"nail","args":{"x":582,"y":576,"r":3}},{"use":"nail","args":{"x":698,"y":576,"r":3}},
+        {"use":"nail","args":{"x":582,"y":666,"r":3}},{"use":"nail","args":{"x":698,"y":666,"r":3}}]+spiderEmblem(640,621,48)),
      glows=[glow(640,300,420,0.3)],vig=0.5)
 # s16: the vent plate low in the wall
 sym("l1PlateShut",[g(ventPlate(1),scale=3)])
@@ -279,7 +308,14 @@ sym("l1Hole",[
     inst("l1PlateLoose",name="key1",span=2),
     inst("l1Pick12",name="object12",x=180,y=170,span=3)],frames=3,rest=True)
 roomBack("l1BackS16","#545a68",0.5,"#3a3f4b","flags",wallh=600,sz=1.8)
-room("s16","l1BackS16",inst("l1Hole",name="hole",x=460,y=220),glows=[glow(640,380,300,0.3)])
+def pipe(y, x0=0, x1=1280, c="#545a68"):
+    return [{"rect":[x0,y+10,x1-x0,20],"fill":"#000000","opacity":0.35,"blur":8},
+            {"rect":[x0,y,x1-x0,22],"fill":{"linear":90,"stops":[shade(c,0.35),c,shade(c,-0.5)]}},
+            {"rect":[x0+200,y-4,24,30],"radius":3,"fill":shade(c,-0.2)},{"rect":[x0+860,y-4,24,30],"radius":3,"fill":shade(c,-0.2)}]
+room("s16","l1BackS16",
+     g(pipe(120)+[rustStreak(212,142,420),rustStreak(872,142,380),damp(80,300,300,220,0.4),crack(1000,260,1.3)]+moss(0,604,500)+moss(860,604,420)+
+       ratHole(1060,600)+stoneBlock(120,520,170,90,"#545a68",-0.05,0.8)+puddle(860,650,220,36)),
+     inst("l1Hole",name="hole",x=460,y=220),glows=[glow(640,380,300,0.3)])
 # s10: the lion's head above the barrel; a yellow pane on the floor
 sym("l1Head",[g(lionHead(1),scale=2.4,span=1),g(lionHead(2),scale=2.4,span=2),g(lionHead(3),scale=2.4,span=3)],frames=3,rest=True)
 sym("l1BarrelLid",[g([{"ellipse":[0,0,210,52],"fill":{"linear":90,"stops":["#8e5e37","#4a2e1c"]}},{"path":"M20 26 H190","stroke":{"color":"#2e1c12","width":2}}])])
@@ -292,7 +328,17 @@ sym("l1Barrel",[
     inst("l1BarrelStone",name="stone",x=250,y=240,span=[2,3]),
     inst("l1Pick10",name="object10",x=120,y=-20,span=3,scale=0.9)],frames=3,rest=True)
 roomBack("l1BackS10","#6e6152",0.5,"#3a3f4b","flags")
-room("s10","l1BackS10",inst("l1Head",name="head",x=140,y=60),g([shadow(600,640,320,50,0.6)]),inst("l1Barrel",name="barrel",x=640,y=360),
+def basin(x,y,w=300):
+    return [floorShadow(x-10,y+90,w+20,30,0.55),
+            {"path":"M%d %d H%d L%d %d Q%d %d %d %d Z"%(x,y,x+w,x+w-20,y+70,x+w/2,y+104,x+20,y+70),"fill":{"linear":90,"stops":["#a89e8c","#6e6152","#3a3028"]},"stroke":{"color":"#2a2018","width":1.6}},
+            {"ellipse":[x,y-14,w,30],"fill":{"linear":90,"stops":["#3a3028","#8a8272"]},"stroke":{"color":"#2a2018","width":1.4}},
+            {"ellipse":[x+20,y-8,w-40,18],"fill":"#22262e"},{"ellipse":[x+60,y-4,w-120,8],"fill":"#2f6f7a","opacity":0.5},
+            {"path":"M%d %d v120 h40 v-120 z"%(x+w/2-20,y+90),"fill":{"linear":0,"stops":["#8a8272","#4a4034"]}},
+            {"rect":[x+w/2-50,y+200,100,20],"radius":3,"fill":{"linear":90,"stops":["#8a8272","#3a3028"]}}]
+room("s10","l1BackS10",
+     g([{"path":"M282 340 C276 420 294 470 286 540","stroke":{"color":"#56703f","width":26},"fill":"none","opacity":0.28,"blur":8},
+        damp(900,120,300,200,0.3),crack(1040,300,1.2)]+moss(0,524,240)+basin(160,430)),
+     inst("l1Head",name="head",x=140,y=60),g([shadow(600,640,320,50,0.6)]),inst("l1Barrel",name="barrel",x=640,y=360),
      inst("l1Pick5",name="object5",x=300,y=600,scale=0.8),glows=[glow(300,200,280,0.3)])
 # s8, s9, s11..s14, s18..s22 are furnished in rooms.py
 # s9: the nailed wooden box

@@ -56,10 +56,6 @@ def broom(x0, y0, x1, y1):
             {"path": "M%d %d l-26 70 h56 l-10 -70 Z" % (x1 - 8, y1 - 10), "fill": {"linear": 90, "stops": ["#b8a060", "#6e6152"]}},
             {"path": "M%d %d h28" % (x1 - 12, y1 + 4), "stroke": {"color": "#963a2b", "width": 4}}]
 
-def ratHole(x, y):
-    return [{"path": "M%d %d v-16 a18 18 0 0 1 36 0 v16 Z" % (x, y), "fill": "#0d0a08"},
-            {"circle": [x + 14, y - 10, 1.4], "fill": "#ff5a3a", "opacity": 0.7}, {"circle": [x + 22, y - 10, 1.4], "fill": "#ff5a3a", "opacity": 0.7}]
-
 def barredVent(x, y, w, h):
     sh = [{"rect": [x - 10, y - 10, w + 20, h + 20], "radius": 4, "fill": "#717888", "opacity": 0.5},
           {"rect": [x, y, w, h], "fill": {"linear": 90, "stops": ["#162235", "#2f4a66"]}}]
@@ -99,10 +95,6 @@ def gateOpen(x, y, w, h, c="#3a3f4b"):
            {"rect": [lx, ly, 30, 26], "radius": 4, "fill": {"linear": 90, "stops": ["#e0bb6a", "#7a5a22"]}},
            {"circle": [lx + 15, ly + 11, 3], "fill": "#1a0f08"}]
     return sh
-
-def rustStreak(x, y0, y1):
-    return {"path": "M%d %d C%d %d %d %d %d %d" % (x, y0, x - 4, (y0 * 2 + y1) / 3, x + 6, (y0 + y1 * 2) / 3, x, y1), "stroke": {"color": "#963a2b", "width": 9},
-            "fill": "none", "opacity": 0.22, "blur": 4}
 
 def roof(side, c="#2e1c12"):
     # a slope of the roof coming down into the room: boards, then the rafter along its edge
