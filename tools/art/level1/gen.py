@@ -397,5 +397,5 @@ for s_ in S:
     if link:
         d_={"name":s_["name"]}; d_.update(link); d_.update({k:v for k,v in s_.items() if k!="name"}); s_.clear(); s_.update(d_)
 S.insert(0,{"name":"level1","class":"level1","frames":F,"labels":labels,"children":ch})
-out={"_about":"Level 1: the house at night. Generated from tools/art/level1/gen.py + gen2.py (pages, rooms, tray); edit there or here.","symbols":S}
+out={"_about":"Level 1: the house at night. Written by tools/art/level1/gen.py (see its README): edit the generator, not this file.","symbols":S}
 open(ROOT + 'assets/level1.json','w').write(json.dumps(out,ensure_ascii=False,indent=1))
