@@ -365,7 +365,12 @@ def swapPlaque(cx, cy):
 QUART={2:(0,0),3:(104,0),1:(0,104),4:(104,104)}
 for k,(qx,qy) in QUART.items():
     sym("l1CuffQuarter%d"%k,[inst("l1CuffPicture",x=-qx,y=-qy)],clip=[0,0,104,104])
-sym("l1CuffTile",[inst("tile",args={"size":150})]+[inst("l1CuffQuarter%d"%k,x=8,y=8,scale=134/104,span=k) for k in (1,2,3,4)],frames=4,rest=True)
+# a tile's frames are its pictures, so its held look is a child of its own, hidden until a
+# tile is held: a lit edge and a lift off the board
+sym("l1CuffTile",[inst("tile",args={"size":150})]+[inst("l1CuffQuarter%d"%k,x=8,y=8,scale=134/104,span=k) for k in (1,2,3,4)]+
+    [g([{"rect":[-6,-6,162,162],"radius":6,"fill":"none","stroke":{"color":"#fff1c8","width":6},"blur":5},
+        {"rect":[1.5,1.5,147,147],"stroke":{"color":"#fff6dc","width":3,"join":"miter"}},
+        {"rect":[8,8,134,134],"fill":"#fff1c8","opacity":0.18}],name="held",visible=False,ignorePointer=True)],frames=4,rest=True)
 sym("l1CuffDoorArt",[g(cuffDoor(1),scale=2.2)])
 sym("l1Puzdr",[
     inst("l1CuffDoorArt",span=1),
