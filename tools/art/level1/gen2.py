@@ -380,7 +380,7 @@ sym("l1Puzdr",[
     inst("l1Pick15",name="object15",x=143,y=320,span=3)],frames=3,rest=True)
 roomBack("l1BackS15","#3a3f4b",0.5,"#3a3f4b","flags")
 room("s15","l1BackS15",
-     g([shadow(60,640,330,40,0.6)]),
+     g([shadow(40,540,380,36,0.6)]),
      inst("l1Puzdr",name="puzdr",x=80,y=120),
      g(shackles(4),x=430,y=70,scale=1.2),
      inst("l1CuffTile",name="c1",x=520,y=220),inst("l1CuffTile",name="c2",x=680,y=220),
