@@ -1,7 +1,7 @@
 import os as _os
 HERE = _os.path.dirname(_os.path.abspath(__file__))
 ROOT = _os.path.join(HERE, '..', '..', '..') + '/'
-import json
+import json, math
 S=[]  # symbols
 def sym(name, children, frames=None, rest=None, cls=None, labels=None, clip=None):
     d={"name":name}
@@ -27,32 +27,24 @@ def shade(c,f):
     return "#%02x%02x%02x"%(r,gg,b)
 exec(open(HERE + '/props.py').read())
 
-ITEMS={1:"🕯️",2:"🔥",3:"🔨",4:"🪛",5:"🟡",6:"🔴",7:"🔵",8:"🟢",9:"🟠",10:"🪝",11:"🪢",12:"🪟",13:"💎",14:"🏮",15:"🔑",16:"🔧",17:"🗝️"}
 COL={5:"#e8c23a",6:"#c8342a",7:"#2f6fc8",8:"#3f9a48",9:"#e8862a"}
+exec(open(HERE + '/items.py').read())
+ITEMS=list(range(1,18))
 
 # ---------- tray ----------
 sym("l1Slot",[inst("traySlot",x=-42,y=-42)])
-def rosette(n, done=False):
-    # item 12: a round glass rosette, its petals coloured as pieces go in
-    sh=[{"circle":[0,0,22],"fill":{"radial":True,"stops":["#f2f6ff","#a8b4c8"]},"stroke":{"color":"#3a3f4b","width":2}}]
-    cols=[COL[5],COL[6],COL[7],COL[8],COL[9]]
-    import math
-    for i in range(5):
-        a=math.radians(-90+72*i); cx=11*math.cos(a); cy=11*math.sin(a)
-        fill = cols[i] if i<n else "#dfe6f2"
-        sh.append({"circle":[round(cx,1),round(cy,1),7],"fill":fill,"stroke":{"color":"#3a3f4b","width":1.2}})
-    sh.append({"circle":[0,0,5],"fill":"#fff1c8" if done else "#c8d0dc","stroke":{"color":"#3a3f4b","width":1}})
-    if done: sh.append({"circle":[0,0,22],"fill":{"radial":True,"stops":["#fff1c880","#fff1c800"]}})
-    return sh
+# the icon's parchment disc, as the shared item icon draws it, without a glyph
+ICON_DISC=[{"circle":[1,2.5,33],"fill":"#000000","opacity":0.5,"blur":3},
+    {"circle":[0,0,32],"fill":{"radial":[0,0,32],"focal":[-7.7,-10.2],"stops":[[0,"#fbf1da"],[0.65,"#f2e4c4"],[1,"#cdb383"]]},"stroke":{"color":"#7a5a32","width":1.6}},
+    {"circle":[0,0,27.5],"stroke":{"color":"#a8865a","width":1},"opacity":0.5}]
 def icon(n):
+    k=0.9
     if n==12:
-        ch=[inst("itemIcon",args={"glyph":" "})]
+        ch=[g(ICON_DISC)]
         for f in range(1,9):
-            k=min(f-1,5); ch.append(g(rosette(k if f<8 else 5, f==8),span=f))
+            ch.append(g(art_rosette(fed=min(f-1,5) if f<8 else 5, done=f==8),span=f,scale=k))
         return sym("l1Icon12",ch,frames=8,rest=True)
-    if n in COL:
-        return sym("l1Icon%d"%n,[inst("itemIcon",args={"glyph":" "}),g(roundel(COL[n],20))])
-    return sym("l1Icon%d"%n,[inst("itemIcon",args={"glyph":ITEMS[n]})])
+    return sym("l1Icon%d"%n,[g(ICON_DISC),g(item_art(n),scale=k)])
 inv=[]
 for k in range(1,31):
     inv.append(inst("l1Slot",name="pos%d"%k,x=417.5+96*(k-1),y=52))
@@ -63,43 +55,46 @@ sym("l1Inventory",inv,clip=[372,4,476,96])
 # ---------- panels, banner, games ----------
 sym("l1Dimmer",[g([{"rect":[0,0,1280,800],"fill":"#0d1320b0"}])])
 sym("l1Empty",[])
-# the colour piece: a stained-glass rosette on the table of the panel
-def bigRosette(n, done=False, scale=1):
-    import math
-    sh=[shadow(-118,96,236,40,0.45),
-        {"circle":[0,0,118],"fill":{"linear":90,"stops":["#8e5e37","#4a2e1c"]}},
-        {"circle":[0,0,104],"fill":{"radial":[0,-20,120],"stops":["#f4f7ff","#b8c2d4"]},"stroke":{"color":"#2e1c12","width":3}}]
-    cols=[COL[5],COL[6],COL[7],COL[8],COL[9]]
-    for i in range(5):
-        a=math.radians(-90+72*i); cx=56*math.cos(a); cy=56*math.sin(a)
-        fill = cols[i] if i<n else "#e4eaf4"
-        sh.append({"circle":[round(cx,1),round(cy,1),34],"fill":fill,"stroke":{"color":"#3a3f4b","width":4}})
-        sh.append({"circle":[round(cx-9,1),round(cy-11,1),9],"fill":"#ffffff","opacity":0.35})
-    sh.append({"circle":[0,0,22],"fill":"#fff1c8" if done else "#c8d0dc","stroke":{"color":"#3a3f4b","width":3}})
+# the colour piece: the rosette up close on the panel's table. Frame 1 its openings empty,
+# frame 2 glass taking hold (colour glimmers in every opening), frame 8 all five in and shining
+RS=4.9
+def bigRosette(state):
+    R=24*RS
+    sh=[shadow(-R,R*0.82,2*R,40,0.45)]
+    if state==8:
+        sh.append({"circle":[0,0,R*1.3],"fill":{"radial":True,"stops":["#fff1c880","#fff1c800"]}})
+    sh+=art_rosette(RS, fed=5 if state==8 else 0, done=state==8)
+    if state==2:
+        for i in range(5):
+            ang=-90+72*i; a=math.radians(ang)
+            cx,cy=R*0.12*math.cos(a),R*0.12*math.sin(a)
+            sh.append({"path":petal_path(cx,cy,ang,R*0.68,R*0.3),"fill":{"linear":90,"stops":[shade(ROSE[i],0.3),shade(ROSE[i],-0.3)]},"opacity":0.45})
+            sh.append({"path":petal_path(cx,cy,ang,R*0.68,R*0.3),"fill":"none","stroke":{"color":"#fff1c8","width":3},"opacity":0.55})
+        sh.append({"circle":[0,0,R*0.18],"fill":{"radial":True,"stops":["#fffbe8","#ffd27a"]}})
+        sh.append({"circle":[0,0,R*0.5],"fill":{"radial":True,"stops":["#fff1c870","#fff1c800"]}})
     return sh
 def mark(i):
-    import math
-    a=math.radians(-90+72*i); cx=56*math.cos(a); cy=56*math.sin(a)
-    c=[COL[5],COL[6],COL[7],COL[8],COL[9]][i]
-    return [{"circle":[round(cx,1),round(cy,1),44],"fill":{"radial":True,"stops":[c+"c0",c+"00"]}},{"circle":[round(cx,1),round(cy,1),34],"fill":c,"stroke":{"color":"#3a3f4b","width":4}}]
-sym("l1Mark",[],)  # placeholder replaced below
-S.pop()
+    R=24*RS; ang=-90+72*i; a=math.radians(ang)
+    cx,cy=R*0.12*math.cos(a),R*0.12*math.sin(a); mx,my=R*0.46*math.cos(a),R*0.46*math.sin(a)
+    c=ROSE[i]
+    return [{"circle":[round(mx,1),round(my,1),R*0.42],"fill":{"radial":True,"stops":[c+"c0",c+"00"]}},
+            {"path":petal_path(cx,cy,ang,R*0.68,R*0.3),"fill":{"linear":90,"stops":[shade(c,0.55),c,shade(c,-0.35)]},"stroke":{"color":"#2a2e38","width":5}},
+            {"circle":[round(mx,1),round(my,1),6],"fill":"#ffffff","opacity":0.6}]
 for i,nm in enumerate(["y1","r1","b1","g1","o1"]):
     sym("l1Mark_"+nm,[g(mark(i))])
-sym("l1PickGem",[g([{"circle":[0,0,40],"fill":{"radial":True,"stops":["#fff1c8a0","#fff1c800"]}},glyph("💎",-28,-28,56)])])
-obje=[g(bigRosette(0),span=[1,7])]
+sym("l1PickGem",[g([{"circle":[0,0,40],"fill":{"radial":True,"stops":["#fff1c8a0","#fff1c800"]}}]),g(art_crystal(),scale=1.3)])
+obje=[g(bigRosette(1),span=1),g(bigRosette(2),span=[2,7])]
 for i,nm in enumerate(["y1","r1","b1","g1","o1"]):
     obje.append(inst("l1Mark_"+nm,name=nm,span=2,visible=False))
-obje.append(g(bigRosette(5,True),span=8))
-obje.append(g([{"circle":[0,0,150],"fill":{"radial":True,"stops":["#fff1c870","#fff1c800"]}}],span=8,ignorePointer=True))
+obje.append(g(bigRosette(8),span=8))
 obje.append(inst("l1PickGem",name="object13",span=8))
 sym("l1ColourPiece",obje,frames=8,rest=True)
+# the strip over the piece: the five glass pieces it takes, each in the place it goes
 sym("l1ColourPanel",[
     inst("panel",args={"w":560,"h":440},x=-280,y=-220),
-    g([{"rect":[-118,-200,236,44],"radius":22,"fill":"#cdb383","opacity":0.55}]+
-      sum([roundel(COL[n],15,-88+44*i,-178) for i,n in enumerate((5,6,7,8,9))],[])+
-      [{"path":"M-6 -150 l6 8 l6 -8","stroke":{"color":"#7a5a22","width":3},"fill":"none"}]),
-    inst("l1ColourPiece",name="obje1",x=0,y=20),
+    g([{"rect":[-140,-197,280,56],"radius":28,"fill":"#cdb383","opacity":0.55}])]+
+    [g(art_pane(ROSE[i]),x=-104+52*i,y=-169,scale=0.62) for i in range(5)]+[
+    inst("l1ColourPiece",name="obje1",x=0,y=28),
     inst("closeButton",name="close1",x=262,y=-202)])
 sym("l1CompletedLabel",[inst("banner",args={"w":620,"h":124},x=-220,y=-62),
     {"name":"txt","text":"Level completed!","box":[-150,-44,480,72],"font":"Noto Serif","bold":True,"size":44,"color":"#f6dc8c","outline":{"color":"#4a1a12","width":3}}],cls="LevelCompletedLabel")
@@ -173,14 +168,35 @@ def bracketArt(state): # 150 x 130 iron wall bracket of the grille; below 5 its 
     return sh
 def swordArt(): return [{"path":"M8 64 L132 64","stroke":{"color":"#c8ccd8","width":8,"cap":"butt"}},{"path":"M10 60 L130 60","stroke":{"color":"#ffffff","width":1.5},"opacity":0.6},
         {"polygon":[132,60,146,64,132,68],"fill":"#c8ccd8"},{"rect":[-4,50,8,28],"radius":2,"fill":"#b88a3a"},{"rect":[-26,60,22,8],"radius":3,"fill":"#4a2e1c"},{"circle":[-28,64,6],"fill":"#e0bb6a"}]
-def lionHead(mouth): # 120 x 130
-    sh=[shadow(6,10,112,126,0.5),
-        {"circle":[60,62,58],"fill":{"radial":[60,40,70],"stops":["#a09888","#6e6152","#3a3028"]}},
-        {"circle":[60,64,38],"fill":{"radial":[60,50,44],"stops":["#b0a898","#7a6e5e"]}},
-        {"ellipse":[40,48,12,8],"fill":"#2a2018"},{"ellipse":[68,48,12,8],"fill":"#2a2018"},
-        {"polygon":[52,62,68,62,60,74],"fill":"#4a3e30"}]
-    if mouth==1: sh.append({"ellipse":[46,80,28,14],"fill":"#2a2018"})
-    else: sh+=[{"ellipse":[40,78,40,30],"fill":"#0d0a08"},{"path":"M44 82 l4 6 l4 -6 l4 6 l4 -6 l4 6 l4 -6 l4 6","stroke":{"color":"#d8c39a","width":2},"fill":"none"}]
+def lionHead(mouth): # 120 x 130: a carved stone lion, a bronze ring in its jaws; mouth 1 shut, 2 opening, 3 open
+    st="#8a8272"; dk="#3a3028"
+    sh=[shadow(6,12,112,126,0.5)]
+    for i in range(16):   # the mane, curl by curl
+        a=math.radians(i*22.5); cx=60+47*math.cos(a); cy=64+49*math.sin(a)
+        sh.append({"circle":[round(cx,1),round(cy,1),15],"fill":{"radial":[round(cx-4,1),round(cy-6,1),18],"stops":["#a89e8c",st,"#5a5244"]},"stroke":{"color":dk,"width":1},"opacity":1})
+    sh+=[{"circle":[60,64,46],"fill":{"radial":[60,50,50],"stops":["#7a7262","#5a5244"]}},
+         {"path":"M60 22 C86 22 98 44 96 70 C94 98 80 116 60 118 C40 116 26 98 24 70 C22 44 34 22 60 22 Z","fill":{"radial":[56,52,60],"stops":["#bab09c",st,"#5e5648"]}},
+         {"path":"M32 50 Q46 38 58 50 M62 50 Q74 38 88 50","stroke":{"color":dk,"width":3},"fill":"none","opacity":0.8},
+         {"path":"M36 56 Q44 50 52 56 Q44 62 36 56 Z","fill":"#1e1812"},{"path":"M68 56 Q76 50 84 56 Q76 62 68 56 Z","fill":"#1e1812"},
+         {"circle":[45,56,1.6],"fill":"#d8c39a"},{"circle":[77,56,1.6],"fill":"#d8c39a"},
+         {"path":"M54 48 L50 74 Q60 80 70 74 L66 48 Z","fill":{"linear":0,"stops":["#c4baa6","#8a8272","#6e6656"]}},
+         {"path":"M50 74 Q60 84 70 74 Q66 68 60 70 Q54 68 50 74 Z","fill":"#4a4034"},
+         {"ellipse":[38,76,24,20],"fill":{"radial":[46,80,16],"stops":["#bab09c","#7a7262"]}},{"ellipse":[58,76,24,20],"fill":{"radial":[66,80,16],"stops":["#bab09c","#7a7262"]}},
+         {"circle":[44,84,1.2],"fill":dk},{"circle":[50,82,1.2],"fill":dk},{"circle":[70,82,1.2],"fill":dk},{"circle":[76,84,1.2],"fill":dk},
+         {"path":"M30 40 l6 4 M88 94 l-5 4","stroke":{"color":dk,"width":1},"opacity":0.6}]
+    if mouth==1:
+        sh+=[{"path":"M44 98 Q60 104 76 98","stroke":{"color":dk,"width":3},"fill":"none"},
+             {"circle":[60,108,13],"fill":"none","stroke":{"color":"#2a1c10","width":6.5}},{"circle":[60,108,13],"fill":"none","stroke":{"color":"#b88a3a","width":4}},
+             {"path":"M50 100 a13 13 0 0 1 8 -5","stroke":{"color":"#f0d890","width":1.5},"fill":"none"}]
+    elif mouth==2:
+        sh+=[{"path":"M44 96 Q60 92 76 96 Q70 108 60 110 Q50 108 44 96 Z","fill":"#0d0a08"},
+             {"path":"M50 97 l2 5 l2 -5 M66 97 l2 5 l2 -5","stroke":{"color":"#d8c39a","width":1.6},"fill":"none"},
+             {"circle":[60,118,12],"fill":"none","stroke":{"color":"#2a1c10","width":6.5}},{"circle":[60,118,12],"fill":"none","stroke":{"color":"#b88a3a","width":4}}]
+    else:
+        sh+=[{"path":"M40 94 Q60 88 80 94 Q76 120 60 124 Q44 120 40 94 Z","fill":"#0d0a08"},
+             {"path":"M46 95 l3 9 l3 -9 M68 95 l3 9 l3 -9","fill":"#e8dcc0","stroke":{"color":"#e8dcc0","width":1}},
+             {"path":"M48 121 l3 -7 l3 7 M66 121 l3 -7 l3 7","fill":"#d8c39a","stroke":{"color":"#d8c39a","width":1}},
+             {"ellipse":[50,110,20,8],"fill":"#5c2f2e","opacity":0.7}]
     return sh
 def niche(w,h,c="#3a3f4b"): return [{"path":"M0 %d V%d A%d %d 0 0 1 %d %d V%d Z"%(h,w/2,w/2,w/2,w,w/2,h),"fill":{"linear":90,"stops":["#0d1320","#22262e"]}},
                        {"path":"M0 %d V%d A%d %d 0 0 1 %d %d V%d"%(h,w/2,w/2,w/2,w,w/2,h),"stroke":{"color":shade(c,0.3),"width":4},"fill":"none"},{"rect":[-6,h,w+12,8],"fill":"#717888"}]
@@ -197,14 +213,9 @@ def twin(name, F, art, named=None, lit_glow=None):
     if lit_glow and F>1: ch.insert(0, dict(lit_glow, span=[2,F]))
     ch+= named or []
     return sym(name, ch, frames=F, rest=True)
-def pick(name, ch, s=48):  # a pick-up copy: the item's glyph with a soft warm halo
-    return sym(name,[g([{"circle":[0,0,s*0.75],"fill":{"radial":True,"stops":["#fff1c860","#fff1c800"]}},glyph(ch,-s/2,-s/2,s)])])
-def pickPane(name, n, s=48):
-    return sym(name,[g([{"circle":[0,0,s*0.75],"fill":{"radial":True,"stops":["#fff1c860","#fff1c800"]}}]+roundel(COL[n],s*0.42))])
-for n,c in ITEMS.items():
-    if n in COL: pickPane("l1Item%d"%n,n)
-    elif n!=12: pick("l1Item%d"%n,c)
-sym("l1Item12",[g([{"circle":[0,0,36],"fill":{"radial":True,"stops":["#fff1c860","#fff1c800"]}}]+[dict(s_) for s_ in rosette(0)])])
+def pick(name, n, s=48):  # a pick-up copy: the item, drawn as in the tray, with a soft warm halo
+    return sym(name,[g([{"circle":[0,0,s*0.72],"fill":{"radial":True,"stops":["#fff1c860","#fff1c800"]}}]),g(item_art(n),scale=s/48.0)])
+for n in ITEMS: pick("l1Item%d"%n,n)
 
 # fire2: the brazier's flames, 4 frames: 1..3 burning, 4 burning in the glass's colours
 def flames(f):
@@ -228,9 +239,9 @@ def brk(f):
     sh=bracketArt(6 if f>=5 else 1)
     if f==3: sh=sh+[{"rect":[0,10,150,110],"radius":10,"fill":{"radial":True,"stops":["#963a2b90","#963a2b00"]}}]
     return sh
-sym("l1TwWrench",[g([glyph("🔧",-22,-22,44)])])
+sym("l1TwWrench",[g(art_wrench(),scale=44/48.0)])
 twin("l1TwBracket",6,brk,named=[inst("l1TwWrench",name="swd2",x=128,y=108,span=6)])
-sym("l1TwHeadFace",[g(lionHead(1),span=1),g(lionHead(1),span=2),g(lionHead(2),span=3)],frames=3,rest=True)
+sym("l1TwHeadFace",[g(lionHead(1),span=1),g(lionHead(1),span=2),g(lionHead(3),span=3)],frames=3,rest=True)
 twin("l1TwHead",2,lambda f: [{"rect":[-10,-10,140,150],"radius":12,"fill":"#00000030","blur":10}],
      named=[inst("l1TwHeadFace",name="head",span=2),inst("l1Item5",name="object5",x=60,y=166,span=2,scale=0.7),
             g(lionHead(1),span=1,alpha=DARK)])
@@ -251,7 +262,7 @@ def alcove(f):
     sh+=[{"rect":[4,60,122,8],"fill":"#2a2e38"},{"rect":[4,120,122,8],"fill":"#2a2e38"}]
     sh+=[{"use":"padlock","x":50,"y":84}] if False else [{"rect":[52,86,26,22],"radius":4,"fill":"#b88a3a","stroke":{"color":"#7a5a22","width":2}},{"path":"M57 86 V78 A8 8 0 0 1 73 78 V86","stroke":{"color":"#8f96a6","width":4},"fill":"none"}]
     return sh
-sym("l1TwKeyBehind",[g([{"circle":[0,0,30],"fill":{"radial":True,"stops":["#ffd27a50","#ffd27a00"]}},glyph("🗝️",-20,-20,40)])])
+sym("l1TwKeyBehind",[g([{"circle":[0,0,30],"fill":{"radial":True,"stops":["#ffd27a50","#ffd27a00"]}}]),g(art_key(big=True),scale=40/48.0)])
 twin("l1TwAlcove",2,alcove,named=[inst("l1TwKeyBehind",name="object17",x=65,y=146,span=2)])
 # clue painting: the sky's three lights in their order, sun, moon, star
 def cluePainting(f):
@@ -275,13 +286,13 @@ sym("l1ClueSky",[g(cluePainting(1))]+[g([{"use":"dialFace"},{"use":u}],x=36+50*i
 twin("l1TwPainting",2,lambda f: [],named=[inst("l1ClueSky",span=1,alpha=DARK),inst("l1ClueSky",span=2)])
 twin("l1TwWindow",2,lambda f: [],named=[inst("window",args={"w":150,"h":200},span=1,alpha=0.6),inst("window",args={"w":150,"h":200},span=2)])
 twin("l1TwShelf",2,lambda f: [],named=[inst("shelf",args={"w":200},span=1,alpha=DARK),inst("shelf",args={"w":200},span=2),
-     g([{"rect":[20,-52,14,52],"fill":"#5c2f4e"},{"rect":[36,-46,12,46],"fill":"#2f6f7a"},{"rect":[50,-56,16,56],"fill":"#963a2b"},{"rect":[68,-40,30,40],"fill":"#6e6152"},glyph("🏺",130,-60,56)],span=[1,2],alpha=0.9)])
+     g([{"rect":[20,-52,14,52],"fill":"#5c2f4e"},{"rect":[36,-46,12,46],"fill":"#2f6f7a"},{"rect":[50,-56,16,56],"fill":"#963a2b"},{"rect":[68,-40,30,40],"fill":"#6e6152"}]+amphora(158,3,56),span=[1,2],alpha=0.9)])
 twin("l1TwRug",2,lambda f: [],named=[inst("rug",args={"w":420,"h":80},span=1,alpha=DARK),inst("rug",args={"w":420,"h":80},span=2)])
 twin("l1TwCrates",2,lambda f: [shadow(0,110,170,24,0.5)],named=[inst("crate",args={"w":100,"h":100},span=1,alpha=DARK,y=20),inst("crate",args={"w":100,"h":100},span=2,y=20),
      inst("crate",args={"w":70,"h":70,"wood":"#6b4429"},span=1,alpha=DARK,x=96,y=50),inst("crate",args={"w":70,"h":70,"wood":"#6b4429"},span=2,x=96,y=50)])
 twin("l1TwCabinet",2,lambda f: [shadow(-10,250,200,24,0.5)],named=[inst("cabinet",args={"w":170,"h":240},span=1,alpha=DARK),inst("cabinet",args={"w":170,"h":240},span=2)])
 twin("l1TwTable",2,lambda f: [shadow(-10,112,260,24,0.5)],named=[inst("table",args={"w":240,"h":120},span=1,alpha=DARK),inst("table",args={"w":240,"h":120},span=2),
-     g([glyph("📜",30,-34,40),glyph("🍶",170,-48,48)],span=2)])
+     g(scroll(30,-12,44)+jug(194,4,46),span=2)])
 twin("l1TwChains",2,lambda f: [{"path":"M%d 0 V%d"%(x_,h_),"stroke":{"color":"#545a68","width":5,"cap":"round"},"opacity":0.9} for x_,h_ in ((10,120),(40,80),(70,140))]+[{"circle":[x_,h_+6,8],"stroke":{"color":"#717888","width":3},"fill":"none"} for x_,h_ in ((10,120),(40,80),(70,140))])
 # decorations: warm light that comes up when the page is lit
 def deco(name, r, a=0.4, c="#ffd27a"):
@@ -297,7 +308,10 @@ dusk("l1DecoDusk",(454,150),140,0.35)
 sym("l1DecoSpark",[g([{"circle":[0,0,4],"fill":"#fff1c8"},{"circle":[0,0,12],"fill":{"radial":True,"stops":["#fff1c8a0","#fff1c800"]}}],span=2),g([{"circle":[0,0,2],"fill":"#8f96a6","opacity":0.4}],span=1)],frames=2,rest=True)
 
 # ---------- pages ----------
-def zone(n,x,y,w,h): return inst("hotZone",name="hit%d"%n,args={"w":w,"h":h},x=x,y=y)
+# the pages' zones take presses and show nothing: the lit props themselves invite the tap,
+# and no fog lies over a clue or a neighbour
+S.append({"name":"l1Zone","params":{"w":120,"h":90},"children":[{"name":"area","shapes":[{"ellipse":[0,0,"$w","$h"],"fill":"#00000000"}]}]})
+def zone(n,x,y,w,h): return inst("l1Zone",name="hit%d"%n,args={"w":w,"h":h},x=x,y=y)
 sym("l1Pg1Back",[inst("wall",args={"w":1280,"h":560,"c":"#3f4552","light":0.42,"sz":1}),inst("floor",args={"w":1280,"h":200,"c":"#3a3f4b","style":"flags","light":0.42},y=520),
     g([{"rect":[0,0,1280,60],"fill":{"linear":90,"stops":["#0d1320e0","#0d132000"]}},
        {"path":"M0 0 H1280 V28 H0 Z","fill":"#1a1410"},
@@ -383,5 +397,5 @@ for s_ in S:
     if link:
         d_={"name":s_["name"]}; d_.update(link); d_.update({k:v for k,v in s_.items() if k!="name"}); s_.clear(); s_.update(d_)
 S.insert(0,{"name":"level1","class":"level1","frames":F,"labels":labels,"children":ch})
-out={"_about":"Level 1: the house at night. Generated from tools/art/level1/gen.py + gen2.py (pages, rooms, tray); edit there or here.","symbols":S}
+out={"_about":"Level 1: the house at night. Written by tools/art/level1/gen.py (see its README): edit the generator, not this file.","symbols":S}
 open(ROOT + 'assets/level1.json','w').write(json.dumps(out,ensure_ascii=False,indent=1))

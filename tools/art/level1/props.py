@@ -201,3 +201,13 @@ def roundel(c, r=24, x=0, y=0):
             {"path": "M%.1f %.1f A%.1f %.1f 0 0 1 %.1f %.1f" % (x - r * 0.6, y - r * 0.2, r * 0.62, r * 0.62, x - r * 0.05, y - r * 0.62),
              "stroke": {"color": "#ffffff", "width": max(1.2, r * 0.12)}, "fill": "none", "opacity": 0.55},
             {"circle": [x, y, r], "fill": "none", "stroke": {"color": "#545a68", "width": max(1, r * 0.06)}, "opacity": 0.8}]
+
+def ratHole(x, y):
+    return [{"path": "M%d %d v-16 a18 18 0 0 1 36 0 v16 Z" % (x, y), "fill": "#0d0a08"},
+            {"circle": [x + 14, y - 10, 1.4], "fill": "#ff5a3a", "opacity": 0.7}, {"circle": [x + 22, y - 10, 1.4], "fill": "#ff5a3a", "opacity": 0.7}]
+
+
+def rustStreak(x, y0, y1):
+    return {"path": "M%d %d C%d %d %d %d %d %d" % (x, y0, x - 4, (y0 * 2 + y1) / 3, x + 6, (y0 + y1 * 2) / 3, x, y1), "stroke": {"color": "#963a2b", "width": 9},
+            "fill": "none", "opacity": 0.22, "blur": 4}
+

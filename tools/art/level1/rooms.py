@@ -56,10 +56,6 @@ def broom(x0, y0, x1, y1):
             {"path": "M%d %d l-26 70 h56 l-10 -70 Z" % (x1 - 8, y1 - 10), "fill": {"linear": 90, "stops": ["#b8a060", "#6e6152"]}},
             {"path": "M%d %d h28" % (x1 - 12, y1 + 4), "stroke": {"color": "#963a2b", "width": 4}}]
 
-def ratHole(x, y):
-    return [{"path": "M%d %d v-16 a18 18 0 0 1 36 0 v16 Z" % (x, y), "fill": "#0d0a08"},
-            {"circle": [x + 14, y - 10, 1.4], "fill": "#ff5a3a", "opacity": 0.7}, {"circle": [x + 22, y - 10, 1.4], "fill": "#ff5a3a", "opacity": 0.7}]
-
 def barredVent(x, y, w, h):
     sh = [{"rect": [x - 10, y - 10, w + 20, h + 20], "radius": 4, "fill": "#717888", "opacity": 0.5},
           {"rect": [x, y, w, h], "fill": {"linear": 90, "stops": ["#162235", "#2f4a66"]}}]
@@ -99,10 +95,6 @@ def gateOpen(x, y, w, h, c="#3a3f4b"):
            {"rect": [lx, ly, 30, 26], "radius": 4, "fill": {"linear": 90, "stops": ["#e0bb6a", "#7a5a22"]}},
            {"circle": [lx + 15, ly + 11, 3], "fill": "#1a0f08"}]
     return sh
-
-def rustStreak(x, y0, y1):
-    return {"path": "M%d %d C%d %d %d %d %d %d" % (x, y0, x - 4, (y0 * 2 + y1) / 3, x + 6, (y0 + y1 * 2) / 3, x, y1), "stroke": {"color": "#963a2b", "width": 9},
-            "fill": "none", "opacity": 0.22, "blur": 4}
 
 def roof(side, c="#2e1c12"):
     # a slope of the roof coming down into the room: boards, then the rafter along its edge
@@ -150,10 +142,10 @@ room("s8", "l1BackS8",
      g([moonbeam(1066, 1204, 330, 820, 1060, 700, 0.14)]),
      inst("window", args={"w": 160, "h": 210}, x=1055, y=120),
      g(pegRail(360, 170, 560) +
-       [wallShadow(376, 200, 96, 60, 0.4), glyph("🪚", 372, 186, 110),
+       [wallShadow(392, 196, 150, 50, 0.4)] + saw(390, 160, 150) + [
         wallShadow(562, 205, 50, 50, 0.4), {"ellipse": [562, 200, 46, 58], "fill": "none", "stroke": {"color": "#cdb383", "width": 7}},
         {"ellipse": [570, 210, 30, 40], "fill": "none", "stroke": {"color": "#a88e5e", "width": 5}},
-        wallShadow(740, 196, 50, 70, 0.4), glyph("🗜️", 724, 186, 80)] +
+        wallShadow(728, 206, 60, 64, 0.4)] + clamp(726, 196) +
        wallLamp(230, 196)),
      g([floorShadow(290, 626, 700, 56, 0.6), {"polygon": [1000, 250, 1024, 250, 1000, 640, 976, 640], "fill": {"linear": 0, "stops": ["#8e5e37", "#4a2e1c"]}},
         {"polygon": [1000, 250, 1024, 250, 1000, 640, 976, 640], "fill": "#000000", "opacity": 0.3, "blur": 8}]),
@@ -313,3 +305,5 @@ room("s22", "l1BackS22",
      g(gateOpen(250, 130, 190, 400) + torchBracket(1060, 200) + puddle(900, 620, 200, 34)),
      inst("l1Pick17", name="object17", x=640, y=450, scale=1.4),
      glows=[glow(740, 466, 200, 0.45), glow(1060, 160, 300, 0.5), glow(640, 420, 220, 0.3)])
+
+exec(open(HERE + '/torchrooms.py').read())
