@@ -65,17 +65,25 @@ IRON = "#3a3f4b"
 BRASS = "#b88a3a"
 
 # ---------------------------------------------------------------- where things stand
-# hot zone -> (picture point, oval w, h); deep zones 12 and 13 stand where their box shows
-# on the screen while zoomed into 9 and 8 (a corner of the view, clear of everything else)
-ZONES = {1: (430, 575, 180, 120), 2: (220, 270, 150, 140), 3: (960, 330, 90, 70), 4: (620, 490, 90, 60),
-         5: (680, 350, 130, 200), 6: (800, 390, 100, 100), 7: (200, 455, 150, 130), 8: (990, 535, 150, 110),
-         9: (1000, 195, 170, 120), 10: (470, 215, 160, 130), 11: (1110, 380, 150, 260)}
+# hot zone -> (picture point, [left, top, w, h] of the area that takes the press). The areas
+# cover every part of what the zone looks at, so nothing meant for a close look answers in the
+# overview, and they never overlap. Deep zones 12 and 13 stand where their boxes show on the
+# screen while zoomed into 9 and 8 (the top left and bottom left of the view, where no other
+# view keeps a part).
+ZONES = {1: (430, 575, [340, 500, 190, 140]), 2: (220, 270, [150, 188, 180, 178]), 3: (960, 330, [888, 292, 142, 76]),
+         4: (620, 490, [564, 440, 112, 64]), 5: (680, 350, [628, 256, 104, 182]), 6: (800, 390, [762, 346, 76, 90]),
+         7: (200, 455, [36, 368, 300, 174]), 8: (990, 535, [822, 452, 238, 204]), 9: (1000, 195, [856, 100, 204, 190]),
+         10: (470, 215, [422, 148, 166, 136]), 11: (1110, 380, [1062, 196, 196, 356])}
 VIEW_CX, VIEW_CY = 609.5, 324.5
-HIT12_SCREEN = (150, 90)
+HIT12_SCREEN = (130, 66)
 HIT13_SCREEN = (100, 590)
+HIT12_AREA = [-76, -44, 152, 88]
+HIT13_AREA = [-56, -40, 112, 80]
 BOX2 = (ZONES[9][0] + (HIT12_SCREEN[0] - VIEW_CX) / 4, ZONES[9][1] + (HIT12_SCREEN[1] - VIEW_CY) / 4)   # hit15
 HOLE = (ZONES[8][0] + (HIT13_SCREEN[0] - VIEW_CX) / 4, ZONES[8][1] + (HIT13_SCREEN[1] - VIEW_CY) / 4)   # hit14
 
+exec(open(os.path.join(HERE, "props.py")).read())
+exec(open(os.path.join(HERE, "masonry.py")).read())
 exec(open(os.path.join(HERE, 'items.py')).read())
 exec(open(os.path.join(HERE, 'scene.py')).read())
 exec(open(os.path.join(HERE, 'panels.py')).read())
@@ -87,11 +95,15 @@ TRAY_X, TRAY_Y = 30.5, 696
 lv = [inst("l2Backdrop"),
       inst("l2Scene", name="baseImage"),
       inst("vignette", args={"h": 696, "a": 0.42}, ignorePointer=True)]
+def zoneArgs(a, x, y):
+    return {"x0": r1(a[0] - x), "y0": r1(a[1] - y), "w": a[2], "h": a[3]}
+
+
 for n in range(1, 12):
-    x, y, w, h = ZONES[n]
-    lv.append(inst("l2Zone", name="hit%d" % n, args={"w": w, "h": h}, x=x, y=y))
-lv.append(inst("l2Zone", name="hit12", args={"w": 170, "h": 90}, x=HIT12_SCREEN[0], y=HIT12_SCREEN[1]))
-lv.append(inst("l2Zone", name="hit13", args={"w": 120, "h": 80}, x=HIT13_SCREEN[0], y=HIT13_SCREEN[1]))
+    x, y, a = ZONES[n]
+    lv.append(inst("l2Zone", name="hit%d" % n, args=zoneArgs(a, x, y), x=x, y=y))
+lv.append(inst("l2Zone", name="hit12", args=zoneArgs(HIT12_AREA, 0, 0), x=HIT12_SCREEN[0], y=HIT12_SCREEN[1]))
+lv.append(inst("l2Zone", name="hit13", args=zoneArgs(HIT13_AREA, 0, 0), x=HIT13_SCREEN[0], y=HIT13_SCREEN[1]))
 lv.append(inst("l2Anchor", name="hit14", x=r1(HOLE[0]), y=r1(HOLE[1])))
 lv.append(inst("l2Anchor", name="hit15", x=r1(BOX2[0]), y=r1(BOX2[1])))
 lv += [inst("backButton", name="back_btn", args={"dir": "down"}, x=1220, y=636),

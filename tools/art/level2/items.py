@@ -1,8 +1,6 @@
 # Level 2's items: their pictures, tray icons, pick-up clips, the tray and the small controls.
 # Run by gen.py (shares its helpers).
 
-GLYPH = {1: "📕", 2: "📜", 3: "🔨", 4: "⏱️", 5: "⚗️", 8: "⚙️", 9: "🧄", 11: "🪞", 12: "🔑",
-         13: "🕯️", 14: "🦴", 15: "🗝️", 16: "💍", 17: "🌿"}
 
 
 def vialArt(s, liquid):
@@ -39,32 +37,38 @@ def casketArt(s, open_=False):
 
 
 def lockboxArt(s):
-    # item 7: an iron strongbox with three little dials, centred, 48 * s wide
+    # item 7: an iron strongbox with a carrying handle and three brass dials in a row, centred, 48 * s wide
     k = s
-    sh = [shadow(-26 * k, 14 * k, 52 * k, 8 * k, 0.4, 2 * k),
-          {"rect": [r1(-24 * k), r1(-18 * k), r1(48 * k), r1(34 * k)], "radius": r1(3 * k), "fill": {"linear": 90, "stops": ["#8f96a6", "#545a68", "#2a2e38"]}, "stroke": {"color": "#1a1e26", "width": r1(1.3 * k)}},
-          {"rect": [r1(-24 * k), r1(-18 * k), r1(48 * k), r1(8 * k)], "radius": r1(3 * k), "fill": "#ffffff", "opacity": 0.12}]
-    for i, x in enumerate((-13, 0, 13)):
-        sh += [{"circle": [r1(x * k), r1(2 * k), r1(5 * k)], "fill": {"radial": True, "stops": ["#f2e4c4", "#b88a3a"]}, "stroke": {"color": "#5a4018", "width": r1(0.8 * k)}},
-               {"path": "M{0} {1} v{2}".format(r1(x * k), r1(-2.5 * k), r1(3 * k)), "stroke": {"color": "#2a1c10", "width": r1(1 * k)}}]
-    for (x, y) in ((-21, -15), (21, -15), (-21, 13), (21, 13)):
-        sh.append({"circle": [r1(x * k), r1(y * k), r1(1.3 * k)], "fill": "#8f96a6"})
+    def P(*v): return [r1(a * k) for a in v]
+    sh = [shadow(-24 * k, 16 * k, 48 * k, 8 * k, 0.4, 2 * k),
+          {"path": "M%s %s v%s a%s %s 0 0 1 %s 0 v%s" % tuple(P(-9, -13, -5, 9, 7, 18, 5)), "stroke": {"color": "#2a2e38", "width": r1(3.2 * k)}, "fill": "none"},
+          {"path": "M%s %s v%s a%s %s 0 0 1 %s 0 v%s" % tuple(P(-9, -13, -5, 9, 7, 18, 5)), "stroke": {"color": "#8f96a6", "width": r1(1.4 * k)}, "fill": "none"},
+          {"rect": P(-23, -14, 46, 34), "radius": r1(3 * k), "fill": {"linear": 90, "stops": ["#8f96a6", "#545a68", "#2a2e38"]}, "stroke": {"color": "#1a1e26", "width": r1(1.3 * k)}},
+          {"rect": P(-23, -14, 46, 9), "radius": r1(3 * k), "fill": {"linear": 90, "stops": ["#a8aebb", "#717888"]}, "stroke": {"color": "#1a1e26", "width": r1(1 * k)}},
+          {"rect": P(-20, -1, 40, 15), "radius": r1(2 * k), "fill": "#1a1e26", "opacity": 0.55}]
+    for x in (-13, 0, 13):
+        sh += [{"circle": P(x, 6.5, 5.6), "fill": {"linear": 90, "stops": ["#f6dc8c", "#b88a3a", "#5a4018"]}, "stroke": {"color": "#3a2810", "width": r1(0.8 * k)}},
+               {"circle": P(x, 6.5, 3.4), "fill": "#f2e4c4"},
+               {"path": "M%s %s v%s" % tuple(P(x, 3.4, 3)), "stroke": {"color": "#2a1c10", "width": r1(1.2 * k)}}]
+    for (x, y) in ((-20, -11), (20, -11), (-20, 17), (20, 17), (-8, -11), (8, -11)):
+        sh.append({"circle": P(x, y, 1.3), "fill": "#c8ccd8"})
     return sh
 
 
-DRAWN = {6: lambda s: casketArt(s), 7: lambda s: lockboxArt(s), 10: lambda s: vialArt(s, "#3f9a48"), 18: lambda s: vialArt(s, "#3f7ad0")}
+DRAWN = {1: bookArt, 2: scrollArt, 3: malletArt, 4: watchArt, 5: alembicArt, 6: lambda: casketArt(1), 7: lambda: lockboxArt(1),
+         8: lambda: gearArt("#b88a3a"), 9: garlicArt, 10: lambda: vialArt(1, "#3f9a48"), 11: mirrorArt, 12: keyArt,
+         13: candleArt, 14: boneArt, 15: lambda: keyArt("#8f96a6", True), 16: ringArt, 17: herbArt, 18: lambda: vialArt(1, "#3f7ad0")}
 
 
-def itemArt(n, size):
-    # the item's picture centred on (0, 0), size across
-    if n in DRAWN: return DRAWN[n](size / 48.0)
-    return [glyph(GLYPH[n], -size / 2, -size / 2, size)]
+def itemArt(n, size, **kw):
+    # the item's picture centred on (0, 0), size across: one graphic child
+    return g(DRAWN[n](), scale=r1(size / 48.0), **kw)
 
 
 # ---------------------------------------------------------------- pick-up clips
 def pickup(n):
     name = "l2Thing%d" % n
-    return sym(name, [g([{"circle": [0, 0, 30], "fill": {"radial": True, "stops": ["#fff1c850", "#fff1c800"]}}] + itemArt(n, 40))])
+    return sym(name, [g([{"circle": [0, 0, 30], "fill": {"radial": True, "stops": ["#fff1c850", "#fff1c800"]}}]), itemArt(n, 40)])
 
 
 for n in range(1, 19):
@@ -76,10 +80,6 @@ def disc():
     return inst("itemIcon", args={"glyph": " "})
 
 
-def iconGlyph(ch, s=42):
-    return [glyph(ch, -s / 2, -s / 2, s)]
-
-
 def bookOpen():
     return [{"path": "M-24 -14 Q-12 -19 0 -14 Q12 -19 24 -14 V14 Q12 9 0 14 Q-12 9 -24 14 Z", "fill": {"linear": 0, "stops": ["#e8d8b0", "#f8ecd0", "#cdb383", "#f8ecd0", "#e8d8b0"]}, "stroke": {"color": "#7a3a22", "width": 2}},
             {"path": "M0 -14 V14", "stroke": {"color": "#a8865a", "width": 1}}]
@@ -87,7 +87,7 @@ def bookOpen():
 
 def obj1Frames():
     # closed; open at the dial page (a sun and a heart showing); open at the bell page
-    return [g(iconGlyph("📕"), span=1),
+    return [itemArt(1, 44, span=1),
             g(bookOpen(), span=[2, 3]),
             g([{"use": "emblemSun"}], x=-11, y=-1, scale=0.4, span=2),
             g([{"use": "emblemHeart"}], x=11, y=-1, scale=0.5, span=2),
@@ -95,14 +95,9 @@ def obj1Frames():
 
 
 sym("l2Obj1", obj1Frames(), frames=3, rest=True)
-sym("l2Obj2", [g(iconGlyph("📜"), span=1),
-               g([{"rect": [-18, -20, 36, 40], "radius": 3, "fill": {"linear": 90, "stops": ["#f8ecd0", "#d8c39a"]}, "stroke": {"color": "#8a6a3a", "width": 1.5}}]
-                 + [{"circle": [-11 + 4.2 * i, -11 + 11 * row, 1.7], "fill": "#2a1c10"} for row, cnt in enumerate((4, 4, 3)) for i in range(cnt)], span=2)],
-    frames=2, rest=True)
-sym("l2Obj4", [g(iconGlyph("⏱️"), span=1),
-               g([{"circle": [0, 2, 19], "fill": {"radial": True, "stops": ["#f6dc8c", "#b88a3a", "#7a5a22"]}, "stroke": {"color": "#5a4018", "width": 1.5}},
-                  {"circle": [0, 2, 14], "fill": "#2e1c12"}, glyph("⚙️", -11, -9, 22)], span=2)], frames=2, rest=True)
-obj5 = [g(iconGlyph("⚗️"), span=[1, 6])]
+sym("l2Obj2", [itemArt(2, 46, span=1), g(scrollOpenArt(), scale=0.96, span=2)], frames=2, rest=True)
+sym("l2Obj4", [itemArt(4, 44, span=1), g(watchArt(True), scale=0.92, span=2)], frames=2, rest=True)
+obj5 = [itemArt(5, 42, span=[1, 6])]
 obj5.append(g([{"circle": [13, -14, 6], "fill": "#ffd27a", "opacity": 0.6, "blur": 2}], span=[2, 5]))
 obj5.append(g(vialArt(0.45, "#3f9a48"), x=14, y=10, span=6))
 sym("l2Obj5", obj5, frames=6, rest=True)
@@ -110,8 +105,8 @@ sym("l2Obj6", [g(casketArt(0.8), span=[1, 4]),
                g(casketArt(0.8, True), span=5),
                inst("l2IconBit3", name="thing3", x=-7, y=-10, span=5),
                inst("l2IconBit11", name="thing11", x=8, y=-10, span=5)], frames=5, rest=True, cls="fyfutj_670")
-sym("l2IconBit3", [g([glyph("🔨", -8, -8, 16)])])
-sym("l2IconBit11", [g([glyph("🪞", -8, -8, 16)])])
+sym("l2IconBit3", [itemArt(3, 16)])
+sym("l2IconBit11", [itemArt(11, 16)])
 
 ICON_OBJ = {1: "l2Obj1", 2: "l2Obj2", 4: "l2Obj4", 5: "l2Obj5", 6: "l2Obj6"}
 
@@ -120,9 +115,7 @@ def icon(n):
     name = "l2Icon%d" % n
     if n in ICON_OBJ:
         return sym(name, [disc(), inst(ICON_OBJ[n], name="obj%d" % n)])
-    if n in GLYPH:
-        return sym(name, [inst("itemIcon", args={"glyph": GLYPH[n]})])
-    return sym(name, [disc(), g(itemArt(n, 44))])
+    return sym(name, [disc(), itemArt(n, 44)])
 
 
 sym("l2Slot", [inst("traySlot", x=-42, y=-42)])
@@ -136,12 +129,12 @@ ax = [inst("itemIcon", args={"glyph": " ", "size": 60})]
 ax.append(g([{"circle": [0, 0, 34], "fill": {"radial": True, "stops": ["#ffd27a30", "#ffd27a00"]}}], ignorePointer=True))
 for f in range(1, AXE_F + 1):
     rot = 0 if f == 1 else 14 * math.sin(2 * math.pi * (f - 2) / (AXE_F - 1))
-    ax.append(g([glyph("🪓", -20, -20, 40)], rotation=r1(rot), span=f))
+    ax.append(g(axeArt(), scale=0.85, rotation=r1(rot), span=f))
 sym("l2AxeIcon", ax, frames=AXE_F, rest=True)
 
-# a place to tap, centred on its point
-S.append({"name": "l2Zone", "params": {"w": 120, "h": 90},
-          "children": [{"name": "glow", "symbol": "hotZone", "args": {"w": "$w", "h": "$h"}, "x": "0 - $w / 2", "y": "0 - $h / 2"}]})
+# a place to tap: drawn as nothing (the thing it looks at is the cue), its area given from its point
+S.append({"name": "l2Zone", "params": {"x0": -60, "y0": -45, "w": 120, "h": 90},
+          "children": [{"name": "area", "shapes": [{"rect": ["$x0", "$y0", "$w", "$h"], "fill": "#00000001"}]}]})
 
 # the level-completed banner, as level 1 has it
 sym("l2CompletedLabel", [inst("banner", args={"w": 620, "h": 124}, x=-220, y=-62),

@@ -79,7 +79,7 @@ def bellInk(x, y, h):
 def bookPage2():
     sh = bookSpread()
     # left page: the mallet and one bell being struck
-    sh += [glyph("🔨", -190, -120, 110), bellInk(-60, 10, 70),
+    sh += [bellInk(-60, 10, 70),
            {"path": "M-100 -40 q-10 -10 0 -20 M-20 -40 q10 -10 0 -20 M-110 -60 q-14 -14 0 -28", "stroke": {"color": "#2a1c10", "width": 2}, "fill": "none"}]
     # right page: ten bells, smallest first, each a step larger, arrows between
     for i in range(10):
@@ -108,7 +108,7 @@ sym("l2PageBack", [g(pageCorner(False))])
 content("l2Book", 3, "zcvzcvcopy_697", [
     g(bookClosed(), span=1), inst("l2BookClasp", name="zssk1", span=1),
     g(bookPage1(), span=2), inst("l2PageOn", name="zss3", span=2),
-    g(bookPage2(), span=3), inst("l2PageBack", name="zss2", span=3)])
+    g(bookPage2(), span=3), g(malletArt(), x=-140, y=-70, scale=2.2, span=3), inst("l2PageBack", name="zss2", span=3)])
 panel(1, "l2Book")
 
 # ---- panel 2: the scroll; unrolled it shows the strongbox's three dials and their bats
@@ -121,7 +121,7 @@ def scrollRolled():
 
 
 sym("l2ScrollSeal", [g([{"rect": [-14, -40, 28, 80], "fill": "#963a2b"}, {"circle": [0, 0, 20], "fill": {"radial": True, "stops": ["#c8342a", "#7a1a12"]}, "stroke": {"color": "#4a1a12", "width": 2}},
-                        glyph("🦇", -12, -12, 24), hitArea(-160, -40, 320, 80)])])
+                        *batAt(0, 1, 0.5, "#3a0c08", False), hitArea(-160, -40, 320, 80)])])
 
 
 def scrollOpen():
@@ -138,7 +138,7 @@ def scrollOpen():
         for j in range(n):
             bx = x - 15 + 30 * (j % 2)
             by = -110 + 34 * (j // 2) + (6 if j % 2 else 0)
-            sh.append(glyph("🦇", bx - 14, by - 12, 28))
+            sh += batAt(bx, by, 0.62, "#2a1c10", False)
         sh.append({"rect": [x - 40, -140, 80, 128], "radius": 12, "stroke": {"color": "#8a6a3a", "width": 1.5}, "fill": "none", "opacity": 0.6})
     return sh
 
@@ -147,8 +147,9 @@ content("l2Scroll", 2, "zcvzcvcopy2_700", [g(scrollRolled(), span=1), inst("l2Sc
 panel(2, "l2Scroll")
 
 # ---- panel 3: the mallet (nothing to open)
-sym("l2MalletView", [g([shadow(-150, 130, 300, 36, 0.45, 10), pickGlow(200), glyph("🔨", -140, -150, 280),
-                        bellInk(150, 150, 60), {"path": "M110 70 q-10 -10 0 -20 M190 70 q10 -10 0 -20", "stroke": {"color": "#2a1c10", "width": 2}, "fill": "none"}])])
+sym("l2MalletView", [g([shadow(-150, 130, 300, 36, 0.45, 10), pickGlow(200),
+                        bellInk(150, 150, 60), {"path": "M110 70 q-10 -10 0 -20 M190 70 q10 -10 0 -20", "stroke": {"color": "#2a1c10", "width": 2}, "fill": "none"}]),
+                     g(malletArt(), x=-20, y=-20, scale=5.2)])
 panel(3, "l2MalletView")
 
 # ---- panel 4: the pocket watch; its back opens on the gear
@@ -171,7 +172,7 @@ def watchBack():
     sh = [shadow(-150, 140, 300, 36, 0.45, 10),
           {"circle": [0, 0, 156], "fill": {"linear": 135, "stops": ["#f6dc8c", "#b88a3a", "#5a4018"]}, "stroke": {"color": "#4a3010", "width": 3}},
           {"circle": [0, 0, 130], "fill": {"radial": True, "stops": ["#3a2a18", "#1a1008"]}},
-          glyph("⚙️", -118, -40, 90), glyph("⚙️", 30, -110, 76), glyph("⚙️", 40, 30, 70),
+          *gearArt("#b88a3a", 10, -60, 10, 2.1), *gearArt("#a07a3a", 8, 62, -58, 1.6), *gearArt("#8a6a30", 8, 70, 62, 1.5),
           {"path": "M-150 -60 C-230 -120 -230 80 -150 60", "stroke": {"color": "#b88a3a", "width": 10}, "fill": "none"}]
     return sh
 
@@ -237,8 +238,8 @@ for f in range(1, 6):
         cas.append(g([{"path": "M0 0 Q184 -128 368 0 Z", "fill": {"linear": 90, "stops": ["#a06a3c", "#6b4429"]}, "stroke": {"color": "#2e1c12", "width": 4}},
                       {"path": "M24 -24 Q184 -120 344 -24", "stroke": {"color": BRASS, "width": 10}, "fill": "none"}],
                      x=-184, y=-48, rotation=r1(-28 * lift), span=f))
-        cas.append(g([{"path": "M-14 -8 a14 14 0 0 1 28 0", "stroke": {"color": "#b88a3a", "width": 6}, "fill": "none"},
-                      glyph("🔑", -20 + 6 * f, -24, 40)], y=10, span=f))
+        cas.append(g([{"path": "M-14 -8 a14 14 0 0 1 28 0", "stroke": {"color": "#b88a3a", "width": 6}, "fill": "none"}], y=10, span=f))
+        cas.append(g(keyArt(), x=0, y=-20, scale=1.9, rotation=45 - 25 * (f - 2), span=f))
 cas += [g([pickGlow(90)], x=-70, y=-70, span=5), g([pickGlow(90)], x=80, y=-70, span=5),
         inst("l2Thing3", name="thing3", x=-70, y=-72, scale=2.3, span=5),
         inst("l2Thing11", name="thing11", x=80, y=-72, scale=2.3, span=5)]

@@ -15,11 +15,11 @@ OUT = {}
 VIEW_CX, VIEW_CY = 609.5, 324.5
 
 # zone -> (picture point, scale), as the camera uses them
-ZOOM = {1: (430, 575, 4), 2: (220, 270, 4), 3: (960, 330, 9), 4: (620, 490, 9), 5: (680, 350, 4), 6: (800, 390, 4),
-        7: (200, 455, 4), 8: (990, 535, 4), 9: (1000, 195, 4), 10: (470, 215, 4), 11: (1110, 380, 4)}
-for name, n, s in (("hit15", 12, 22), ("hit14", 13, 20)):
+ZOOM = {}
+for n in range(1, 14):
+    name = {12: "hit15", 13: "hit14"}.get(n, "hit%d" % n)
     a = next(c for c in DEFS["level2"]["children"] if c.get("name") == name)
-    ZOOM[n] = (a["x"], a["y"], s)
+    ZOOM[n] = (a["x"], a["y"], {3: 9, 4: 9, 12: 22, 13: 20}.get(n, 4))
 
 
 def onFrame(child, f):
@@ -67,6 +67,7 @@ def panel(tag, k, content_frame, over="overview"):
 LATE = {"place5": 2, "step1": 19, "step2": 20}   # after the stairs and the winch
 scene("overview", {})
 for z in ZOOM: scene("zone%d" % z, LATE, z)
+scene("zone5_struck", dict(LATE, vampire=2), 5)
 scene("zone5_open", dict(LATE, vampire=5), 5)
 scene("zone5_awake", dict(LATE, vampire=(12, {"vam": 30})), 5)
 scene("zone1_open", dict(LATE, cover=6, chest=3), 1)
@@ -75,5 +76,20 @@ scene("zone9_viewer", dict(LATE, box2=6), 9)
 scene("end", dict(LATE, place6=(4, {"exit": 46}), thamana=39))
 for k, frames in ((1, 3), (2, 2), (3, 1), (4, 2), (5, 6), (6, 5), (7, 2)):
     for f in range(1, frames + 1): panel("panel%d_%d" % (k, f), k, f)
+# every item: its tray icon (each state of the icons that have them) over a tray slot, and its pick-up
+kids = [{"symbol": "l2Backdrop"}]
+for n in range(1, 19):
+    x, y = 70 + 120 * ((n - 1) % 10), 80 + 260 * ((n - 1) // 10)
+    kids += [{"symbol": "traySlot", "x": x - 42, "y": y - 42}, {"symbol": "l2Icon%d" % n, "x": x, "y": y},
+             {"symbol": "l2Thing%d" % n, "x": x, "y": y + 110, "scale": 1.5}]
+idx = 0
+for n, frames in ((1, 3), (2, 2), (4, 2), (5, 6), (6, 5)):
+    for f in range(2, frames + 1):
+        if n in (5, 6) and f not in (2, frames): continue
+        x, y = 70 + 120 * idx, 620; idx += 1
+        kids += [{"symbol": "traySlot", "x": x - 42, "y": y - 42}, {"symbol": "itemIcon", "args": {"glyph": " "}, "x": x, "y": y},
+                 {"symbol": pin("l2Obj%d" % n, f), "x": x, "y": y}]
+kids += [{"symbol": "l2AxeIcon", "x": 1180, "y": 720}]
+OUT["view_icons"] = {"name": "view_icons", "children": kids}
 json.dump({"symbols": list(OUT.values())}, open(sys.argv[1] if len(sys.argv) > 1 else "/tmp/level2-preview.json", "w"))
 print(" ".join(k for k in OUT if k.startswith("view_")))

@@ -1,5 +1,6 @@
 # Level 2's scene picture `baseImage` and its scene clips. Run by gen.py.
 # Picture coordinates = stage coordinates in the overview.
+import random
 
 # ---------------------------------------------------------------- stairs (slide out of the wall)
 def block(k):
@@ -86,7 +87,11 @@ sym("l2LanternDoor", [g([{"rect": [-12, -22, 24, 40], "radius": 2, "fill": "#ffd
                          hitArea(-14, -24, 28, 44)])])
 
 # the axe, hung on two pegs by the niche
-sym("l2Axe", [g([shadow(-16, 20, 40, 8, 0.4, 3), glyph("🪓", -26, -26, 52)], rotation=-18),
+sym("l2Axe", [g([{"path": tpath("M-3 -14 L20 22 L16 25 L-7 -11 Z", 3, 3, 33, 1.05) + " " + tpath("M-12 -22 L2 -10 L-6 -3 C-12 -2 -20 2 -24 8 C-27 -2 -26 -14 -20 -24 C-18 -22 -15 -22 -12 -22 Z", 3, 3, 33, 1.05),
+                   "fill": "#0d1016", "opacity": 0.45}]),
+              g(axeArt(), scale=1.05, rotation=33),
+              g([{"path": "M5 -12 q-2 -5 2 -7", "stroke": {"color": "#3b2416", "width": 1.6}, "fill": "none"},
+                 {"rect": [3, -22, 6, 4], "radius": 1, "fill": {"linear": 90, "stops": ["#8f96a6", "#2a2e38"]}}, {"circle": [6, -20, 1], "fill": "#c8ccd8"}]),
               g([hitArea(-26, -30, 52, 60)])])
 
 # ---------------------------------------------------------------- chest and its boarded cover (zone 1)
@@ -169,20 +174,46 @@ def lidArt(dx=0, rot=0):
     return g(sh, x=dx, rotation=rot) if (dx or rot) else g(sh)
 
 
-def chainArt(broken=False):
+def battenArt(state):
+    # the lid is held by one plank nailed across it: one blow of the axe splits it (1 whole,
+    # 2 struck and split, 3 the halves knocked away, their nails left standing)
     sh = []
-    for (x0, y0, x1, y1) in ((-44, -44, 42, 20), (44, -44, -42, 20)):
-        n = 12
-        for i in range(n):
-            if broken and 5 <= i <= 6: continue
-            t = (i + 0.5) / n
-            cx, cy = lerp(x0, x1, t), lerp(y0, y1, t)
-            sh.append({"ellipse": [r1(cx - 4), r1(cy - 2.5), 8, 5], "stroke": {"color": "#8f96a6", "width": 1.8}, "fill": "none"})
-    sh += [{"rect": [-9, -18, 18, 16], "radius": 3, "fill": {"linear": 90, "stops": ["#e0bb6a", "#7a5a22"]}, "stroke": {"color": "#4a3010", "width": 1}},
-           {"path": "M-5 -18 v-6 a5 5 0 0 1 10 0 v6", "stroke": {"color": "#8f96a6", "width": 2.4}, "fill": "none"},
-           {"circle": [0, -11, 1.8], "fill": "#1a1008"}] if not broken else [
-           {"path": "M-7 60 l10 8 l8 -4 l10 6", "stroke": {"color": "#8f96a6", "width": 2}, "fill": "none"}]
+    y = -22
+    if state == 1:
+        sh += [{"polygon": [-50, y - 2, 50, y - 8, 51, y + 6, -49, y + 12], "fill": "#000000", "opacity": 0.35},
+               {"polygon": [-52, y - 6, 52, y - 12, 52, y + 2, -52, y + 8], "fill": {"linear": 90, "stops": ["#a87a4a", "#8e5e37", "#5a3822"]}, "stroke": {"color": "#2e1c12", "width": 1}},
+               {"path": "M-48 %d L48 %d M-40 %d L30 %d" % (y - 2, y - 8, y + 3, y - 2), "stroke": {"color": "#5a3822", "width": 0.6}, "fill": "none", "opacity": 0.8},
+               {"path": "M-50 %d L50 %d" % (y - 5, y - 11), "stroke": {"color": "#d8a86a", "width": 0.8}, "opacity": 0.6}]
+    elif state == 2:
+        sh += [{"polygon": [-52, y - 6, -4, y - 9, 2, y - 2, -3, y + 5, -52, y + 8], "fill": {"linear": 90, "stops": ["#a87a4a", "#5a3822"]}, "stroke": {"color": "#2e1c12", "width": 1}, },
+               {"polygon": [6, y - 9, 52, y - 12, 52, y + 2, 4, y + 5, 9, y - 1], "fill": {"linear": 90, "stops": ["#a87a4a", "#5a3822"]}, "stroke": {"color": "#2e1c12", "width": 1}},
+               {"path": "M-4 %d l6 7 l-5 7 M6 %d l3 8 l-5 6" % (y - 9, y - 9), "stroke": {"color": "#f2d8a8", "width": 0.8}, "fill": "none"}]
+    for x in (-44, 44):
+        yy = y + 1 - x * 0.06
+        if state == 3:
+            sh += [{"circle": [x, yy, 1.4], "fill": "#1a1008"}, {"path": "M%d %s l1.5 -3" % (x, r1(yy)), "stroke": {"color": "#8f96a6", "width": 1.2}}]
+        else:
+            sh.append({"use": "nail", "args": {"x": x, "y": yy, "r": 2.4, "c": "#8f96a6"}})
     return sh
+
+
+HAND = "M0 -3 C3 -4.2 5 -4.2 7 -3.6 L12 -3.6 C13.2 -3.4 13.2 -2.2 12 -2 L7.6 -1.7 L13.2 -1.2 C14.4 -1 14.4 0.2 13.2 0.3 L7.6 0.5 L12.6 1.3 C13.6 1.5 13.4 2.6 12.3 2.6 L7.2 2.3 L10.2 3.6 C11.2 4 10.6 5 9.6 4.8 L5 3.8 C3 4.3 1 4 0 3 Z"
+NAILS = "M12 -3.6 L14 -3.1 L12 -2 Z M13.2 -1.2 L15.2 -0.5 L13.2 0.3 Z M12.6 1.3 L14.6 2 L12.3 2.6 Z M10.2 3.6 L11.8 4.7 L9.6 4.8 Z"
+
+
+def handArt(x, y, rot, flip=False):
+    d, n = (HAND, NAILS) if not flip else (mirrorY(HAND), mirrorY(NAILS))
+    return [{"path": tpath(d, x, y, rot, 1.05), "fill": {"linear": 90, "stops": ["#eee8e2", "#c8c0c8"]}, "stroke": {"color": "#6a5a68", "width": 0.5}},
+            {"path": tpath(n, x, y, rot, 1.05), "fill": "#2a1420"}]
+
+
+def mirrorY(d):
+    out, nums = [], []
+    for tok in re.findall(r"[A-Za-z]|-?\d*\.?\d+", d):
+        if tok.isalpha(): out.append(tok); continue
+        nums.append(float(tok))
+        if len(nums) == 2: out.append("%s %s" % (r1(nums[0]), r1(-nums[1]))); nums = []
+    return " ".join(out)
 
 
 def vampireFigure(open_eyes=0.0, arms=0.0, cape_up=0.0, alpha=1.0, fangs=False):
@@ -209,11 +240,11 @@ def vampireFigure(open_eyes=0.0, arms=0.0, cape_up=0.0, alpha=1.0, fangs=False):
                {"circle": [4.7, -53, 5], "fill": "#ff3a2a", "opacity": r1(0.25 * open_eyes), "blur": 3}]
     if fangs:
         sh += [{"ellipse": [-5, -46, 10, 5], "fill": "#3a0810"}, {"path": "M-3.5 -45.5 l1 3 l1 -3 M1.5 -45.5 l1 3 l1 -3", "fill": "#ffffff"}]
-    # hands
+    # hands: long pale fingers with dark nails, folded on his chest asleep, open at his sides awake
     if arms < 0.3:
-        sh += [{"ellipse": [-12, -2, 10, 7], "fill": "#c8c0c8"}, {"ellipse": [2, -2, 10, 7], "fill": "#c8c0c8"}]
+        sh += handArt(-13, -1, 15) + handArt(13, 2, 165, True)
     else:
-        sh += [{"ellipse": [r1(-spread - 2), 40, 9, 7], "fill": "#c8c0c8"}, {"ellipse": [r1(spread - 7), 40, 9, 7], "fill": "#c8c0c8"}]
+        sh += handArt(r1(-spread + 1), 40, 100) + handArt(r1(spread - 1), 40, 80, True)
     if cape_up > 0:
         sh += [{"path": "M-40 %s C-20 -80 20 -80 40 %s L30 20 L-30 20 Z" % (r1(40 - 30 * cape_up), r1(40 - 30 * cape_up)),
                 "fill": {"linear": 90, "stops": ["#2a1420", "#1a0c14"]}, "opacity": r1(cape_up)},
@@ -237,8 +268,8 @@ for f in range(1, VAM_F + 1):
     if ch: vam.append(dict(ch, span=f))
     if 32 <= f <= 35:
         t = (f - 31) / 4.0
-        vam.append(g([{"ellipse": [r1(-40 - 20 * t), r1(-40 - 30 * t), r1(80 + 40 * t), r1(90 + 30 * t)], "fill": "#c8c0d8", "opacity": r1(0.35 * (1 - t * 0.6)), "blur": 10},
-                      glyph("🦇", r1(-10 + 40 * t), r1(-50 - 50 * t), r1(14 + 10 * t))], span=f))
+        vam.append(g([{"ellipse": [r1(-40 - 20 * t), r1(-40 - 30 * t), r1(80 + 40 * t), r1(90 + 30 * t)], "fill": "#c8c0d8", "opacity": r1(0.35 * (1 - t * 0.6)), "blur": 10}]
+                     + batAt(r1(-3 + 40 * t), r1(-43 - 50 * t), r1(0.35 + 0.25 * t)), span=f))
 vam.append(g([{"ellipse": [-30, 40, 60, 30], "fill": "#c8c0d8", "opacity": 0.15, "blur": 8}], span=36))
 vam.append(inst("l2VamFace", name="hitstobj9", x=0, y=-52, span=30))
 vam.append(inst("l2VamChest", name="hitstobj10", x=0, y=-10, span=31))
@@ -280,14 +311,16 @@ vp = [g(coffinInside()),
       inst("l2Vam", name="vam"),
       # the lid: chained shut, struck, the chains fall, it swings away
       dict(lidArt(), span=[1, 3]),
-      g(chainArt(), span=1),
-      g(chainArt(True), span=[2, 3]),
-      g([{"path": "M-10 -4 l-8 -8 M10 -4 l8 -8 M0 -8 v-10", "stroke": {"color": "#fff1c8", "width": 2.2}, "opacity": 0.9},
-         {"circle": [0, -2, 10], "fill": "#ffd27a", "opacity": 0.5, "blur": 4}], span=2),
+      g(battenArt(1), span=1),
+      g(battenArt(2), span=2),
+      g(battenArt(3), span=3),
+      g([{"polygon": [-70, 60, -40, 66, -44, 74, -72, 70], "fill": {"linear": 90, "stops": ["#a87a4a", "#5a3822"]}, "stroke": {"color": "#2e1c12", "width": 0.8}},
+         {"polygon": [44, 64, 78, 58, 80, 66, 46, 72], "fill": {"linear": 90, "stops": ["#a87a4a", "#5a3822"]}, "stroke": {"color": "#2e1c12", "width": 0.8}}], span=[3, 12]),
+      g([{"path": "M-10 -24 l-8 -8 M10 -24 l8 -8 M0 -28 v-10", "stroke": {"color": "#fff1c8", "width": 2.2}, "opacity": 0.9},
+         {"circle": [0, -22, 10], "fill": "#ffd27a", "opacity": 0.5, "blur": 4}], span=2),
       dict(lidArt(dx=-30, rot=-12), span=4),
       g([{"polygon": [44, -80, 66, -70, 60, 80, 40, 82], "fill": {"linear": 0, "stops": ["#3b2416", "#6b4429"]}, "stroke": {"color": "#1a1008", "width": 1.2}},
          {"path": "M52 -60 V60", "stroke": {"color": "#b88a3a", "width": 3}}, {"path": "M52 -30 l5 6 l-5 6 l-5 -6 z", "fill": "#b88a3a"}], span=[5, 12]),
-      g([{"path": "M-30 78 l10 -4 l8 4 l10 -3 l9 3", "stroke": {"color": "#8f96a6", "width": 2}, "fill": "none"}], span=[5, 12]),
       inst("l2CoffinGate", name="zs1", span=1),
       inst("l2Thing1", name="thing1", x=0, y=4, scale=0.5, span=5),
       inst("l2VamFace", name="hitstobj7", x=0, y=-52, span=6),
@@ -321,7 +354,18 @@ def boxBody(w, h, wood="#4a2e1c"):
             {"use": "nail", "args": {"x": -w / 2 + 4, "y": h / 2 - 4, "r": 1.3, "c": "#e0bb6a"}}, {"use": "nail", "args": {"x": w / 2 - 4, "y": h / 2 - 4, "r": 1.3, "c": "#e0bb6a"}}]
 
 
-sym("l2DialBox", [g(boxBody(96, 34)),
+def woodGrain(x, y, w, h, seed, n=7, c="#1a1008"):
+    rng = random.Random(seed)
+    d = []
+    for i in range(n):
+        yy = y + h * (i + 0.5) / n + rng.uniform(-1, 1)
+        d.append("M%s %s C%s %s %s %s %s %s" % (r1(x), r1(yy), r1(x + w * 0.3), r1(yy + rng.uniform(-1.5, 1.5)), r1(x + w * 0.6), r1(yy + rng.uniform(-1.5, 1.5)), r1(x + w), r1(yy + rng.uniform(-1, 1))))
+    kx, ky = x + rng.uniform(0.2, 0.8) * w, y + rng.uniform(0.3, 0.7) * h
+    return [{"path": " ".join(d), "stroke": {"color": c, "width": 0.35}, "fill": "none", "opacity": 0.45},
+            {"ellipse": [r1(kx - 2.5), r1(ky - 1), 5, 2], "stroke": {"color": c, "width": 0.35}, "fill": "none", "opacity": 0.5}]
+
+
+sym("l2DialBox", [g(boxBody(96, 34) + woodGrain(-46, -15, 92, 30, 3, 9) + grainOverlay(-14, 18, 28, 50, 5, 60, 2, 0.5)),
                   g([{"rect": [-48, -23, 96, 7], "radius": 2, "fill": {"linear": 90, "stops": ["#6b4429", "#3b2416"]}, "stroke": {"color": "#1a1008", "width": 1}}], span=1),
                   inst("l2Puz1", name="puz1", span=1),
                   g([{"rect": [-44, -15, 88, 10], "fill": "#1a1008"},
@@ -383,7 +427,7 @@ def winchArt(gear):
           {"use": "nail", "args": {"x": x - 15, "y": y - 19, "r": 2, "c": "#8f96a6"}}, {"use": "nail", "args": {"x": x + 15, "y": y - 19, "r": 2, "c": "#8f96a6"}},
           {"use": "nail", "args": {"x": x - 15, "y": y + 19, "r": 2, "c": "#8f96a6"}}, {"use": "nail", "args": {"x": x + 15, "y": y + 19, "r": 2, "c": "#8f96a6"}}]
     if gear:
-        sh += [glyph("⚙️", x - 16, y - 16, 32), {"circle": [x, y, 3], "fill": "#3a3f4b"}]
+        sh += gearArt("#8f96a6", 10, x, y, 0.72) + [{"circle": [x, y, 3], "fill": "#3a3f4b"}]
     return sh
 
 
@@ -486,19 +530,20 @@ for k in range(1, 11):
 bells = []
 for row, ks in enumerate(BELL_ORDER):
     for i, k in enumerate(ks):
-        bells.append(inst("l2Bell%d" % k, name="s%d" % k, x=-50 + 22 * i, y=-25 + 25 * row))
+        bells.append(inst("l2Bell%d" % k, name="s%d" % k, x=-44 + 21 * i, y=-24 + 25 * row))
 sym("l2Puz3", bells, cls="puz3")
 
 
 def bellClue():
-    # painted under the bells: ring them from the smallest to the largest
+    # painted along the foot of the board: ten bells, each a size larger, an arrow under them:
+    # ring them from the smallest to the largest
     sh = []
-    for i, h in enumerate((3.2, 4.6, 6.2)):
-        x = -56 + 12 * i
-        sh.append({"path": "M{a} 29 C{a} {c} {d} {e} {x} {e} C{f} {e} {g} {c} {g} 29 Z".format(a=r1(x - h * 0.4), c=r1(29 - h * 0.55), d=r1(x - h * 0.3), e=r1(29 - h), x=x, f=r1(x + h * 0.3), g=r1(x + h * 0.4)), "fill": "#e0bb6a", "opacity": 0.85})
-        if i < 2: sh.append({"path": "M%s 27 l3 0 m-1.2 -1.2 l1.2 1.2 l-1.2 1.2" % r1(x + 3.2), "stroke": {"color": "#e0bb6a", "width": 0.6}, "fill": "none"})
-    sh.append({"path": "M-18 27 h4 m-1.2 -1.2 l1.2 1.2 l-1.2 1.2", "stroke": {"color": "#e0bb6a", "width": 0.6}, "fill": "none"})
-    sh += [{"circle": [-9 + 2.4 * i, 27, 0.5 + 0.12 * i], "fill": "#e0bb6a"} for i in range(7)]
+    for i in range(10):
+        h = 2.4 + 0.42 * i
+        x = -40 + 8.6 * i
+        sh.append({"path": "M{a} 27.5 C{a} {c} {d} {e} {x} {e} C{f} {e} {g} {c} {g} 27.5 Z".format(a=r1(x - h * 0.4), c=r1(27.5 - h * 0.55), d=r1(x - h * 0.3), e=r1(27.5 - h), x=r1(x), f=r1(x + h * 0.3), g=r1(x + h * 0.4)),
+                   "fill": "#e0bb6a", "opacity": 0.9})
+    sh.append({"path": "M-42 29.6 H40 m-1.6 -1.2 l1.6 1.2 l-1.6 1.2", "stroke": {"color": "#e0bb6a", "width": 0.6}, "fill": "none", "opacity": 0.9})
     return sh
 
 
@@ -507,7 +552,7 @@ sym("l2BellDoor", [g([{"rect": [-7, -11, 14, 22], "radius": 1.5, "fill": "#10141
                       {"circle": [4, 0, 1.1], "fill": "#e0bb6a"}], span=1),
                    g([{"polygon": [-7, -11, -12, -9, -12, 9, -7, 11], "fill": {"linear": 0, "stops": ["#2e1c12", "#6b4429"]}},
                       {"circle": [0, 2, 6], "fill": "#ffd27a", "opacity": 0.35, "blur": 2},
-                      glyph("🦇", -5, -4, 10)], span=2)], frames=2, rest=True)
+                      *batAt(0, 1, 0.22)], span=2)], frames=2, rest=True)
 sym("l2BellBoard", [g([shadow(-64, 28, 128, 8, 0.5, 3),
                        {"rect": [-64, -32, 128, 64], "radius": 3, "fill": {"linear": 90, "stops": ["#4a2e1c", "#2e1c12", "#1a1008"]}, "stroke": {"color": "#10080a", "width": 1}},
                        {"rect": [-61, -29, 128 - 6, 58], "radius": 2, "stroke": {"color": BRASS, "width": 0.8}, "fill": "none", "opacity": 0.6},
@@ -536,13 +581,29 @@ def houndBody():
             {"ellipse": [1000, 528, 18, 40], "fill": "#56703f", "opacity": 0.25, "blur": 3}]
 
 
+def mouseArt(mx, my):
+    # the mouse of the hole, sitting at its mouth and looking down at its note
+    T = lambda d: tpath(d, mx, my, 0, 0.9)
+    fur = {"linear": 90, "stops": ["#8a7e78", "#5a5054", "#3a3238"]}
+    return [{"ellipse": [r1(mx - 8), r1(my + 4), 18, 3], "fill": "#000000", "opacity": 0.5},
+            {"path": T("M8 5 C13 6 14 10 10 12 C7 13.5 4 12.5 5 10.5"), "stroke": {"color": "#c89a9a", "width": 0.7}, "fill": "none"},
+            {"path": T("M-5 6 C-7 0 -3 -4 2 -4.5 C7 -4.5 10 0 8.5 6 Z"), "fill": fur, "stroke": {"color": "#2a2228", "width": 0.3}},
+            {"path": T("M1 -3.8 C5 -4 7.5 -2 8 1"), "stroke": {"color": "#b8aca4", "width": 0.5}, "fill": "none", "opacity": 0.7},
+            {"path": T("M-2 -1.5 C-3 -4.5 -7.5 -4.8 -11 -1.2 C-11.8 -0.4 -11.6 0.5 -10.8 0.8 C-8 2 -4 3 -1 2 Z"), "fill": fur, "stroke": {"color": "#2a2228", "width": 0.3}},
+            {"circle": [r1(mx - 2.6 * 0.9), r1(my - 4.6 * 0.9), 2.3], "fill": "#6a6064", "stroke": {"color": "#2a2228", "width": 0.3}},
+            {"circle": [r1(mx - 2.6 * 0.9), r1(my - 4.4 * 0.9), 1.4], "fill": "#d89a9a"},
+            {"circle": [r1(mx - 6.4 * 0.9), r1(my - 1.7 * 0.9), 0.85], "fill": "#0d0a0c"},
+            {"circle": [r1(mx - 6.7 * 0.9), r1(my - 2.0 * 0.9), 0.28], "fill": "#ffffff"},
+            {"circle": [r1(mx - 11.1 * 0.9), r1(my - 0.1 * 0.9), 0.6], "fill": "#e08a8a"},
+            {"path": T("M-10 -0.2 L-14.5 -2 M-10 0.2 L-15 0.4 M-10 0.6 L-14 2.6"), "stroke": {"color": "#e8e4e0", "width": 0.15}, "fill": "none"},
+            {"ellipse": [r1(mx - 6.4), r1(my + 4.4), 2.2, 1.3], "fill": "#d8b0b0"}, {"ellipse": [r1(mx - 3), r1(my + 4.6), 2.2, 1.3], "fill": "#d8b0b0"}]
+
+
 def holeArt():
     x, y = HOLE
     return [{"path": "M%s %s v-8 a13 11 0 0 1 26 0 v8 z" % (r1(x - 13), r1(y + 10)), "fill": {"linear": 90, "stops": ["#000000", "#10141c"]}},
             {"path": "M%s %s v-8 a13 11 0 0 1 26 0 v8" % (r1(x - 13), r1(y + 10)), "stroke": {"color": "#3a3f4b", "width": 1.2}, "fill": "none"},
-            {"ellipse": [r1(x + 2), r1(y - 6), 11, 7], "fill": "#2a2430"}, {"circle": [r1(x + 3.5), r1(y - 6.5), 2.2], "fill": "#3a3040"}, {"circle": [r1(x + 11.5), r1(y - 6.5), 2.2], "fill": "#3a3040"},
-            {"path": "M%s %s l-4 -1 M%s %s l-4 1 M%s %s l4 -1 M%s %s l4 1" % (r1(x + 5), r1(y - 2), r1(x + 5), r1(y - 1.5), r1(x + 10), r1(y - 2), r1(x + 10), r1(y - 1.5)), "stroke": {"color": "#a8aebb", "width": 0.2}},
-            {"circle": [r1(x + 6), r1(y - 3), 0.9], "fill": "#ff8c2a", "opacity": 0.9}, {"circle": [r1(x + 9), r1(y - 3), 0.9], "fill": "#ff8c2a", "opacity": 0.9},
+            *mouseArt(x + 6, y + 3.5),
             # a folded note, half out of the hole: four coloured dots in their order
             {"polygon": [r1(x - 11), r1(y + 9.5), r1(x + 3), r1(y + 7.5), r1(x + 4.5), r1(y + 13.5), r1(x - 10), r1(y + 15)], "fill": {"linear": 90, "stops": ["#f8ecd0", "#d8c39a"]}, "stroke": {"color": "#8a6a3a", "width": 0.3}},
             {"path": "M%s %s l0.6 5.6" % (r1(x - 4), r1(y + 8.7)), "stroke": {"color": "#a8865a", "width": 0.2}}]\
@@ -563,7 +624,7 @@ sym("l2HoundHead", [g([{"path": "M4 44 C-4 30 -2 8 18 2 C30 -2 40 4 44 14 L64 18
                        {"path": "M45 38 L66 37 L66 44 L44 42 Z", "fill": "#10141c"},
                        {"path": "M48 38 l2 4 l2 -4 M60 37 l2 4 l2 -4", "fill": "#c8ccd8"}], span=2),
                     inst("l2Thing4", name="thing4", x=56, y=43, scale=0.32, span=2)], frames=2, rest=True, cls="tab_583")
-sym("l2Hound", [g(houndBody() + holeArt()), inst("l2HoundHead", name="head", x=HX, y=HY)])
+sym("l2Hound", [g(houndBody() + grainOverlay(840, 598, 212, 54, 31, 220, 4, 0.7) + grainOverlay(945, 505, 90, 80, 32, 90, 2, 0.6) + holeArt()), inst("l2HoundHead", name="head", x=HX, y=HY)])
 # target 2: the hound's hungry mouth
 sym("l2HoundMouth", [g([{"ellipse": [-10, -5, 20, 10], "fill": "#ffd27a", "opacity": 0.06}, hitArea(-12, -7, 24, 14, True)])])
 
@@ -588,7 +649,9 @@ def doorLeafArt(bars):
     return sh
 
 
+# once the door is open the scene is done: the rest of the picture takes no more presses
 pl6 = [g(doorLeafArt(0), span=1), g(doorLeafArt(1), span=2), g(doorLeafArt(2), span=3),
+       inst("blocker", x=-DX, y=-DY, span=4),
        inst("l2Exit", name="exit", span=4)]
 sym("l2ExitDoor", pl6, frames=4, rest=True, cls="Symbol21_621")
 sym("l2LockPlate", [g([hitArea(-22, -26, 44, 52)])])
@@ -669,8 +732,6 @@ def backArt():
         {"circle": [WINCH[0], 110, 7], "fill": "#3a3f4b", "stroke": {"color": "#717888", "width": 1.5}},
         {"circle": [ARCH_X + ARCH_W / 2, 110, 7], "fill": "#3a3f4b", "stroke": {"color": "#717888", "width": 1.5}},
         *winchArt(False),
-        # pegs for the axe
-        {"circle": [530, 214, 2.5], "fill": "#2a1c10"}, {"circle": [566, 226, 2.5], "fill": "#2a1c10"},
         # the stone frame of the way out
         {"rect": [DX - 22, DY - 26, DW + 44, DH + 26], "fill": {"linear": 90, "stops": ["#8f96a6", "#626978", "#3a3f4b"]}},
         {"rect": [DX - 6, DY - 10, DW + 12, DH + 10], "fill": "#10141c"},
@@ -714,18 +775,74 @@ def backArt():
     return sh
 
 
-scene = [inst("wall", args={"w": 1280, "h": 560, "c": "#545a68", "light": 0.5, "sz": 1.2}),
-         inst("floor", args={"w": 1280, "h": 260, "c": "#545a68", "style": "flags", "light": 0.55}, y=545),
-         g([{"rect": [0, 545, 1280, 10], "fill": "#000000", "opacity": 0.45, "blur": 4}]),
-         inst("stoneArch", args={"w": ARCH_W, "h": 440, "c": "#626978", "inside": "#121824"}, x=ARCH_X, y=ARCH_Y),
-         g([{"rect": [OPEN_L, 300, OPEN_R - OPEN_L, 245], "fill": {"linear": 90, "stops": ["#12182400", "#1a1410a0"]}}]),
+def alcoveArt():
+    # the vampire's alcove: older, darker stones behind the grille, a stone step under the coffin
+    cx, cy, r = ARCH_X + ARCH_W / 2, ARCH_Y + ARCH_W * 0.56, ARCH_W * 0.36
+    sh = [{"circle": [cx, cy, r], "fill": {"linear": 90, "stops": ["#0d1016", "#1a1e26"]}}]
+    sh += wallArt(r1(OPEN_L), 200, r1(OPEN_R - OPEN_L), 345, "#3d4250", 23, course=(18, 26), length=(28, 56), dark=0.12)
+    sh += [{"rect": [r1(OPEN_L), 200, r1(OPEN_R - OPEN_L), 345], "fill": {"linear": 90, "stops": ["#0d1320d0", "#0d132060", "#0d132020", "#0d132070"]}},
+           {"polygon": [612, 432, 748, 432, 760, 446, 600, 446], "fill": {"linear": 90, "stops": ["#8f96a6", "#626978"]}},
+           {"rect": [600, 446, 160, 14], "fill": {"linear": 90, "stops": ["#545a68", "#2a2e38"]}},
+           {"path": "M604 447 h152", "stroke": {"color": "#c8ccd8", "width": 0.8}, "opacity": 0.3},
+           {"path": "M650 446 l3 6 l-2 7 M720 447 l-4 5", "stroke": {"color": "#1a1d24", "width": 0.7}, "fill": "none", "opacity": 0.8}]
+    return sh
+
+
+def floorScatter():
+    # what lies about on the flags where the camera looks: straw, grit and pebbles, wax run
+    # from the candles, a gnawed bone by the hound, rubble at the foot of the stairs
+    rng = random.Random(77)
+    straw, grit, sh = [], [], []
+    for (cx, cy, n) in ((300, 600, 14), (520, 628, 8), (150, 560, 6), (780, 640, 6), (1100, 600, 8)):
+        for _ in range(n):
+            x, y = cx + rng.uniform(-40, 40), cy + rng.uniform(-10, 12)
+            a = rng.uniform(-0.5, 0.5); L = rng.uniform(6, 16)
+            straw.append("M%s %s l%s %s" % (r1(x), r1(y), r1(L * math.cos(a)), r1(L * math.sin(a) * 0.4)))
+    for (cx, cy, n) in ((330, 625, 30), (560, 600, 20), (90, 560, 30), (250, 640, 16), (900, 660, 16), (1180, 580, 20)):
+        for _ in range(n):
+            x, y, r = cx + rng.uniform(-50, 50), cy + rng.uniform(-14, 14), rng.uniform(0.4, 1.1)
+            grit.append("M%s %s a%s %s 0 1 0 %s 0 a%s %s 0 1 0 %s 0 z" % (r1(x - r), r1(y), r1(r), r1(r * 0.7), r1(2 * r), r1(r), r1(r * 0.7), r1(-2 * r)))
+    for (x, y, w) in ((284, 632, 7), (298, 636, 4), (512, 606, 5), (60, 548, 9), (80, 556, 6), (102, 552, 5), (1170, 596, 6)):
+        h = w * 0.62
+        sh += [{"ellipse": [x - w * 0.5, y + h * 0.3, w * 1.2, h * 0.7], "fill": "#000000", "opacity": 0.4},
+               {"ellipse": [x - w * 0.5, y - h * 0.4, w, h], "fill": {"linear": 90, "stops": ["#a8aebb", "#545a68"]}}]
+    sh += [{"path": " ".join(straw), "stroke": {"color": "#b89a5a", "width": 0.7, "cap": "round"}, "fill": "none", "opacity": 0.75},
+           {"path": " ".join(grit), "fill": "#1a1d24", "opacity": 0.6},
+           # wax run down and pooled at the candles' feet
+           {"ellipse": [470, 540, 160, 40], "fill": {"radial": True, "stops": ["#ffd27a40", "#ffd27a00"]}},
+           {"ellipse": [812, 540, 160, 40], "fill": {"radial": True, "stops": ["#ffd27a40", "#ffd27a00"]}},
+           {"path": "M528 560 c6 -2 14 -2 22 1 c4 2 -4 4 -12 3 c-6 0 -12 -1 -10 -4 z M872 560 c6 -2 14 -2 22 1 c4 2 -4 4 -12 3 c-6 0 -12 -1 -10 -4 z", "fill": "#f2e4c4", "opacity": 0.6}]
+    # the hound's bone, gnawed, at the foot of its plinth
+    sh += [{"ellipse": [1064, 640, 30, 5], "fill": "#000000", "opacity": 0.4}]
+    return sh
+
+
+def roomLight():
+    # the room's falloff, without a room-sized radial: night at the top and in the corners,
+    # a warm band along the floor where the candles stand
+    return [{"rect": [0, 0, 1280, 120], "fill": {"linear": 90, "stops": ["#0d1320c0", "#0d132000"]}},
+            {"rect": [0, 0, 260, 545], "fill": {"linear": 0, "stops": ["#0d132090", "#0d132000"]}},
+            {"rect": [1020, 0, 260, 545], "fill": {"linear": 0, "stops": ["#0d132000", "#0d132090"]}},
+            {"rect": [0, 505, 1280, 40], "fill": {"linear": 90, "stops": ["#0d132000", "#0d132080"]}},
+            {"rect": [0, 545, 1280, 16], "fill": {"linear": 90, "stops": ["#000000a0", "#00000000"]}},
+            {"rect": [0, 600, 1280, 200], "fill": {"linear": 90, "stops": ["#0d132000", "#0d1320a0"]}}]
+
+
+scene = [g(wallArt(0, 0, 1280, 548, "#5a606e", 11)),
+         g(floorArt(545, 805, "#545a68", 5)),
+         g(alcoveArt()),
+         g(floorScatter()),
+         g(boneArt(), x=1078, y=636, scale=0.55, rotation=70),
+         inst("stoneArch", args={"w": ARCH_W, "h": 440, "c": "#626978", "inside": "#12182400"}, x=ARCH_X, y=ARCH_Y),
+         g(grainOverlay(ARCH_X + 4, 290, 44, 255, 41, 140, 5) + grainOverlay(ARCH_X + ARCH_W - 48, 290, 44, 255, 42, 140, 5), ignorePointer=True),
+         g(roomLight(), ignorePointer=True),
          inst("rug", args={"w": 300, "h": 80, "c": "#5c2f4e", "border": "#963a2b"}, x=530, y=570),
          g(backArt()),
          inst("l2StairsUpper", name="step1"),
          inst("l2StairsLower", name="step2"),
          inst("l2Lantern", name="place1"),
          inst("l2LanternDoor", name="hitstobj1", x=LANT[0], y=LANT[1], scale=LANTERN_SCALE),
-         inst("l2Axe", name="axe", x=548, y=222),
+         inst("l2Axe", name="axe", x=524, y=232),
          inst("l2Chest", name="chest", x=365, y=532),
          inst("l2Cover", name="cover", x=365, y=532),
          inst("l2Vampire", name="vampire", x=680, y=350),
@@ -733,7 +850,7 @@ scene = [inst("wall", args={"w": 1280, "h": 560, "c": "#545a68", "light": 0.5, "
          inst("l2Cupboard", name="cupboard", x=800, y=390),
          inst("l2Hatch", name="place5"),
          inst("l2Axle", name="hitstobj5", x=WINCH[0], y=WINCH[1]),
-         inst("l2Viewer", name="box2", x=r1(BOX2[0]), y=r1(BOX2[1]), scale=0.8),
+         inst("l2Viewer", name="box2", x=r1(BOX2[0]), y=r1(BOX2[1]), scale=0.66),
          inst("l2BellBoard", name="box3", x=960, y=330),
          inst("l2Hound", name="place2"),
          inst("l2HoundMouth", name="hitstobj2", x=HX + 56, y=HY + 38),
