@@ -6,6 +6,7 @@
 #include "levels/level2/Register.hpp"
 #include "levels/level3/Addresses.hpp"
 #include "levels/level3/Register.hpp"
+#include "levels/level5/Addresses.hpp"
 
 void registerLevels(stage::Stage& stage) {
     registerLevel1(stage);
@@ -17,4 +18,5 @@ void declareLevelAddresses(assets::AddressBook& book) {
     declareLevel1Addresses(book);
     declareLevel2Addresses(book);
     declareLevel3Addresses(book);
+    declareLevel5Addresses(book);
 }

@@ -1,0 +1,412 @@
+# Level 5's scene picture `baseImage` and its clips. Run by gen.py.
+# Picture coordinates = stage coordinates in the overview.
+
+# ---------------------------------------------------------------- the room
+def roomArt():
+    sh = []
+    # log wall, lit from the window
+    for i in range(34):
+        x = i * 38
+        c = shade(WOOD, -0.25 + 0.12 * math.sin(i * 1.7))
+        sh.append({"rect": [x, 0, 38, 560], "fill": {"linear": 0, "stops": [shade(c, 0.12), c, shade(c, -0.3)]}})
+        sh.append({"rect": [x + 36, 0, 2, 560], "fill": "#1a1008", "opacity": 0.7})
+    sh.append({"rect": [0, 0, 1280, 560], "fill": {"radial": [600, 160, 700], "stops": ["#fff1c820", "#0d132070"]}})
+    # floor boards
+    sh.append({"rect": [0, 540, 1280, 260], "fill": {"linear": 90, "stops": ["#3a2414", "#4a2e1c", "#2e1c12"]}})
+    for i in range(12):
+        y = 540 + i * 22
+        sh.append({"rect": [0, y, 1280, 1.5], "fill": "#1a1008", "opacity": 0.6})
+    sh.append({"rect": [0, 536, 1280, 8], "fill": {"linear": 90, "stops": ["#2a1a10", "#1a1008"]}})
+    return sh
+
+
+def rafter(y, x0, x1):
+    return [{"rect": [x0, y, x1 - x0, 10], "fill": {"linear": 90, "stops": ["#8e5e37", "#5a3a22", "#2e1c12"]}, "stroke": edge("#1a1008", 0.6)},
+            {"rect": [x0, y + 10, x1 - x0, 4], "fill": "#000000", "opacity": 0.35, "blur": 2}]
+
+
+def windowArt():
+    return [inst("window", args={"w": 140, "h": 170, "wood": DARKWOOD, "stone": "#5a3a22", "moon": 1}, x=520, y=120)]
+
+
+# ---------------------------------------------------------------- the bow game (zone 1)
+BOW = (262, 432)
+AIM = math.radians(-16)
+STEP = 10           # the arrow's move per frame, shorter than a bat
+A_FRAME, F_FRAME = 12, 33    # the arrow's tip meets every bat's course at bow frame 12 and flight frame 33
+FLY = 66
+
+
+def aimPoint(f):
+    tail = -10 + STEP * (f - 2)
+    tip = tail + 37
+    return (BOW[0] + tip * math.cos(AIM), BOW[1] + tip * math.sin(AIM))
+
+
+P = aimPoint(A_FRAME)
+ROOST = [(225 + 36 * n, 349) for n in range(6)]
+BENCH_Y = 460
+DOWN = [(232 + 38 * n, BENCH_Y - 8) for n in range(6)]
+
+
+def batShapes(pose, flap=0.0, lit=False):
+    # pose: hang (asleep under the beam), fly (wings spread), down (on its back)
+    body = "#2a2230"
+    wing = "#3a2e44"
+    if pose == "hang":
+        return [{"ellipse": [-4, -7, 8, 14], "fill": body, "stroke": edge("#0e0a12", 0.6)},
+                {"path": "M-4 -5 q-4 6 0 11 M4 -5 q4 6 0 11", "stroke": {"color": wing, "width": 2}, "fill": "none"},
+                {"path": "M-1 -8 v-3 M1 -8 v-3", "stroke": {"color": "#0e0a12", "width": 0.8}}]
+    if pose == "down":
+        return [shadow(-10, 4, 20, 5, 0.5, 1.5),
+                {"path": "M0 0 q-7 -6 -11 1 q3 -1 5 2 q2 -2 6 -3 z", "fill": wing, "stroke": edge("#0e0a12", 0.5)},
+                {"path": "M0 0 q7 -6 11 1 q-3 -1 -5 2 q-2 -2 -6 -3 z", "fill": wing, "stroke": edge("#0e0a12", 0.5)},
+                {"ellipse": [-3.5, -3, 7, 6], "fill": body},
+                {"path": "M-2 -1.5 l1.4 1.4 M-0.6 -1.5 l-1.4 1.4 M0.6 -1.5 l1.4 1.4 M2 -1.5 l-1.4 1.4", "stroke": {"color": "#e8dcc0", "width": 0.5}}]
+    up = -6 + 10 * flap
+    sh = [{"path": "M-2 0 q-6 %s -10 %s q2 4 4 3 q1 3 3 2 z" % (r1(up * 0.6), r1(up)), "fill": wing, "stroke": edge("#0e0a12", 0.5)},
+          {"path": "M2 0 q6 %s 10 %s q-2 4 -4 3 q-1 3 -3 2 z" % (r1(up * 0.6), r1(up)), "fill": wing, "stroke": edge("#0e0a12", 0.5)},
+          {"ellipse": [-3, -4, 6, 8], "fill": body, "stroke": edge("#0e0a12", 0.5)},
+          {"path": "M-2 -3 l-1 -3 l2 1 M2 -3 l1 -3 l-2 1", "fill": body},
+          {"circle": [-1.1, -1.6, 0.7], "fill": "#ffd27a"}, {"circle": [1.1, -1.6, 0.7], "fill": "#ffd27a"}]
+    if lit:
+        sh.insert(0, {"circle": [0, 0, 9], "fill": "#ffd27a", "opacity": 0.16, "blur": 3})
+    return sh
+
+
+def bez(p0, p1, p2, t):
+    return ((1 - t) ** 2 * p0[0] + 2 * t * (1 - t) * p1[0] + t * t * p2[0],
+            (1 - t) ** 2 * p0[1] + 2 * t * (1 - t) * p1[1] + t * t * p2[1])
+
+
+def flightPoint(n, f):
+    # frame f of FLY: from the roost down through the aim point at F_FRAME and back up
+    R = ROOST[n]
+    if f <= F_FRAME:
+        t = (f - 1) / (F_FRAME - 1)
+        return bez(R, (R[0] - 30 + 12 * n, P[1] + 40), P, t)
+    t = (f - F_FRAME) / (FLY - F_FRAME)
+    return bez(P, (P[0] + 60 - 8 * n, P[1] - 60), R, t)
+
+
+sym("l5BatHitArea", [g([hitArea(-9, -8, 18, 14)])])
+sym("l5BatHit", [inst(pickup(8, 0.2), name="thing8", x=0, y=-10, span=[2, 3])], frames=3, rest=True)
+S[-1]["behaviour"] = "l5BatHit"
+for n in range(6):
+    fl = []
+    for f in range(1, FLY + 1):
+        x, y = flightPoint(n, f)
+        fl.append(g(batShapes("fly", 0.5 + 0.5 * math.sin(f * 1.1), True), x=r1(x - ROOST[n][0]), y=r1(y - ROOST[n][1]), span=f))
+    sym("l5Flight%d" % (n + 1), fl, frames=FLY)
+    S[-1]["behaviour"] = "l5Flight"
+    down = 10 if n in (0, 2) else 9
+    dx, dy = DOWN[n][0] - ROOST[n][0], DOWN[n][1] - ROOST[n][1]
+    bc = [g(batShapes("hang"), span=1),
+          inst("l5Flight%d" % (n + 1), name="fly", span=2),
+          g(batShapes("down"), x=r1(dx), y=r1(dy), span=down),
+          inst("l5BatHit", name="ba", x=r1(dx), y=r1(dy), span=down)]
+    sym("l5BatClip%d" % (n + 1), bc, frames=down, rest=True)
+    S[-1]["behaviour"] = "l5BatFlight"
+    sym("l5Bat%d" % (n + 1), [inst("l5BatClip%d" % (n + 1), name="bat")])
+
+# the bow: 1 unloaded, 2 loaded, 3 to 21 the arrow's flight, 22 spent, 23 the game's end
+sym("l5ArrowHit", [g([hitArea(29, -4, 9, 8)])])
+sym("l5Arrow", [g(arrowShapes(0, 0)), inst("l5ArrowHit", name="hit")])
+sym("l5BowLoad", [g([hitArea(-10, -12, 20, 24, True)])])
+sym("l5BowFire", [g([hitArea(-16, -26, 36, 52)])])
+bw = []
+deg = r1(math.degrees(AIM))
+for f in range(1, 24):
+    drawn = 1 if f == 2 else 0
+    bw.append(g(bowArt(drawn), rotation=deg, span=f))
+    if f == 2:
+        # the aim: a faint line along the shot and the ring where the bats cross it
+        ex, ey = aimPoint(21)
+        bw.append(g([{"path": "M20 -6 L%s %s" % (r1(ex - BOW[0]), r1(ey - BOW[1])), "stroke": {"color": "#fff1c8", "width": 0.6}, "opacity": 0.25},
+                     {"circle": [r1(P[0] - BOW[0]), r1(P[1] - BOW[1]), 6], "fill": "none", "stroke": {"color": "#ffd27a", "width": 0.8}, "opacity": 0.5}],
+                    span=2, ignorePointer=True))
+for f in range(2, 22):
+    tail = -10 + STEP * (f - 2) if f >= 3 else -10
+    bw.append(inst("l5Arrow", name="arro", x=r1(tail * math.cos(AIM)), y=r1(tail * math.sin(AIM)), rotation=deg, span=f))
+bw += [inst("l5BowLoad", name="hitstobj7", x=-2, y=0, span=[1, 23]),
+       inst("l5BowFire", name="finalf1", span=2),
+       inst(pickup(5, 0.22), name="thing5", x=-4, y=20, span=[22, 23])]
+sym("l5Bow", bw, frames=23, rest=True, cls="l5Bow")
+sym("l5BowTwin", [g(bowArt(0), rotation=deg), g(charmArt(), scale=0.3, x=6, y=12)])
+
+# ---------------------------------------------------------------- the key row (zone 2)
+KROW = (130, 290)
+
+
+def keyArt(c, pressed):
+    dy = 1 if pressed else 0
+    return [{"rect": [-5, -8 + dy, 10, 16], "radius": 2, "fill": {"linear": 90, "stops": ["#a8744a", "#6b4429"] if not pressed else ["#6b4429", "#4a2e1c"]}, "stroke": edge("#1a1008", 0.5)},
+            {"circle": [0, dy, 2.8], "fill": {"radial": True, "stops": [shade(c, 0.5 if pressed else 0.2), c, shade(c, -0.4)]}, "stroke": edge(shade(c, -0.6), 0.4)}]
+
+
+sym("l5KeyHit", [g([hitArea(-6, -9, 12, 18)])])
+for k in range(1, 5):
+    sym("l5Key%d" % k, [g(keyArt(KEYC[k], False), span=1), g(keyArt(KEYC[k], True), span=2),
+                        g([{"circle": [0, 1, 5], "fill": KEYC[k], "opacity": 0.35, "blur": 2}], span=2, ignorePointer=True),
+                        inst("l5KeyHit")], frames=2, rest=True)
+    S[-1]["behaviour"] = "l5Key"
+
+
+def plateArt(w):
+    return [shadow(-w / 2 - 1, 10, w + 2, 6, 0.5, 2),
+            {"rect": [-w / 2, -12, w, 24], "radius": 2, "fill": {"linear": 90, "stops": ["#5a3a22", "#3a2414"]}, "stroke": edge("#1a1008", 0.6)}]
+
+
+sym("l5KeyRow1", [g(plateArt(34)), inst("l5Key3", name="s3", x=-8), inst("l5Key1", name="s1", x=8)], cls="l5KeyRow1")
+kr2 = [g(plateArt(34))]
+for f in range(1, 22):
+    t = 0 if f == 1 else min(1, (f - 1) / 20)
+    if t > 0:
+        kr2.append(g([{"rect": [-16, 9, r1(32 * t), 1.6], "fill": "#ffd27a", "opacity": 0.8},
+                      {"rect": [-16, 8, r1(32 * t), 3.6], "fill": "#ffd27a", "opacity": 0.3, "blur": 1.5}], span=f, ignorePointer=True))
+kr2 += [inst("l5Key4", name="s4", x=-8, span=[1, 21]), inst("l5Key2", name="s2", x=8, span=[1, 21])]
+sym("l5KeyRow2", kr2, frames=21, rest=True, cls="l5KeyRow2")
+
+# ---------------------------------------------------------------- the crates (zones 6, 7)
+def crateArt(open_=0, shake=0.0, lock=True):
+    sh = [shadow(-30, 16, 60, 10, 0.55, 3),
+          {"rect": [-28, -18, 56, 36], "radius": 2, "fill": {"linear": 90, "stops": ["#8e5e37", "#6b4429", "#4a2e1c"]}, "stroke": edge()},
+          {"path": "M-28 -6 h56 M-28 6 h56", "stroke": {"color": "#2e1c12", "width": 1}},
+          {"path": "M-26 -16 L26 16 M26 -16 L-26 16", "stroke": {"color": "#5a3a22", "width": 3}, "opacity": 0.7}]
+    if open_:
+        sh += [{"rect": [-28, -26, 56, 8], "radius": 1, "fill": {"linear": 90, "stops": ["#a8744a", "#5a3a22"]}, "stroke": edge(), "opacity": 1},
+               {"rect": [-25, -18, 50, 6], "fill": "#1a1008"}]
+    else:
+        sh += [{"rect": [-29, -21, 58, 5], "radius": 1, "fill": {"linear": 90, "stops": ["#a8744a", "#6b4429"]}, "stroke": edge()}]
+    if lock:
+        sh += [{"path": "M-3 -2 v-4 a3 3 0 0 1 6 0 v4", "stroke": {"color": "#717888", "width": 1.4}, "fill": "none"},
+               {"rect": [-4, -2, 8, 7], "radius": 1, "fill": {"linear": 90, "stops": ["#a8aebb", "#545a68"]}, "stroke": edge("#1a1e26", 0.6)}]
+    return sh
+
+
+sym("l5Lock", [g([hitArea(-7, -9, 14, 16)])])
+for nm, cls, frames, th in (("l5Place1", "l5Place1", 34, 3), ("l5Place2", "l5Place2", 3, 4)):
+    ch = []
+    for f in range(1, frames + 1):
+        if f == 3:
+            ch.append(g(crateArt(1, lock=False), span=3))
+        elif f == 2:
+            ch.append(g(crateArt(0, lock=False) + [{"path": "M-3 -2 v-8 a3 3 0 0 1 6 0", "stroke": {"color": "#717888", "width": 1.4}, "fill": "none"}], span=2))
+        elif f >= 15:
+            # a rattle inside: the crate shakes and settles
+            a = 2.5 * math.sin((f - 15) * 1.4) * (1 - (f - 15) / (frames - 14))
+            ch.append(g(crateArt(0), rotation=r1(a), span=f))
+        else:
+            ch.append(g(crateArt(0), span=f))
+    ch.append(inst(pickup(th, 0.3), name="thing%d" % th, y=-10, span=3))
+    sym(nm, ch, frames=frames, rest=True, cls=cls)
+
+# ---------------------------------------------------------------- the cabinets on the table (zones 8, 9)
+def cabinetArt(t):
+    # t from 0 (shut) to 1 (open)
+    sh = [shadow(-22, 14, 44, 8, 0.55, 2),
+          {"rect": [-20, -18, 40, 34], "radius": 2, "fill": {"linear": 90, "stops": ["#5a3a22", "#3a2414"]}, "stroke": edge()},
+          {"rect": [-17, -15, 34, 28], "fill": "#1a1008"}]
+    w = 17 * (1 - 0.8 * t)
+    sh += [{"rect": [-17, -15, r1(w), 28], "fill": {"linear": 0, "stops": ["#8e5e37", "#6b4429"]}, "stroke": edge("#1a1008", 0.6)},
+           {"rect": [r1(17 - w), -15, r1(w), 28], "fill": {"linear": 0, "stops": ["#6b4429", "#8e5e37"]}, "stroke": edge("#1a1008", 0.6)}]
+    if t < 0.1:
+        sh += [{"circle": [-2, 0, 1], "fill": BRASS}, {"circle": [2, 0, 1], "fill": BRASS}]
+    return sh
+
+
+def tileFace(k):
+    # k pips in a 3 x 3 grid, filled in reading order
+    pts = [(-2, -2), (0, -2), (2, -2), (-2, 0), (0, 0), (2, 0), (-2, 2), (0, 2), (2, 2)]
+    return [{"rect": [-3.2, -3.2, 6.4, 6.4], "radius": 0.6, "fill": {"linear": 90, "stops": ["#e8dcc0", "#c8b08a"]}, "stroke": edge("#4a3010", 0.3)}] + \
+           [{"circle": [px, py, 0.6], "fill": "#2a1c10"} for (px, py) in pts[:k]]
+
+
+sym("l5Plaque", [g([hitArea(-12, -12, 24, 24)])])
+pl = [g([{"rect": [-13, -13, 26, 26], "radius": 1.5, "fill": {"linear": 90, "stops": ["#717888", "#3a3f4b"]}, "stroke": edge("#1a1e26", 0.6)},
+         {"rect": [-11, -11, 22, 22], "fill": "#1a1e26"}])]
+# frame 1: the empty socket where the fang goes, with the nine pips' order scratched round the rim
+pl.append(g([{"path": "M-4 -6 q4 -3 8 0 q-1 7 -4 12 q-3 -5 -4 -12 z", "fill": "none", "stroke": {"color": "#a8aebb", "width": 0.6}}] +
+            [{"circle": [r1(-10 + 2.5 * i), -12, 0.5], "fill": "#e8dcc0", "opacity": 0.3 + 0.07 * i} for i in range(9)], span=1))
+pl.append(inst("l5TileSwap", name="solll2", span=[2, 4]))
+pl.append(g([{"rect": [-12, -12, 24, 24], "fill": "none", "stroke": {"color": "#ffd27a", "width": 1}, "opacity": 0.8},
+             {"rect": [-14, -14, 28, 28], "fill": "#ffd27a", "opacity": 0.2, "blur": 3}], span=4, ignorePointer=True))
+sym("l5Pl", pl, frames=4, rest=True)
+
+for nm, th, extra in (("l5Place33", 2, []), ("l5Place3", 6, [inst("l5Pl", name="pl", x=-34, y=-4)])):
+    ch = []
+    for f in range(1, 8):
+        t = 0 if f == 1 else (f - 1) / 6
+        ch.append(g(cabinetArt(t), span=f))
+    ch.append(inst(pickup(th, 0.28), name="thing%d" % th, y=-2, span=7))
+    sym(nm, ch + extra, frames=7, rest=True, cls=nm)
+
+# ---------------------------------------------------------------- the wall box and the medallion (zone 3)
+def wallBoxArt(t):
+    sh = [shadow(-13, -14, 26, 32, 0.5, 2),
+          {"rect": [-12, -14, 24, 28], "radius": 1.5, "fill": {"linear": 90, "stops": ["#5a3a22", "#3a2414"]}, "stroke": edge("#1a1008", 0.5)},
+          {"rect": [-10, -12, 20, 24], "fill": "#120a06"}]
+    w = 20 * (1 - 0.85 * t)
+    sh.append({"rect": [-10, -12, r1(w), 24], "fill": {"linear": 0, "stops": ["#8e5e37", "#6b4429"]}, "stroke": edge("#1a1008", 0.4)})
+    if t == 0:
+        sh += [{"circle": [6, 0, 1.4], "fill": BRASS}, {"path": "M6 0 v2", "stroke": {"color": "#1a1008", "width": 0.6}}]
+    return sh
+
+
+wb = [g(wallBoxArt({1: 0, 2: 0.35, 3: 0.7, 4: 1}[f]), span=f) for f in range(1, 5)]
+for i, n in enumerate((15, 16, 17, 18)):
+    wb.append(inst(pickup(n, 0.17), name="thing%d" % n, x=-4 + 8 * (i % 2), y=-5 + 10 * (i // 2), span=4))
+sym("l5Place11", wb, frames=4, rest=True, cls="l5Place11")
+
+md = []
+have = []
+for f in range(1, 11):
+    count = {1: 0, 2: 0, 3: 1, 4: 1, 5: 2, 6: 2, 7: 3, 8: 3, 9: 4, 10: 4}[f]
+    moving = f in (2, 4, 6, 8)
+    pieces = [15, 16, 17, 18][:count]
+    sh = [g0(medallionShapes(pieces, 9))]
+    if moving:
+        n = [15, 16, 17, 18][count]
+        c, rot = QUARTER[n]
+        a = math.radians(rot - 45)
+        sh.append(g0([{"path": quarterPath(8, rot), "fill": c, "stroke": edge(shade(c, -0.6), 0.5)}], x=4 * math.cos(a), y=4 * math.sin(a)))
+    if f >= 9:
+        sh.append({"circle": [0, 0, 14], "fill": "#ffd27a", "opacity": 0.3 if f == 9 else 0.18, "blur": 3})
+    if f == 10:
+        sh = [{"circle": [0, 0, 12], "fill": {"radial": True, "stops": ["#e0bb6a", "#7a5a22"]}, "stroke": edge("#4a3010", 0.6)},
+              {"circle": [0, 0, 10], "fill": "#120a06"}, {"circle": [0, 0, 14], "fill": "#ffd27a", "opacity": 0.18, "blur": 3}]
+    plain, nested = flat(sh)
+    if plain: md.append(g(plain, span=f))
+    for s in nested: md.append(dict(s, span=f))
+md.append(inst(pickup(12, 0.3), name="thing12", span=10))
+sym("l5Place12", md, frames=10, rest=True, cls="l5Place12")
+
+# ---------------------------------------------------------------- the chest (zone 4)
+def chestArt(t):
+    sh = [shadow(-30, 14, 60, 10, 0.55, 3),
+          {"rect": [-28, -12, 56, 26], "radius": 2, "fill": {"linear": 90, "stops": ["#6b4429", "#4a2e1c"]}, "stroke": edge()},
+          {"rect": [-28, -4, 56, 3], "fill": IRON},
+          {"rect": [-22, -12, 3, 26], "fill": IRON}, {"rect": [19, -12, 3, 26], "fill": IRON}]
+    lift = 16 * t
+    sh += [{"rect": [-25, -12, 50, 4], "fill": "#120a06", "opacity": t},
+           {"path": "M-28 %s q28 %s 56 0 v4 h-56 z" % (r1(-12 - lift), r1(-10 + lift * 0.4)),
+            "fill": {"linear": 90, "stops": ["#8e5e37", "#4a2e1c"]}, "stroke": edge()}]
+    if t > 0.5:
+        sh.append({"ellipse": [-20, -16, 40, 10], "fill": "#ffd27a", "opacity": 0.25 * t, "blur": 3})
+    return sh
+
+
+sym("l5Latch", [g([{"rect": [-4, -5, 8, 9], "radius": 1, "fill": {"linear": 90, "stops": ["#e0bb6a", "#7a5a22"]}, "stroke": edge("#4a3010", 0.5)},
+                   {"circle": [0, 0, 1], "fill": "#1a1008"}]), g([hitArea(-8, -8, 16, 16)])])
+ch = [g(chestArt(min(1, (f - 1) / 9)), span=f) for f in range(1, 12)]
+ch += [inst("l5Latch", name="finalf", y=-4, span=[1, 11]), inst(pickup(13, 0.3), name="thing13", y=-18, span=11)]
+sym("l5Batt1", ch, frames=11, rest=True, cls="l5Batt1")
+
+# ---------------------------------------------------------------- the door (zone 5)
+def lanternArt(lit):
+    sh = [{"path": "M0 -14 v4", "stroke": {"color": IRON, "width": 1}},
+          {"rect": [-5, -10, 10, 14], "radius": 1.5, "fill": "#1a1e26", "stroke": edge("#545a68", 0.8)},
+          {"rect": [-3.5, -8, 7, 10], "fill": "#ffd27a" if lit else "#2a2e38", "opacity": 0.9 if lit else 1}]
+    if lit:
+        sh.append({"circle": [0, -3, 14 * lit], "fill": "#ffd27a", "opacity": 0.25, "blur": 5})
+    return sh
+
+
+sym("l5Moon", [g([{"circle": [0, -24, 4], "fill": "#f6f0d8"}, {"circle": [1.6, -25, 3.4], "fill": "#2a1c10"},
+                  {"circle": [0, -24, 9], "fill": "#f6f0d8", "opacity": 0.2, "blur": 3}])])
+vm = [g(lanternArt(0), span=1), g(lanternArt(0.5), span=2), g(lanternArt(1), span=3), inst("l5Moon", name="v", span=[1, 3])]
+sym("l5Vam", vm, frames=3, rest=True, cls="l5Vam")
+
+
+def doorArt(hatch=0.0, wide=False):
+    sh = [{"rect": [-32, -46, 64, 92], "fill": "#1a1008"}]
+    if wide:
+        sh += [{"rect": [-28, -42, 56, 88], "fill": {"linear": 90, "stops": ["#22324a", "#0d1320"]}},
+               {"circle": [8, -20, 5], "fill": "#f6f0d8"}, {"circle": [8, -20, 14], "fill": "#f6f0d8", "opacity": 0.15, "blur": 4},
+               {"path": "M-28 30 q20 -12 56 -4 v20 h-56 z", "fill": "#1a2a20"},
+               {"polygon": [-28, -42, -36, -38, -36, 40, -28, 46], "fill": {"linear": 0, "stops": ["#4a2e1c", "#6b4429"]}, "stroke": edge()}]
+        return sh
+    sh += [{"rect": [-28, -42, 56, 88], "fill": {"linear": 0, "stops": ["#6b4429", "#8e5e37", "#5a3a22"]}, "stroke": edge()}]
+    for i in range(1, 4):
+        sh.append({"rect": [-28 + 14 * i, -42, 1, 88], "fill": "#2e1c12", "opacity": 0.7})
+    sh += [{"rect": [-28, -30, 56, 4], "fill": IRON}, {"rect": [-28, 28, 56, 4], "fill": IRON}]
+    # the hatch at eye height
+    sh += [{"rect": [-8, -22, 16, 14], "fill": "#120a06", "stroke": edge("#1a1008", 0.6)},
+           {"rect": [-8, -22, r1(16 * (1 - hatch)), 14], "fill": {"linear": 0, "stops": ["#8e5e37", "#5a3a22"]}, "stroke": edge("#1a1008", 0.5)}]
+    return sh
+
+
+sym("l5Keyhole", [g([{"rect": [-5, -7, 10, 14], "radius": 2, "fill": {"linear": 90, "stops": ["#a8aebb", "#545a68"]}, "stroke": edge("#1a1e26", 0.5)},
+                     {"circle": [0, -2, 1.4], "fill": "#0d1320"}, {"path": "M0 -2 v4", "stroke": {"color": "#0d1320", "width": 1}}]),
+                  g([hitArea(-7, -9, 14, 18)])])
+sym("l5Handle", [g([{"circle": [0, 0, 4], "fill": "none", "stroke": {"color": "#717888", "width": 1.6}}]), g([hitArea(-7, -7, 14, 14)])])
+sym("l5Cover", [g([hitArea(-8, -8, 16, 16)])])
+ex = [inst("l5Keyhole", name="hitstobj13", span=[1, 18])]
+for f in range(2, 19):
+    a = (f - 2) / 16
+    ex.append(g([{"circle": [0, -2, r1(4 + 6 * math.sin(a * math.pi))], "fill": "#ffd27a", "opacity": r1(0.15 + 0.3 * math.sin(a * math.pi)), "blur": 2}],
+                span=f, ignorePointer=True))
+ex += [inst("l5Handle", name="hit", y=14, span=[1, 18]), inst("l5Cover", name="blo", y=14, span=[1, 18])]
+sym("l5Exit", ex, frames=18, rest=True, cls="l5Exit")
+
+dr = []
+for f in range(1, 7):
+    dr.append(g(doorArt({1: 0, 2: 0.3, 3: 0.6, 4: 0.85, 5: 1, 6: 0}[f], wide=(f == 6)), span=f))
+dr += [inst(pickup(11, 0.22), name="thing11", y=-15, span=5),
+       inst("l5Exit", name="vam", x=18, y=2, span=[1, 6])]
+sym("l5Door", dr, frames=6, rest=True, cls="l5Door")
+
+# ---------------------------------------------------------------- the picture
+sym("l5Target", [g([hitArea(-9, -9, 18, 18)])])
+sym("l5Peg", [g([hitArea(-14, -16, 28, 32)])])
+sym("l5WoodLedge", [g([{"rect": [-20, -2, 40, 4], "fill": {"linear": 90, "stops": ["#8e5e37", "#4a2e1c"]}, "stroke": edge("#1a1008", 0.5)}])])
+
+
+def bench():
+    return [shadow(206, BENCH_Y + 6, 250, 10, 0.5, 3),
+            {"rect": [210, BENCH_Y, 240, 6], "radius": 1, "fill": {"linear": 90, "stops": ["#8e5e37", "#4a2e1c"]}, "stroke": edge()},
+            {"rect": [220, BENCH_Y + 6, 6, 60], "fill": DARKWOOD}, {"rect": [434, BENCH_Y + 6, 6, 60], "fill": DARKWOOD}]
+
+
+def table():
+    return [shadow(690, 510, 300, 14, 0.5, 4),
+            {"rect": [700, 502, 280, 8], "radius": 1, "fill": {"linear": 90, "stops": ["#8e5e37", "#5a3a22"]}, "stroke": edge()},
+            {"rect": [712, 510, 8, 60], "fill": DARKWOOD}, {"rect": [960, 510, 8, 60], "fill": DARKWOOD}]
+
+
+scene = [g(roomArt())] + windowArt() + [
+    g(rafter(326, 150, 520) + rafter(40, 0, 1280) + rafter(200, 0, 1280)),
+    glow(590, 200, 360, 0.22),
+    g(bench()), g(table()),
+    # the shelf under the key row, and the wall box's board
+    g([{"rect": [86, 313, 88, 4], "fill": {"linear": 90, "stops": ["#8e5e37", "#4a2e1c"]}, "stroke": edge("#1a1008", 0.5)},
+       {"rect": [860, 278, 80, 40], "radius": 2, "fill": "#3a2414", "opacity": 0.6}]),
+    # the peg where the bow hangs
+    g([{"circle": [BOW[0], BOW[1], 4], "fill": {"radial": True, "stops": ["#8e5e37", "#3a2414"]}, "stroke": edge()},
+       {"path": "M%d %d h10" % (BOW[0] - 5, BOW[1] + 18), "stroke": {"color": "#3a2414", "width": 2}}]),
+    # the rug before the crates
+    inst("rug", args={"w": 300, "h": 60}, x=390, y=640, ignorePointer=True),
+    inst("l5KeyRow1", name="keyrow1", x=KROW[0] - 19, y=KROW[1]),
+    inst("l5KeyRow2", name="keyrow2", x=KROW[0] + 19, y=KROW[1]),
+    inst(pickup(1, 0.16), name="thing1", x=150, y=309),
+    inst("l5Place1", name="place1", x=470, y=600),
+    inst("l5Place2", name="place2", x=610, y=600),
+    inst("l5Target", name="hitstobj1", x=470, y=601),
+    inst("l5Target", name="hitstobj2", x=610, y=601),
+    inst("l5Place3", name="place3", x=780, y=486),
+    inst("l5Place33", name="place33", x=900, y=486),
+    inst("l5Target", name="hitstobj3", x=746, y=482, scale=1.2),
+    inst("l5Place11", name="place11", x=882, y=298),
+    inst("l5Target", name="hitstobj11", x=882, y=298, scale=0.8),
+    inst("l5Place12", name="place12", x=918, y=298),
+    inst("l5Target", name="hitstobj12", x=918, y=298, scale=0.9),
+    inst("l5Batt1", name="batt1", x=700, y=566),
+    inst("l5Vam", name="vam", x=996, y=410),
+    inst("l5Door", name="fdoor", x=1060, y=414),
+    inst("l5Peg", name="hitstobj6", x=BOW[0], y=BOW[1]),
+    inst("l5BowTwin", name="vill1", x=BOW[0] - 2, y=BOW[1] + 2),
+    inst("l5Bow", name="vill", x=BOW[0], y=BOW[1]),
+]
+for n in range(6):
+    scene.append(inst("l5Bat%d" % (n + 1), name="bat%d" % (n + 1), x=ROOST[n][0], y=ROOST[n][1]))
+sym("l5Scene", scene, cls="l5Scene")
