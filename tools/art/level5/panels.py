@@ -36,7 +36,7 @@ def lidClue():
     # the lid's inlay: the four signs the dials must show, left to right
     out = []
     for i, face in enumerate(TARGET):
-        out.append(g([{"use": EMB[face]}], x=-66 + 44 * i, y=-116, scale=0.42))
+        out.append(g([{"use": EMB[face]}], x=-57 + 38 * i, y=-64, scale=0.5))
     return out
 
 
