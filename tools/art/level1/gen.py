@@ -96,8 +96,9 @@ sym("l1ColourPanel",[
     [g(art_pane(ROSE[i]),x=-104+52*i,y=-169,scale=0.62) for i in range(5)]+[
     inst("l1ColourPiece",name="obje1",x=0,y=28),
     inst("closeButton",name="close1",x=262,y=-202)])
+# the banner's words come from the language tables when it is shown: none in the art
 sym("l1CompletedLabel",[inst("banner",args={"w":620,"h":124},x=-220,y=-62),
-    {"name":"txt","text":"Level completed!","box":[-150,-44,480,72],"font":"Noto Serif","bold":True,"size":44,"color":"#f6dc8c","outline":{"color":"#4a1a12","width":3}}],cls="LevelCompletedLabel")
+    {"name":"txt","text":"","box":[-150,-44,480,72],"font":"Noto Serif","bold":True,"size":44,"color":"#f6dc8c","outline":{"color":"#4a1a12","width":3}}],cls="LevelCompletedLabel")
 # level 1's own more-games panel, built like the shell's
 gp=None
 import re, copy
