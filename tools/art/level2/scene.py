@@ -473,7 +473,14 @@ sym("l2ViewSym", [g([{"circle": [0, 0, 8], "fill": {"radial": True, "stops": ["#
     + [g(a, span=i + 1, scale=0.3 if i < 4 else 0.22) for i, a in enumerate(IC2)], frames=5, rest=True)
 sym("l2ViewKnob", [g([{"circle": [0, 0, 4.5], "fill": {"radial": [-1, -1, 5], "stops": ["#f6dc8c", "#b88a3a", "#5a4018"]}, "stroke": {"color": "#4a3010", "width": 0.6}},
                       {"path": "M-2 0 h4 M0 -2 v4", "stroke": {"color": "#4a3010", "width": 0.8}}, hitArea(-6, -6, 12, 12, True)])])
-vw = [g([shadow(-30, 12, 60, 6, 0.5, 2), {"rect": [-30, -16, 60, 32], "radius": 2.5, "fill": {"linear": 90, "stops": ["#717888", "#3a3f4b", "#22262e"]}, "stroke": {"color": "#10141c", "width": 0.8}},
+# the box is screwed to a small oak board; seen from zone 12 the board and its screws fill the view
+vw = [g([{"rect": [-40, -24, 80, 50], "radius": 2, "fill": "#000000", "opacity": 0.35},
+         {"rect": [-41, -26, 80, 50], "radius": 2, "fill": {"linear": 90, "stops": ["#6b4429", "#4a2e1c", "#2e1c12"]}, "stroke": {"color": "#1a1008", "width": 0.5}},
+         {"path": "M-40 -25.2 H38", "stroke": {"color": "#c8965a", "width": 0.4}, "opacity": 0.6}]
+        + woodGrain(-40, -25, 78, 48, 9, 14)
+        + [{"circle": [x, y, 1.4], "fill": {"linear": 90, "stops": ["#c8ccd8", "#545a68"]}, "stroke": {"color": "#1a1e26", "width": 0.25}} for x, y in ((-37, -22), (35, -22), (-37, 20), (35, 20))]
+        + [{"path": "M%s %s l1.6 1.6" % (x - 0.8, y - 0.8), "stroke": {"color": "#1a1e26", "width": 0.35}} for x, y in ((-37, -22), (35, -22), (-37, 20), (35, 20))]),
+      g([shadow(-30, 12, 60, 6, 0.5, 2), {"rect": [-30, -16, 60, 32], "radius": 2.5, "fill": {"linear": 90, "stops": ["#717888", "#3a3f4b", "#22262e"]}, "stroke": {"color": "#10141c", "width": 0.8}},
          {"rect": [-27, -13, 54, 26], "radius": 1.5, "fill": "#10141c"},
          {"rect": [-29.5, -14.5, 59, 29], "radius": 2, "stroke": {"color": "#b88a3a", "width": 0.6}, "fill": "none", "opacity": 0.8},
          {"path": "M0 -15.5 c-2 -2 -5 -2 -6 -1 c1 0 2 1 2 1.5 c1 -0.5 2 -0.5 4 0.5 c2 -1 3 -1 4 -0.5 c0 -0.5 1 -1.5 2 -1.5 c-1 -1 -4 -1 -6 1 z", "fill": "#b88a3a"}])]
@@ -486,7 +493,10 @@ for f in range(1, 7):
     if f == 1:
         vw.append(g([{"rect": [-27, -13, 54, 26], "radius": 1.5, "fill": {"linear": 90, "stops": ["#8f96a6", "#545a68"]}},
                      {"path": "M0 -13 v26", "stroke": {"color": "#2a2e38", "width": 0.8}},
-                     {"circle": [-24, -10, 0.9], "fill": "#c8ccd8"}, {"circle": [24, -10, 0.9], "fill": "#c8ccd8"}, {"circle": [-24, 10, 0.9], "fill": "#c8ccd8"}, {"circle": [24, 10, 0.9], "fill": "#c8ccd8"}], span=1))
+                     {"circle": [-24, -10, 0.9], "fill": "#c8ccd8"}, {"circle": [24, -10, 0.9], "fill": "#c8ccd8"}, {"circle": [-24, 10, 0.9], "fill": "#c8ccd8"}, {"circle": [24, 10, 0.9], "fill": "#c8ccd8"},
+                     {"path": "M-26 -12 h25 M1 -12 h25", "stroke": {"color": "#d8dde8", "width": 0.3}, "opacity": 0.6},
+                     {"path": "M-21 10 l6 -1 M15 -10 l5 1.5 M6 7 l4 1", "stroke": {"color": "#2a2e38", "width": 0.2}, "fill": "none", "opacity": 0.6},
+                     {"ellipse": [-18, 2, 7, 4], "fill": "#963a2b", "opacity": 0.18}, {"ellipse": [12, -10, 6, 3], "fill": "#963a2b", "opacity": 0.15}], span=1))
     else:
         w = 27 * (1 - t)
         vw.append(g([{"ellipse": [-22, -10, 44, 20], "fill": "#ffd27a", "opacity": r1(0.25 * t), "blur": 4}], span=f, ignorePointer=True))
@@ -601,7 +611,14 @@ def mouseArt(mx, my):
 
 def holeArt():
     x, y = HOLE
-    return [{"path": "M%s %s v-8 a13 11 0 0 1 26 0 v8 z" % (r1(x - 13), r1(y + 10)), "fill": {"linear": 90, "stops": ["#000000", "#10141c"]}},
+    rng = random.Random(13)
+    grit = " ".join("M%s %s h%s" % (r1(x + rng.uniform(-26, 26)), r1(y + rng.uniform(-8, 14)), r1(rng.uniform(0.2, 0.6))) for _ in range(90))
+    crumbs = [{"circle": [r1(x + rng.uniform(-18, 18)), r1(y + 10.5 + rng.uniform(0, 3)), r1(rng.uniform(0.25, 0.6))], "fill": "#b8b0a0", "opacity": 0.8} for _ in range(10)]
+    return [{"path": grit, "stroke": {"color": "#2a2e38", "width": 0.25, "cap": "round"}, "fill": "none", "opacity": 0.55},
+            {"path": "M%s %s l-3 -2 l-4 0.5 l-3 -2.5 M%s %s l4 -3 l3 1 l5 -4 M%s %s l-2 4 l-5 1" % (r1(x - 13), r1(y - 2), r1(x + 13), r1(y - 4), r1(x - 10), r1(y + 10)),
+             "stroke": {"color": "#2a2e38", "width": 0.16}, "fill": "none", "opacity": 0.5},
+            *crumbs,
+{"path": "M%s %s v-8 a13 11 0 0 1 26 0 v8 z" % (r1(x - 13), r1(y + 10)), "fill": {"linear": 90, "stops": ["#000000", "#10141c"]}},
             {"path": "M%s %s v-8 a13 11 0 0 1 26 0 v8" % (r1(x - 13), r1(y + 10)), "stroke": {"color": "#3a3f4b", "width": 1.2}, "fill": "none"},
             *mouseArt(x + 6, y + 3.5),
             # a folded note, half out of the hole: four coloured dots in their order
@@ -625,7 +642,7 @@ sym("l2HoundHead", [g([{"path": "M4 44 C-4 30 -2 8 18 2 C30 -2 40 4 44 14 L64 18
                        {"path": "M48 38 l2 4 l2 -4 M60 37 l2 4 l2 -4", "fill": "#c8ccd8"}], span=2),
                     inst("l2Thing4", name="thing4", x=56, y=43, scale=0.32, span=2)], frames=2, rest=True, cls="tab_583")
 sym("l2Hound", [g(houndBody()[:4]), g(houndBody()[4:]), g(grainOverlay(840, 598, 106, 54, 31, 110, 2, 0.7)), g(grainOverlay(946, 598, 106, 54, 33, 110, 2, 0.7)),
-                g(grainOverlay(945, 505, 90, 80, 32, 90, 2, 0.6)), g(holeArt()[:2]), g(holeArt()[2:]), inst("l2HoundHead", name="head", x=HX, y=HY)])
+                g(grainOverlay(945, 505, 90, 80, 32, 90, 2, 0.6)), g(holeArt()), inst("l2HoundHead", name="head", x=HX, y=HY)])
 # target 2: the hound's hungry mouth
 sym("l2HoundMouth", [g([{"ellipse": [-10, -5, 20, 10], "fill": "#ffd27a", "opacity": 0.06}, hitArea(-12, -7, 24, 14, True)])])
 
