@@ -852,6 +852,36 @@ def floorScatter():
     return sh
 
 
+def wallFittings():
+    # small things on the walls where the close-ups look: an iron ring and an old sconce by the
+    # stairs, a run of damp, cobwebs on the cupboard, a hook and a length of chain in the alcove
+    sh = []
+    def ring(x, y, r):
+        return [{"rect": [x - 4, y - 6, 8, 7], "radius": 1.5, "fill": {"linear": 90, "stops": ["#717888", "#2a2e38"]}, "stroke": {"color": "#14171e", "width": 0.5}},
+                {"ellipse": [x - r, y - 1, 2 * r, 2.2 * r], "fill": "none", "stroke": {"color": "#14171e", "width": 2.6}},
+                {"ellipse": [x - r, y - 1, 2 * r, 2.2 * r], "fill": "none", "stroke": {"color": "#717888", "width": 1.2}},
+                {"path": "M%s %s a%s %s 0 0 1 %s %s" % (x - r + 1, y + r, r - 1, r, r * 0.6, -r * 0.8), "stroke": {"color": "#c8ccd8", "width": 0.5}, "fill": "none", "opacity": 0.6}]
+    sh += ring(110, 250, 7)
+    # the sconce: an iron cup on a bracket, a stub of black wick, soot above
+    sh += [{"ellipse": [162, 196, 22, 40], "fill": {"radial": True, "stops": ["#0d101680", "#0d101600"]}},
+           {"path": "M172 262 L172 250 L166 246 M172 250 L178 246", "stroke": {"color": "#2a2e38", "width": 2}, "fill": "none"},
+           {"path": "M163 238 h18 l-3 9 h-12 z", "fill": {"linear": 90, "stops": ["#717888", "#2a2e38"]}, "stroke": {"color": "#14171e", "width": 0.6}},
+           {"rect": [168, 233, 8, 5], "radius": 1, "fill": "#3a3028"}, {"path": "M172 233 v-3", "stroke": {"color": "#0d0a08", "width": 0.9}},
+           {"rect": [169, 262, 6, 4], "fill": "#2a2e38"}]
+    # damp running down from the window sill
+    sh += [{"path": "M340 222 C338 260 346 300 340 340 L352 340 C356 300 348 262 352 222 Z", "fill": {"linear": 90, "stops": ["#1a2a2a50", "#1a2a2a00"]}},
+           {"path": "M356 224 C355 240 358 250 357 262", "stroke": {"color": "#56703f", "width": 1.2}, "fill": "none", "opacity": 0.5}]
+    # cobwebs on the cupboard's top corners
+    for (x, y, d) in ((772, 354, 1), (828, 354, -1)):
+        sh.append({"path": "M%d %d l%d 14 M%d %d l%d 4 M%d %d l%d 12 M%d %d q%d 2 %d 9 M%d %d q%d 3 %d 6" % (x, y, 4 * d, x, y, 14 * d, x, y, 10 * d, x + 7 * d, y, -1 * d, -4 * d, x + 12 * d, y + 1, -2 * d, -5 * d),
+                   "stroke": {"color": "#d8dde8", "width": 0.4}, "fill": "none", "opacity": 0.45})
+    # a hook high in the alcove, a few links of chain hanging from it
+    sh += [{"path": "M742 300 v6 q0 5 5 5 q4 0 4 -4", "stroke": {"color": "#545a68", "width": 1.8}, "fill": "none"}]
+    for i in range(6):
+        sh.append({"ellipse": [r1(749 + (0.8 if i % 2 else 0)), r1(309 + 5.2 * i), r1(2.4 if i % 2 else 3.4), 6], "fill": "none", "stroke": {"color": "#717888", "width": 1}})
+    return sh
+
+
 def roomLight():
     # the room's falloff, without a room-sized radial: night at the top and in the corners,
     # a warm band along the floor where the candles stand
@@ -873,6 +903,7 @@ scene = [*wallArt(0, 0, 1280, 548, "#5a606e", 11),
          g(roomLight(), ignorePointer=True),
          inst("rug", args={"w": 300, "h": 80, "c": "#5c2f4e", "border": "#963a2b"}, x=530, y=570),
          *backArt(),
+         g(wallFittings()),
          inst("l2StairsUpper", name="step1"),
          inst("l2StairsLower", name="step2"),
          inst("l2Lantern", name="place1"),
