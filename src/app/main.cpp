@@ -237,6 +237,8 @@ int main(int argc, char** argv) {
         app::SdlMusic music((fs::path(ESCAPE_ASSET_DIR) / "music" / "bgSound.ogg").string(), say);
         app::SdlBrowser browser(say);
         app::HouseAdverts adverts(settings.bannerEnabled, settings.interstitialsEnabled);
+        // A window of the stage's proportions, with the banner's strip added below.
+        if (args.windowed && settings.bannerEnabled) SDL_SetWindowSize(window, winW, winH + 50);
         app::SdlDevice device(window);
         device.allowFullScreen(!args.windowed);
         platform::SeededRandom random;

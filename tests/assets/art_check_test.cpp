@@ -1,8 +1,6 @@
 // The art standard's checkable rules: pick-ups inside the stage, no words in the art, no
 // emoji in what a level shows; and the tool's pending files and --strict.
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -74,24 +72,6 @@ TEST(ArtCheck, PickUpsWordsAndEmoji) {
 TEST(ArtCheck, TableKeys) {
     auto keys = assets::tableKeys("\xEF\xBB\xBFIDS_TR_PLAY=Play\nIDS_TR_NO=No|comment\n# note\nIDS_TR_EMPTY=\nplain\n");
     EXPECT_EQ(keys, (std::set<std::string>{"IDS_TR_NO", "IDS_TR_EMPTY"}));
-}
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-};
-
-ToolRun run(const std::string& args) {
-    ToolRun r;
-    std::string cmd = std::string(ESCAPE_ASSETS_TOOL) + " " + args + " 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
 }
 
 // Art findings in a level being redrawn are warnings; --strict and other files fail.
