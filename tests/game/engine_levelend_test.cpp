@@ -98,7 +98,8 @@ TEST(LevelEnd, TheBannerAndTheScreenFollowTheEndStepToTheMillisecond) {
 TEST(LevelEnd, ALevelLeftThroughTheOptionsPanelNeverScoresStoresOrChangesTheScreen) {
     LevelEndTest t;
     auto level = t.enter(4);
-    t.press("options");  // opened just before the end step
+    t.press("options");
+    t.stage.advanceBy(600);  // the panel has slid onto the stage just before the end step
     level->end.endStep();
     t.stage.advanceBy(200);
     t.press("optionsPanel.menuBtn");

@@ -159,8 +159,9 @@ TEST_F(LevelScreen, StartingALevelTimerAgainNeverLeavesTwoRunning) {
 TEST_F(LevelScreen, MenuLeavesTheLevelAndEverythingItOwnsStops) {
     auto level = shell->bgClip;
     bool fired = false;
-    level->setTimeout(500, [&] { fired = true; });
+    level->setTimeout(1500, [&] { fired = true; });
     press("options");
+    stage.advanceBy(600);  // the panel slides onto the stage before its buttons can be pressed
     press("optionsPanel.menuBtn");
     EXPECT_EQ(shell->currentLabel(), "playPage");
     EXPECT_FALSE(level->onStage());
