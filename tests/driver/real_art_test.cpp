@@ -197,4 +197,37 @@ TEST(RealArt, EveryGameOfTheMoreGamesListTakesAPress) {
     }
 }
 
+TEST(RealArt, BothEndsOfTheMoreGamesListActOnTheFirstPress) {
+    for (const auto& c : kPanels) {
+        Game g;
+        g.run("wait 3000");
+        Clip* panel = c.open(g);
+        ASSERT_NE(panel, nullptr) << c.what;
+        DisplayObject* list = panel->child("clip_mc");
+        DisplayObject* up = panel->child("up_mc");
+        DisplayObject* down = panel->child("down_mc");
+        ASSERT_TRUE(list && up && down) << c.what;
+        double top = list->y();
+        EXPECT_FALSE(down->visible()) << c.what;
+        // Every press of a shown arrow moves the list one step, until that arrow hides.
+        auto scroll = [&](DisplayObject* arrow, double step) {
+            int presses = 0;
+            while (arrow->visible() && presses < 20) {
+                double y = list->y();
+                g.pressMiddle(*arrow);
+                g.run("wait 600");
+                ++presses;
+                EXPECT_EQ(list->y(), y + step) << c.what << ": press " << presses << " of the arrow moved nothing";
+            }
+            return presses;
+        };
+        int ups = scroll(up, -162);
+        EXPECT_TRUE(down->visible()) << c.what;
+        int downs = scroll(down, 162);
+        EXPECT_EQ(downs, ups) << c.what;
+        EXPECT_EQ(list->y(), top) << c.what;
+        EXPECT_TRUE(up->visible()) << c.what;
+    }
+}
+
 }  // namespace
