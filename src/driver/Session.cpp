@@ -586,6 +586,7 @@ Session::Session(Options opts, RootFactory factory, std::ostream& out, std::ostr
     services.device = &m.device;
     services.random = &m.random;
     services.settings = &m.settings;
+    m.stage.setOffStageHitsNothing(true);  // scripts may point anywhere
     m.stage.addFrameCallback(HandlerKey::named(this, "adverts"), [&m] { m.frameEffects(); });
     m.game = factory(m.stage, services);
     if (m.game.root) m.stage.setRoot(m.game.root);

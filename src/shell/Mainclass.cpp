@@ -72,7 +72,9 @@ void Mainclass::loadStore() {
     const platform::Store* s = services_.store;
     if (!s) return;
     if (auto v = storedWhole(s, "strloc", 1, kLanguageCount)) strloc = *v;
-    if (auto t = s->getText("loc1")) loc1 = *t;
+    // The stored name stands only as the stored language's own: another language's name,
+    // a damaged or an overlong text is as if none were stored.
+    if (auto t = s->getText("loc1"); t && *t == languages()[static_cast<size_t>(strloc)].name) loc1 = *t;
     if (auto v = storedWhole(s, "loc2", 1, kLanguageCount)) loc2 = *v;
     if (auto v = storedWhole(s, "selectCnt", 1, kLevelCount)) selectCnt = *v;
     for (int n = 1; n <= kLevelCount; ++n) {
@@ -492,12 +494,11 @@ void Mainclass::referstring() {
 void Mainclass::startfunloc() {
     const auto& langs = languages();
     if (Clip* box = clip("combobox")) {
-        if (auto* t = box->textField("txt")) t->setText(langs[1].name);
-        if (Clip* flag = box->clip("flag")) flag->gotoAndStop(langs[1].flagLabel);
-        if (!loc1.empty()) {
-            if (auto* t = box->textField("txt")) t->setText(loc1);
-            if (Clip* flag = box->clip("flag"); flag && loc2) flag->gotoAndStop(*loc2);
-        }
+        // The box names the active table by its own name and flag, so that it never
+        // disagrees with the texts whatever the store held.
+        const Language& active = langs[static_cast<size_t>(strloc >= 1 && strloc <= kLanguageCount ? strloc : 1)];
+        if (auto* t = box->textField("txt")) t->setText(active.name);
+        if (Clip* flag = box->clip("flag")) flag->gotoAndStop(active.flagLabel);
         box->setButtonMode(true);
         box->on(EventType::Over, this, &Mainclass::over_fun);
         box->on(EventType::Out, this, &Mainclass::out_fun);
