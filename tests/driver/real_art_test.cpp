@@ -9,16 +9,14 @@
 #include <sstream>
 
 #include "driver/Session.hpp"
-#include "levels/Levels.hpp"
-#include "shell/Boot.hpp"
+#include "game/Game.hpp"
 #include "shell/Mainclass.hpp"
 
 namespace {
 using namespace stage;
 
 driver::GameRoot theGame(Stage& stage, const platform::Services& services) {
-    shell::Game g = shell::boot(stage, services);
-    registerLevels(stage);  // as every front end has them; registering again changes nothing
+    shell::Game g = game::boot(stage, services);  // the shell with its levels, as every front end has them
     return {g.root, g.runningLevel};
 }
 
