@@ -18,7 +18,7 @@ void ShellServices::requestInterstitial() {
 }
 
 void ShellServices::startLevelTimer(int level) {
-    if (auto s = shell_.lock()) s->startLevelTimer(level);
+    if (auto s = shell_.lock()) s->levelStartsTimer(level);
 }
 
 void ShellServices::stopLevelTimer(int level) {

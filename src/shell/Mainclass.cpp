@@ -119,6 +119,7 @@ void Mainclass::enterLevelScreen() {
         if (entry == screenEntry_ && currentLabel() == "addlevel") startFunc();
     });
     setShown("options", true);
+    optionsOpen_ = false;
     setShown("stopPanel", false);
     if (DisplayObject* b = member("options")) b->on(EventType::Click, this, &Mainclass::optionsFunc);
 }
@@ -179,7 +180,8 @@ void Mainclass::startFunc() {
     ClipPtr level = stage().buildClass(cls);
     if (!level) return;
     bgClip = level;
-    setShown("stopPanel", false);
+    // Options opened before the level was built: the panel's cover stays over it.
+    if (!optionsOpen_) setShown("stopPanel", false);
     if (Clip* cont = clip("cont_mc")) {
         cont->addChild(level);
         level->setPosition(0, 0);
@@ -191,6 +193,17 @@ void Mainclass::startLevelTimer(int n) {
     stopLevelTimer(n);
     tId_[index(n)] = setInterval(1000, [this, n] { timerFunc(n); });
     ++timerGeneration_[index(n)];
+}
+
+void Mainclass::levelStartsTimer(int n) {
+    if (!index(n)) return;
+    if (optionsOpen_ && currentLabel() == "addlevel" && n == lev) {
+        stopLevelTimer(n);
+        pausedLevel_ = n;
+        pausedGeneration_ = timerGeneration_[index(n)];
+        return;
+    }
+    startLevelTimer(n);
 }
 
 void Mainclass::stopLevelTimer(int n) {
@@ -339,6 +352,7 @@ void Mainclass::levelSelected(Event& e) {
 void Mainclass::optionsFunc(Event&) {
     std::string noted = currentLabel();
     onShowInterstitialClick();
+    optionsOpen_ = true;
     setShown("stopPanel", true);
     // The panel's heading has no text slot of its own: it reads as the button that opened it.
     if (auto* heading = textField("optionsPanel.heading"))
@@ -367,11 +381,13 @@ void Mainclass::closeOptionsPanel(Event&) {
         timerGeneration_[index(lev)] == pausedGeneration_)
         startLevelTimer(lev);
     pausedLevel_ = 0;
+    optionsOpen_ = false;
     setShown("stopPanel", false);
     if (auto panel = childPtr("optionsPanel")) stage().tween(panel, {{Prop::X, kPanelX}, {Prop::Y, kPanelRestY}}, 0.5);
 }
 
 void Mainclass::menuFunc(Event&) {
+    optionsOpen_ = false;
     setShown("stopPanel", false);
     if (services_.music) services_.music->stopAll();
     showScreen("playPage");
@@ -399,6 +415,7 @@ void Mainclass::walkFun(Event&) {
 }
 
 void Mainclass::optionsLevSel(Event&) {
+    optionsOpen_ = false;
     setShown("stopPanel", false);
     showScreen("levelpage");
 }

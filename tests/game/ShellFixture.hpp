@@ -34,13 +34,13 @@ inline Placement at(Placement p, double x, double y, bool visible = true) {
     return p;
 }
 
-// A level that starts its timer at once, as a real level's start does.
+// A level that starts its timer 10 ms after it is built, as a real level's start does.
 class TestLevel : public Clip {
 public:
     explicit TestLevel(int n) : n_(n) {}
     void constructed() override {
         setTimeout(10, [this] {
-            if (auto* s = shell::Mainclass::of(*this)) s->startLevelTimer(n_);
+            if (auto* s = shell::Mainclass::of(*this)) s->levelStartsTimer(n_);
         });
     }
     int n_;

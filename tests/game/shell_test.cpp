@@ -122,6 +122,22 @@ struct LevelScreen : ShellTest {
     }
 };
 
+TEST_F(ShellTest, OptionsOpenedBeforeTheLevelStartsHoldItsSecondsUntilClose) {
+    toTitle();
+    shell->lev = 3;  // the test levels are 1 to 3
+    shell->showScreen("addlevel");
+    press("options");  // within the level's first 10 ms, before its start ran
+    stage.advanceBy(3000);
+    EXPECT_TRUE(obj("stopPanel")->visible()) << "the level built under the panel stays covered";
+    EXPECT_EQ(shell->tId(3), 0u) << "no seconds run under the open panel";
+    EXPECT_EQ(shell->timeCount(3), 0);
+    stage.advanceBy(600);
+    press("optionsPanel.closeOp");
+    stage.advanceBy(3050);
+    EXPECT_NE(shell->tId(3), 0u) << "Close starts the seconds the start asked for";
+    EXPECT_EQ(shell->timeCount(3), 3);
+}
+
 TEST_F(LevelScreen, TheOptionsPanelPausesTheTimerAndCloseRestartsItOnce) {
     stage.advanceBy(2000);
     int before = shell->timeCount(3);
