@@ -122,10 +122,29 @@ class TableLevel : public engine::Level {
 public:
     TableLevel(std::shared_ptr<engine::Services> s, engine::LevelSettings settings) : Level(std::move(s), std::move(settings)) {}
     std::vector<std::pair<int, int>> judged;
+    bool withRules = false;
+    int usesLeft = 3;
 
 protected:
-    void judge(int item, int target) override { judged.push_back({item, target}); }
+    void judge(int item, int target) override;
 };
+
+bool usedTwo(const TableLevel& l) { return l.use(2); }
+bool countDown(TableLevel& l) { return --l.usesLeft == 0; }
+
+// Rows of the kinds the later levels' tables hold.
+const engine::UseRule<TableLevel> kRules[] = {
+    {.target = 20, .items = {19}, .done = 20, .alsoRemoves = {4}},
+    {.target = 1, .items = {5, 6, 7}, .done = 1, .disposal = engine::Disposal::RemovedWhen, .removeWhen = usedTwo},
+    {.target = 2, .items = {6}, .done = 2, .disposal = engine::Disposal::Kept},
+    {.target = 9, .items = {16}, .done = 9, .disposal = engine::Disposal::Counted, .countUse = countDown},
+    {.target = 10, .items = {16}, .done = 10, .disposal = engine::Disposal::Counted, .countUse = countDown},
+};
+
+void TableLevel::judge(int item, int target) {
+    judged.push_back({item, target});
+    if (withRules) engine::applyRules(*this, kRules, hold(), item, target);
+}
 
 struct TableTest : ShellTest {
     void TestBody() override {}
@@ -148,6 +167,9 @@ struct TableTest : ShellTest {
         kids.push_back(at(instance("cover", s.blockers.stop), 0, 0, false));
         kids.push_back(at(instance("cover", s.blockers.panelStop), 0, 0, false));
         kids.push_back(at(instance("trayArt", s.tray.tray), 100, 700));
+        kids.push_back(at(instance("dot", "baseImage"), 0, 0));
+        kids.push_back(at(instance("dot", "hit1"), 600, 300));
+        kids.push_back(at(instance("dot", "back_btn"), 20, 20, false));
         for (const auto& p : s.panels.rules) {
             std::string art = "panelArt" + std::to_string(p.panel);
             symbols.define(art, 1, {box("", {-100, -100, 200, 200}, Color::rgb(0x554433)),
@@ -195,7 +217,9 @@ TEST_F(TableTest, AHeldItemReachesTargetsUpToTheLevelsHighest) {
         ASSERT_EQ(t.level->dummy(), 8);
         t.press(t.level->settings().hold.target + std::to_string(c.target));
         EXPECT_EQ(t.level->judged.size(), c.judged ? 1u : 0u);
-        if (c.judged) EXPECT_EQ(t.level->judged[0], (std::pair<int, int>{8, c.target}));
+        if (c.judged) {
+            EXPECT_EQ(t.level->judged[0], (std::pair<int, int>{8, c.target}));
+        }
         EXPECT_EQ(t.level->dummy(), 0) << "the hold ends either way";
     }
 }
@@ -308,6 +332,63 @@ TEST_F(TableTest, TheLevelReachesTheShellOnlyThroughItsServices) {
     stage.advanceBy(400 + 1800 + 1000 + 10);
     EXPECT_EQ(services->calls, (std::vector<std::string>{"cover off", "timer 3", "interstitial", "options off",
                                                          "stop timer 3", "score 3", "store", "screen levelpage"}));
+}
+
+TEST_F(TableTest, RuleRowsTakeAnyOfTheirItemsAndDisposeAsTheySay) {
+    build(3);
+    level->withRules = true;
+    for (int n : {4, 19, 5, 6, 16}) give(n);
+    auto use = [&](int item, int target) {
+        press(icon(item));
+        press("hitstobj" + std::to_string(target));
+    };
+    use(19, 20);
+    EXPECT_FALSE(level->tray().holds(19));
+    EXPECT_FALSE(level->tray().holds(4)) << "the row takes another item with it";
+    use(5, 1);
+    EXPECT_TRUE(level->tray().holds(5)) << "kept until its condition holds";
+    use(6, 2);
+    EXPECT_TRUE(level->tray().holds(6));
+    use(6, 1);
+    EXPECT_FALSE(level->tray().holds(6)) << "now removed";
+    use(16, 9);
+    use(16, 10);
+    EXPECT_TRUE(level->tray().holds(16));
+    use(16, 9);
+    EXPECT_FALSE(level->tray().holds(16)) << "the last counted use removes it";
+    EXPECT_TRUE(level->use(20) && level->use(1) && level->use(9) && level->use(10));
+}
+
+TEST_F(TableTest, TheCameraHooksForTheLaterLevels) {
+    int beforeBack = 0;
+    adjust = [&](engine::LevelSettings& s) {
+        engine::CameraConfig c;
+        c.zones = 1;
+        c.beforeBack = [&] { ++beforeBack; };
+        s.cameras = {c};
+    };
+    build(4);
+    level->wireBackButton();
+    engine::Camera& cam = level->camera();
+    cam.recordOverview();
+    cam.zoomIn(1);
+    cam.zoomOut({.cancelsSettle = true});
+    stage.advanceBy(1100);
+    EXPECT_FALSE(level->blockers().stopShown()) << "the dropped settle's blocker is lifted";
+    EXPECT_FALSE(level->shown("back_btn")) << "and its back button never shows";
+
+    cam.zoomIn(1);
+    stage.advanceBy(1100);
+    ASSERT_TRUE(level->shown("back_btn"));
+    cam.tweenOut();
+    stage.advanceBy(600);
+    EXPECT_TRUE(cam.zoomvar()) << "a tween-only zoom-out leaves the zoom state";
+    EXPECT_TRUE(level->shown("back_btn"));
+    EXPECT_DOUBLE_EQ(level->find("baseImage")->x(), 0);
+
+    press("back_btn");
+    EXPECT_EQ(beforeBack, 1);
+    EXPECT_FALSE(cam.zoomvar());
 }
 
 }  // namespace
