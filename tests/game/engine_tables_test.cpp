@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ShellFixture.hpp"
 #include "levels/engine/Level.hpp"
 #include "levels/engine/Names.hpp"
@@ -124,9 +126,12 @@ public:
     std::vector<std::pair<int, int>> judged;
     bool withRules = false;
     int usesLeft = 3;
+    std::vector<std::string> entries;
+    void constructed() override { wireRooms(); }
 
 protected:
     void judge(int item, int target) override;
+    void roomEntered(const std::string& label) override { entries.push_back(label); }
 };
 
 bool usedTwo(const TableLevel& l) { return l.use(2); }
@@ -389,6 +394,57 @@ TEST_F(TableTest, TheCameraHooksForTheLaterLevels) {
     press("back_btn");
     EXPECT_EQ(beforeBack, 1);
     EXPECT_FALSE(cam.zoomvar());
+}
+
+// Two rooms as frames of the level, each with its own picture and camera.
+TEST_F(TableTest, RoomsAreFramesWhoseEntryRebuildsTheCameraAndRunsTheStartAsTheirRowSays) {
+    engine::LevelSettings s = engine::settingsFor(4);
+    engine::CameraConfig hall, bats;
+    hall.zones = bats.zones = 1;
+    s.cameras = {hall, bats};
+    s.rooms = {{.label = "bg1", .camera = 0}, {.label = "bg2", .camera = 1, .parent = "bg1", .runsStart = false}};
+    symbols.define("dot", 1, {box("", {0, 0, 10, 10}, Color::rgb(0x777777))});
+    std::vector<Placement> tray;
+    for (int k = 1; k <= 30; ++k) tray.push_back(at(instance("dot", "pos" + std::to_string(k)), 20.0 * k, 0));
+    symbols.define("trayArt", 1, tray);
+    auto& art = symbols.define("roomsArt", 2,
+                               {at(instance("dot", "baseImage", 1, 1), 0, 0), at(instance("dot", "baseImage", 2, 2), 0, 0),
+                                at(instance("dot", "hit1", 1, 2), 600, 300), at(instance("cover", "stop_mc", 1, 2), 0, 0, false),
+                                at(instance("cover", "panel_stop_mc", 1, 2), 0, 0, false),
+                                at(instance("trayArt", "storagedevice", 1, 2), 100, 700),
+                                at(instance("dot", "back_btn", 1, 2), 20, 20, false)},
+                               "level4", false);
+    art.labels = {{"bg1", 1}, {"bg2", 2}};
+    stage.setSymbols(&symbols);
+    stage.registerClass("level4", [this, s] { return std::make_shared<TableLevel>(services, s); }, true);
+    auto root = std::make_shared<Clip>();
+    stage.setRoot(root);
+    level = std::dynamic_pointer_cast<TableLevel>(stage.buildClass("level4"));
+    root->addChild(level);
+    services->running = level.get();
+    stage.advanceBy(100);
+    ASSERT_NE(level->room(), nullptr);
+    EXPECT_EQ(level->room()->label, "bg1");
+    EXPECT_TRUE(level->gamestart());
+    EXPECT_FALSE(level->shown("back_btn")) << "the first room leads nowhere back";
+
+    level->camera(0).zoomIn(1);
+    stage.advanceBy(1100);
+    ASSERT_TRUE(level->camera(0).zoomvar());
+    level->goRoom("bg2");
+    stage.advanceBy(100);
+    EXPECT_EQ(level->activeCamera(), &level->camera(1));
+    EXPECT_TRUE(level->shown("back_btn"));
+    size_t covers = std::count(services->calls.begin(), services->calls.end(), "cover off");
+    EXPECT_EQ(covers, 1u) << "the second room runs no start";
+
+    press("back_btn");  // not zoomed in: to the parent room
+    stage.advanceBy(100);
+    EXPECT_EQ(level->room()->label, "bg1");
+    EXPECT_FALSE(level->camera(0).zoomvar()) << "no zoom state survives a change of room";
+    EXPECT_EQ(std::count(services->calls.begin(), services->calls.end(), "cover off"), 2) << "the hall runs the start again";
+    EXPECT_EQ(level->entries, (std::vector<std::string>{"bg1", "bg2", "bg1"}));
+    EXPECT_EQ(std::count(services->calls.begin(), services->calls.end(), "timer 4"), 1) << "its once-only part ran once";
 }
 
 }  // namespace
