@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ShellFixture.hpp"
 #include "levels/engine/Level.hpp"
 #include "levels/engine/Names.hpp"
@@ -122,10 +124,32 @@ class TableLevel : public engine::Level {
 public:
     TableLevel(std::shared_ptr<engine::Services> s, engine::LevelSettings settings) : Level(std::move(s), std::move(settings)) {}
     std::vector<std::pair<int, int>> judged;
+    bool withRules = false;
+    int usesLeft = 3;
+    std::vector<std::string> entries;
+    void constructed() override { wireRooms(); }
 
 protected:
-    void judge(int item, int target) override { judged.push_back({item, target}); }
+    void judge(int item, int target) override;
+    void roomEntered(const std::string& label) override { entries.push_back(label); }
 };
+
+bool usedTwo(const TableLevel& l) { return l.use(2); }
+bool countDown(TableLevel& l) { return --l.usesLeft == 0; }
+
+// Rows of the kinds the later levels' tables hold.
+const engine::UseRule<TableLevel> kRules[] = {
+    {.target = 20, .items = {19}, .done = 20, .alsoRemoves = {4}},
+    {.target = 1, .items = {5, 6, 7}, .done = 1, .disposal = engine::Disposal::RemovedWhen, .removeWhen = usedTwo},
+    {.target = 2, .items = {6}, .done = 2, .disposal = engine::Disposal::Kept},
+    {.target = 9, .items = {16}, .done = 9, .disposal = engine::Disposal::Counted, .countUse = countDown},
+    {.target = 10, .items = {16}, .done = 10, .disposal = engine::Disposal::Counted, .countUse = countDown},
+};
+
+void TableLevel::judge(int item, int target) {
+    judged.push_back({item, target});
+    if (withRules) engine::applyRules(*this, kRules, hold(), item, target);
+}
 
 struct TableTest : ShellTest {
     void TestBody() override {}
@@ -148,6 +172,9 @@ struct TableTest : ShellTest {
         kids.push_back(at(instance("cover", s.blockers.stop), 0, 0, false));
         kids.push_back(at(instance("cover", s.blockers.panelStop), 0, 0, false));
         kids.push_back(at(instance("trayArt", s.tray.tray), 100, 700));
+        kids.push_back(at(instance("dot", "baseImage"), 0, 0));
+        kids.push_back(at(instance("dot", "hit1"), 600, 300));
+        kids.push_back(at(instance("dot", "back_btn"), 20, 20, false));
         for (const auto& p : s.panels.rules) {
             std::string art = "panelArt" + std::to_string(p.panel);
             symbols.define(art, 1, {box("", {-100, -100, 200, 200}, Color::rgb(0x554433)),
@@ -195,7 +222,9 @@ TEST_F(TableTest, AHeldItemReachesTargetsUpToTheLevelsHighest) {
         ASSERT_EQ(t.level->dummy(), 8);
         t.press(t.level->settings().hold.target + std::to_string(c.target));
         EXPECT_EQ(t.level->judged.size(), c.judged ? 1u : 0u);
-        if (c.judged) EXPECT_EQ(t.level->judged[0], (std::pair<int, int>{8, c.target}));
+        if (c.judged) {
+            EXPECT_EQ(t.level->judged[0], (std::pair<int, int>{8, c.target}));
+        }
         EXPECT_EQ(t.level->dummy(), 0) << "the hold ends either way";
     }
 }
@@ -308,6 +337,114 @@ TEST_F(TableTest, TheLevelReachesTheShellOnlyThroughItsServices) {
     stage.advanceBy(400 + 1800 + 1000 + 10);
     EXPECT_EQ(services->calls, (std::vector<std::string>{"cover off", "timer 3", "interstitial", "options off",
                                                          "stop timer 3", "score 3", "store", "screen levelpage"}));
+}
+
+TEST_F(TableTest, RuleRowsTakeAnyOfTheirItemsAndDisposeAsTheySay) {
+    build(3);
+    level->withRules = true;
+    for (int n : {4, 19, 5, 6, 16}) give(n);
+    auto use = [&](int item, int target) {
+        press(icon(item));
+        press("hitstobj" + std::to_string(target));
+    };
+    use(19, 20);
+    EXPECT_FALSE(level->tray().holds(19));
+    EXPECT_FALSE(level->tray().holds(4)) << "the row takes another item with it";
+    use(5, 1);
+    EXPECT_TRUE(level->tray().holds(5)) << "kept until its condition holds";
+    use(6, 2);
+    EXPECT_TRUE(level->tray().holds(6));
+    use(6, 1);
+    EXPECT_FALSE(level->tray().holds(6)) << "now removed";
+    use(16, 9);
+    use(16, 10);
+    EXPECT_TRUE(level->tray().holds(16));
+    use(16, 9);
+    EXPECT_FALSE(level->tray().holds(16)) << "the last counted use removes it";
+    EXPECT_TRUE(level->use(20) && level->use(1) && level->use(9) && level->use(10));
+}
+
+TEST_F(TableTest, TheCameraHooksForTheLaterLevels) {
+    int beforeBack = 0;
+    adjust = [&](engine::LevelSettings& s) {
+        engine::CameraConfig c;
+        c.zones = 1;
+        c.beforeBack = [&] { ++beforeBack; };
+        s.cameras = {c};
+    };
+    build(4);
+    level->wireBackButton();
+    engine::Camera& cam = level->camera();
+    cam.recordOverview();
+    cam.zoomIn(1);
+    cam.zoomOut({.cancelsSettle = true});
+    stage.advanceBy(1100);
+    EXPECT_FALSE(level->blockers().stopShown()) << "the dropped settle's blocker is lifted";
+    EXPECT_FALSE(level->shown("back_btn")) << "and its back button never shows";
+
+    cam.zoomIn(1);
+    stage.advanceBy(1100);
+    ASSERT_TRUE(level->shown("back_btn"));
+    cam.tweenOut();
+    stage.advanceBy(600);
+    EXPECT_TRUE(cam.zoomvar()) << "a tween-only zoom-out leaves the zoom state";
+    EXPECT_TRUE(level->shown("back_btn"));
+    EXPECT_DOUBLE_EQ(level->find("baseImage")->x(), 0);
+
+    press("back_btn");
+    EXPECT_EQ(beforeBack, 1);
+    EXPECT_FALSE(cam.zoomvar());
+}
+
+// Two rooms as frames of the level, each with its own picture and camera.
+TEST_F(TableTest, RoomsAreFramesWhoseEntryRebuildsTheCameraAndRunsTheStartAsTheirRowSays) {
+    engine::LevelSettings s = engine::settingsFor(4);
+    engine::CameraConfig hall, bats;
+    hall.zones = bats.zones = 1;
+    s.cameras = {hall, bats};
+    s.rooms = {{.label = "bg1", .camera = 0}, {.label = "bg2", .camera = 1, .parent = "bg1", .runsStart = false}};
+    symbols.define("dot", 1, {box("", {0, 0, 10, 10}, Color::rgb(0x777777))});
+    std::vector<Placement> tray;
+    for (int k = 1; k <= 30; ++k) tray.push_back(at(instance("dot", "pos" + std::to_string(k)), 20.0 * k, 0));
+    symbols.define("trayArt", 1, tray);
+    auto& art = symbols.define("roomsArt", 2,
+                               {at(instance("dot", "baseImage", 1, 1), 0, 0), at(instance("dot", "baseImage", 2, 2), 0, 0),
+                                at(instance("dot", "hit1", 1, 2), 600, 300), at(instance("cover", "stop_mc", 1, 2), 0, 0, false),
+                                at(instance("cover", "panel_stop_mc", 1, 2), 0, 0, false),
+                                at(instance("trayArt", "storagedevice", 1, 2), 100, 700),
+                                at(instance("dot", "back_btn", 1, 2), 20, 20, false)},
+                               "level4", false);
+    art.labels = {{"bg1", 1}, {"bg2", 2}};
+    stage.setSymbols(&symbols);
+    stage.registerClass("level4", [this, s] { return std::make_shared<TableLevel>(services, s); }, true);
+    auto root = std::make_shared<Clip>();
+    stage.setRoot(root);
+    level = std::dynamic_pointer_cast<TableLevel>(stage.buildClass("level4"));
+    root->addChild(level);
+    services->running = level.get();
+    stage.advanceBy(100);
+    ASSERT_NE(level->room(), nullptr);
+    EXPECT_EQ(level->room()->label, "bg1");
+    EXPECT_TRUE(level->gamestart());
+    EXPECT_FALSE(level->shown("back_btn")) << "the first room leads nowhere back";
+
+    level->camera(0).zoomIn(1);
+    stage.advanceBy(1100);
+    ASSERT_TRUE(level->camera(0).zoomvar());
+    level->goRoom("bg2");
+    stage.advanceBy(100);
+    EXPECT_EQ(level->activeCamera(), &level->camera(1));
+    EXPECT_TRUE(level->shown("back_btn"));
+    size_t covers = std::count(services->calls.begin(), services->calls.end(), "cover off");
+    EXPECT_EQ(covers, 1u) << "the second room runs no start";
+
+    press("back_btn");  // not zoomed in: to the parent room
+    stage.advanceBy(100);
+    EXPECT_EQ(level->room()->label, "bg1");
+    EXPECT_FALSE(level->camera(0).zoomvar()) << "no zoom state survives a change of room";
+    EXPECT_EQ(std::count(services->calls.begin(), services->calls.end(), "cover off"), 2) << "the hall runs the start again";
+    EXPECT_EQ(level->entries, (std::vector<std::string>{"bg1", "bg2", "bg1"}));
+    EXPECT_EQ(std::count(services->calls.begin(), services->calls.end(), "timer 4"), 1) << "its once-only part ran once";
 }
 
 }  // namespace

@@ -35,6 +35,13 @@ void Camera::recordOverview() {
     recorded_ = true;
 }
 
+void Camera::readOverview() {
+    recorded_ = false;
+    zoomvar_ = false;
+    cto_ = 0;
+    recordOverview();
+}
+
 double Camera::scaleOf(int zone) const {
     for (const auto& s : cfg_.scales)
         if (s.zone == zone) return s.scale;

@@ -86,6 +86,8 @@ public:
 
     // The overview scale (`sx`, `sy`): read once, before any zone can be pressed.
     void recordOverview();
+    // Read again: a room's picture is built afresh at every entry.
+    void readOverview();
     bool overviewRecorded() const { return recorded_; }
     double sx() const { return sx_; }
     double sy() const { return sy_; }

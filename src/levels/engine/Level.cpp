@@ -66,7 +66,53 @@ void Level::hitfun(Event& e) {
 }
 
 void Level::backfun(Event&) {
-    if (Camera* c = activeCamera()) c->back();
+    Camera* c = activeCamera();
+    const RoomConfig* r = room();
+    if (r && !r->parent.empty() && (!c || !c->zoomvar())) {
+        goRoom(r->parent);
+        return;
+    }
+    if (c) c->back();
+}
+
+const RoomConfig* Level::roomOf(const std::string& label) const {
+    for (const auto& r : settings_.rooms)
+        if (r.label == label) return &r;
+    return nullptr;
+}
+
+const RoomConfig* Level::room() const { return room_.empty() ? nullptr : roomOf(room_); }
+
+void Level::goRoom(const std::string& label) {
+    if (roomOf(label)) gotoAndStop(label);
+}
+
+void Level::wireRooms() {
+    for (const auto& r : settings_.rooms) {
+        std::string label = r.label;
+        frameScript(label, [this, label] { enterRoom(label); });
+    }
+}
+
+void Level::enterRoom(const std::string& label) {
+    const RoomConfig* r = roomOf(label);
+    if (!r) return;
+    room_ = label;
+    stop();
+    tray_.wireArrows();
+    if (r->camera >= 0 && static_cast<size_t>(r->camera) < cameras_.size()) {
+        auto k = static_cast<size_t>(r->camera);
+        setActiveCamera(k);
+        // No zoom state survives a change of room: the picture is new.
+        cameras_[k]->readOverview();
+        showChild(cameras_[k]->config().backButton, !r->parent.empty());
+        wireBackButton(k);
+        wireZones(k);
+    } else {
+        setActiveCamera(cameras_.size());
+    }
+    roomEntered(label);
+    if (r->runsStart) start_.schedule();
 }
 
 void Level::offerItem(DisplayObject* pickUp) { pick_.offer(pickUp, this, &Level::addstoragefunction); }

@@ -51,6 +51,16 @@ private:
     std::unique_ptr<bool[]> v_;
 };
 
+// A room of a level kept as a labelled frame of the level clip (levels 4, 6 and 7): the
+// frame holds the room's picture, zones and back button, which are built afresh at every
+// entry, while the tray, the panels and the blockers stand on every frame.
+struct RoomConfig {
+    std::string label{};
+    int camera = -1;          // the room's camera among the level's, -1 for none
+    std::string parent{};     // where its back button leads while not zoomed in; "" none
+    bool runsStart = true;    // the level start runs again at each entry
+};
+
 struct LevelSettings {
     int level = 2;
     TrayConfig tray{};
@@ -63,6 +73,8 @@ struct LevelSettings {
     int takenFlags = 0;  // the taken flags; 0: one per item of the tray
     // One camera per scene picture; none for a level without one.
     std::vector<CameraConfig> cameras{};
+    // Rooms as labelled frames; none for a level of one picture.
+    std::vector<RoomConfig> rooms{};
 };
 
 // Level 1 .. 7's values of every part the base owns.
@@ -98,6 +110,13 @@ public:
     Camera* activeCamera() { return active_ < cameras_.size() ? cameras_[active_].get() : nullptr; }
     void setActiveCamera(size_t k) { active_ = k; }
 
+    // ---- rooms ----
+    // The room shown now, or null.
+    const RoomConfig* room() const;
+    const RoomConfig* roomOf(const std::string& label) const;
+    // Moves to room `label`: its frame shown, its entry run.
+    void goRoom(const std::string& label);
+
     // ---- flags ----
     bool& taken(int n) { return taken_[n]; }
     bool taken(int n) const { return taken_[n]; }
@@ -118,6 +137,8 @@ public:
     bool panelvar1() const { return panels_.panelvar1(); }
     // A press on a hot zone of the active camera; nothing before the start has run.
     void hitfun(stage::Event& e);
+    // The back button: the active camera zooms out; in a room that is not zoomed in, it
+    // leads to the room's parent.
     void backfun(stage::Event&);
     bool zoomvar() const { return !cameras_.empty() && cameras_.front()->zoomvar(); }
     double sx() const { return cameras_.empty() ? 1 : cameras_.front()->sx(); }
@@ -149,6 +170,12 @@ public:
     void wireZones(size_t camera = 0);
 
 protected:
+    // Frame scripts for every room of the settings; a level with rooms calls it from its
+    // own constructed().
+    void wireRooms();
+    // What a room's entry does besides: its own entry rules, after the picture's camera is
+    // wired and before the start is scheduled.
+    virtual void roomEntered(const std::string& /*label*/) {}
     // The level's rules of item on target, for one use attempt.
     virtual void judge(int /*item*/, int /*target*/) {}
     // What the level does besides when item n is picked up, before it is placed.
@@ -166,8 +193,11 @@ private:
     Panels panels_;
     LevelStart start_;
     LevelEnd end_;
+    void enterRoom(const std::string& label);
+
     std::vector<std::unique_ptr<Camera>> cameras_;
     size_t active_ = 0;
+    std::string room_;
 };
 
 }  // namespace engine
