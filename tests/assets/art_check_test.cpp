@@ -74,28 +74,32 @@ TEST(ArtCheck, TableKeys) {
     EXPECT_EQ(keys, (std::set<std::string>{"IDS_TR_NO", "IDS_TR_EMPTY"}));
 }
 
-// Art findings in a level being redrawn are warnings; --strict and other files fail.
-TEST(ArtCheck, PendingFilesWarnUntilStrict) {
+// Every level's art finding fails the check by default; a file named pending warns until
+// --strict.
+TEST(ArtCheck, FindingsFailUnlessPending) {
     std::string dir = ::testing::TempDir() + "/art_check_pending";
     std::filesystem::create_directories(dir + "/lang");
     std::ofstream(dir + "/lang/EN.txt") << "IDS_TR_PLAY=Play\n";
     const char* level = R"({"symbols": [{"name": "level1", "class": "level1", "children": [
         {"shapes": [{"glyph": "🔑", "box": [0, 0, 20, 20]}]},
         {"text": "IDS_TR_PLAY", "box": [0, 0, 100, 20]}]}]})";
-    std::ofstream(dir + "/level1.json") << level;
-    ToolRun lenient = run("check " + dir);
-    EXPECT_EQ(lenient.status, 0) << lenient.out;
-    EXPECT_NE(lenient.out.find("warning"), std::string::npos) << lenient.out;
-    EXPECT_NE(lenient.out.find("an emoji in a scene"), std::string::npos) << lenient.out;
-    EXPECT_EQ(lenient.out.find("IDS_TR_PLAY"), std::string::npos) << "a key of the tables is no finding";
-    EXPECT_EQ(run("check --strict " + dir).status, 1);
+    for (const char* name : {"level1.json", "level2.json"}) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(dir + "/level1.json");
+        std::filesystem::remove_all(dir + "/level2.json");
+        std::ofstream(dir + "/" + name) << level;
+        ToolRun plain = run("check " + dir);
+        EXPECT_EQ(plain.status, 1) << plain.out;
+        EXPECT_NE(plain.out.find("an emoji in a scene"), std::string::npos) << plain.out;
+        EXPECT_EQ(plain.out.find("warning"), std::string::npos) << plain.out;
+        EXPECT_EQ(plain.out.find("IDS_TR_PLAY"), std::string::npos) << "a key of the tables is no finding";
 
-    std::string other = ::testing::TempDir() + "/art_check_other";
-    std::filesystem::create_directories(other);
-    std::ofstream(other + "/level9.json") << level;
-    ToolRun strict = run("check " + other);
-    EXPECT_EQ(strict.status, 1) << strict.out;
-    EXPECT_EQ(run("check --pending level9.json " + other).status, 0);
+        ToolRun lenient = run(std::string("check --pending ") + name + " " + dir);
+        EXPECT_EQ(lenient.status, 0) << lenient.out;
+        EXPECT_NE(lenient.out.find("warning"), std::string::npos) << lenient.out;
+        EXPECT_EQ(run(std::string("check --strict --pending ") + name + " " + dir).status, 1);
+        EXPECT_EQ(run("check --pending level9.json " + dir).status, 1) << "another file's name spares nothing";
+    }
 }
 
 }  // namespace

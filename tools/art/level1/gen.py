@@ -53,7 +53,6 @@ for n in range(1,18):
 sym("l1Inventory",inv,clip=[372,4,476,96])
 
 # ---------- panels, banner, games ----------
-sym("l1Dimmer",[g([{"rect":[0,0,1280,800],"fill":"#0d1320b0"}])])
 sym("l1Empty",[])
 # the colour piece: the rosette up close on the panel's table. Frame 1 its openings empty,
 # frame 2 glass taking hold (colour glimmers in every opening), frame 8 all five in and shining
@@ -383,7 +382,7 @@ ch+=[
   inst("backButton",name="back_btn",args={"dir":"down"},x=1220,y=636,span=[4,F]),
   inst("backButton",name="backbutton",args={"dir":"right"},x=1230,y=360,span="pg1"),
   inst("backButton",name="pre_btn",args={"dir":"left"},x=50,y=360,span="pg2"),
-  inst("l1Dimmer",name="panel_mc",visible=False),
+  inst("panelDim",name="panel_mc",visible=False),
   inst("l1ColourPanel",name="panel1_mc",x=614,y=331,visible=False),
   inst("trayBar",x=30.5,y=696),
   inst("l1Inventory",name="inventory",x=30.5,y=696),

@@ -147,5 +147,5 @@ S.append({"name": "l2Zone", "params": {"x0": -60, "y0": -45, "w": 120, "h": 90},
 
 # the level-completed banner, as level 1 has it
 sym("l2CompletedLabel", [inst("banner", args={"w": 620, "h": 124}, x=-220, y=-62),
-                         {"name": "txt", "text": "Level completed!", "box": [-150, -44, 480, 72], "font": "Noto Serif", "bold": True, "size": 44,
+                         {"name": "txt", "text": "", "box": [-150, -44, 480, 72], "font": "Noto Serif", "bold": True, "size": 44,
                           "color": "#f6dc8c", "outline": {"color": "#4a1a12", "width": 3}}], beh="LevelCompletedLabel")

@@ -695,7 +695,7 @@ for f in range(1, END_F + 1):
     if f > 30:
         u = (f - 30) / 16.0
         ex.append(g([{"polygon": [10, DH, DW - 10, DH, DW + 60 + 80 * u, DH + 60 + 40 * u, -60 - 80 * u, DH + 60 + 40 * u], "fill": {"linear": 90, "stops": ["#ffe3a0a0", "#ffe3a000"]}, "opacity": r1(u)},
-                     {"rect": [0, 0, DW, DH], "fill": {"radial": [DW / 2, DH * 0.7, DH], "stops": ["#fff1c8", "#ffd27a00"]}, "opacity": r1(0.7 * u)}], span=f, ignorePointer=True))
+                     {"rect": [0, 0, DW, DH], "fill": {"radial": [DW / 2, DH * 0.7, DH], "stops": ["#fff1c8", "#ffd27a00"]}, "opacity": r1(0.3 * u)}], span=f, ignorePointer=True))
 ex.append(inst("l2ExitGate", name="zs1", span=30))
 ex.append(inst("l2ExitGate", name="zs1", span=46))
 sym("l2ExitGate", [g([{"rect": [20, 20, DW - 20, DH - 30], "fill": "#ffd27a", "opacity": 0.06, "blur": 8}, hitArea(20, 10, DW - 16, DH - 10)])])
