@@ -7,10 +7,10 @@
 #include "levels/level3/Addresses.hpp"
 #include "levels/level3/Register.hpp"
 
-void registerLevels(stage::Stage& stage) {
-    registerLevel1(stage);
-    registerLevel2(stage);
-    registerLevel3(stage);
+void registerLevels(stage::Stage& stage, std::shared_ptr<engine::Services> services) {
+    registerLevel1(stage, services);
+    registerLevel2(stage, services);
+    registerLevel3(stage, services);
 }
 
 void declareLevelAddresses(assets::AddressBook& book) {

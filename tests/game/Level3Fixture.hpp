@@ -12,6 +12,7 @@
 
 #include "Press.hpp"
 #include "assets/Library.hpp"
+#include "levels/engine/Services.hpp"
 #include "levels/level3/Level3.hpp"
 #include "levels/level3/Register.hpp"
 #include "nature/randomNumber.hpp"
@@ -40,8 +41,24 @@ inline assets::Library& realArt() {
     return lib;
 }
 
+// The game around the level, reduced to what the tests read.
+struct CountingServices : engine::Services {
+    int interstitials = 0;
+    std::vector<int> timersStarted;
+    void showOptionsCover(bool) override {}
+    void showOptionsButton(bool) override {}
+    void requestInterstitial() override { ++interstitials; }
+    void startLevelTimer(int level) override { timersStarted.push_back(level); }
+    void stopLevelTimer(int) override {}
+    void scoreLevel(int) override {}
+    void storeProgress() override {}
+    void showScreen(const std::string&) override {}
+    const stage::DisplayObject* runningLevel() const override { return nullptr; }
+};
+
 struct Level3Test : ::testing::Test {
     Stage stage;
+    std::shared_ptr<CountingServices> services = std::make_shared<CountingServices>();
     ZeroRandom zero;
     platform::Random* oldRandom = randomNumber::source();
     std::shared_ptr<level3> lvl;
@@ -49,7 +66,7 @@ struct Level3Test : ::testing::Test {
     Level3Test() {
         randomNumber::setSource(&zero);
         stage.setSymbols(&realArt());
-        registerLevel3(stage);
+        registerLevel3(stage, services);
         lvl = std::dynamic_pointer_cast<level3>(stage.buildClass("level3"));
         if (!lvl) return;
         stage.setRoot(lvl);
