@@ -72,6 +72,13 @@ TEST_F(Level3Scenes, TheFirstAxeIsTakenOnlyZoomedInAndItsIconGoesOnceItIsUsed) {
     EXPECT_FALSE(shown("axe1"));
 }
 
+TEST_F(Level3Scenes, ANumberWithoutAnIconPlacesNothing) {
+    for (int n : {0, 20, 35, 36}) EXPECT_FALSE(lvl->addstorage(n)) << n;
+    EXPECT_TRUE(trayItems().empty());
+    EXPECT_TRUE(lvl->addstorage(13));
+    EXPECT_FALSE(lvl->addstorage(13)) << "an item already in the tray keeps its one slot";
+}
+
 TEST_F(Level3Scenes, APanelClosedAfterItsItemLeftTheTrayShowsNoIcon) {
     give({3, 9});
     lvl->goTo("storagedevice.stobj3.obj3", 2);
