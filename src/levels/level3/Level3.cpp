@@ -152,10 +152,10 @@ engine::LevelSettings level3::settings() {
     s.takenFlags = kTakenFlags;
     s.hold.targets = kTargets;
     s.panels.rules = {
-        {.item = 1, .yieldTaken = [this] { return th(8); }, .guard = [this]() -> bool& { return fr1; }},
-        {.item = 2, .yieldTaken = [this] { return th(12); }, .guard = [this]() -> bool& { return fr2; }},
-        {.item = 3},
-        {.item = 4},
+        {.panel = 1, .item = 1, .yieldTaken = [this] { return th(8); }, .guard = [this]() -> bool& { return fr1; }},
+        {.panel = 2, .item = 2, .yieldTaken = [this] { return th(12); }, .guard = [this]() -> bool& { return fr2; }},
+        {.panel = 3, .item = 3},
+        {.panel = 4, .item = 4},
     };
     auto c = cameraConfig();
     c.tools = {{"axe1", [this] { return open6 && !open8; }}, {"axe2", [this] { return open7 && !open9; }}};
