@@ -1,0 +1,7 @@
+#pragma once
+
+namespace assets {
+class AddressBook;
+}
+
+void declareLevel3Addresses(assets::AddressBook& book);

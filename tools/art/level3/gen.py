@@ -1,0 +1,139 @@
+# Level 3: the witch's crypt. Writes assets/level3.json (python3 tools/art/level3/gen.py).
+# One scene picture at the view size (overview scale 1), so a zone's position is the
+# picture point the camera centres on. What a zone looks at is drawn at the size its
+# zoom shows, with the detail for that zoom; the props and clues are in items.py,
+# the scene clips in scene.py, the panels and puzzles in panels.py.
+import json, math, os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.join(HERE, '..', '..', '..') + '/'
+
+S = []  # symbols, in file order
+
+
+def sym(name, children, frames=None, rest=None, cls=None, clip=None, labels=None):
+    d = {"name": name}
+    if cls: d["class"] = cls
+    if frames and frames > 1: d["frames"] = frames
+    if rest and frames and frames > 1: d["rest"] = True
+    if clip: d["clip"] = clip
+    d["children"] = [c for c in children if c is not None]
+    S.append(d)
+    return name
+
+
+def g(shapes, **kw):
+    d = dict(kw); d["shapes"] = shapes; return d
+
+
+def inst(symbol, **kw):
+    d = dict(kw); d["symbol"] = symbol; return d
+
+
+def shade(c, f):
+    r, gg, b = int(c[1:3], 16), int(c[3:5], 16), int(c[5:7], 16)
+    if f < 0: r, gg, b = [int(v * (1 + f)) for v in (r, gg, b)]
+    else: r, gg, b = [int(v + (255 - v) * f) for v in (r, gg, b)]
+    return "#%02x%02x%02x" % (r, gg, b)
+
+
+def r1(v): return round(v, 2)
+
+
+def glow(x, y, r, a=0.5, c="#fff1c8"):
+    return inst("lanternGlow", args={"r": r, "a": a, "c": c}, x=r1(x), y=r1(y), ignorePointer=True)
+
+
+def shadow(x, y, w, h, o=0.5, blur=6):
+    return {"ellipse": [r1(x), r1(y), r1(w), r1(h)], "fill": "#000000", "opacity": o, "blur": blur}
+
+
+def hitArea(x, y, w, h, ellipse=False):
+    # what takes the press on a part whose art is elsewhere: never drawn
+    return {"ellipse" if ellipse else "rect": [r1(x), r1(y), r1(w), r1(h)], "fill": "#00000001"}
+
+
+def lerp(a, b, t): return a + (b - a) * t
+
+
+def tr(sh, dx, dy, k=1.0):
+    # a list of shapes moved and scaled (for the plain kinds this file draws)
+    out = []
+    for s in sh:
+        s = dict(s)
+        for key in ("rect", "ellipse"):
+            if key in s:
+                x, y, w, h = s[key]; s[key] = [r1(dx + x * k), r1(dy + y * k), r1(w * k), r1(h * k)]
+        if "circle" in s:
+            x, y, r = s["circle"]; s["circle"] = [r1(dx + x * k), r1(dy + y * k), r1(r * k)]
+        if "polygon" in s:
+            p = s["polygon"]; s["polygon"] = [r1((dx if i % 2 == 0 else dy) + v * k) for i, v in enumerate(p)]
+        if "radius" in s: s["radius"] = r1(s["radius"] * k)
+        if "blur" in s: s["blur"] = r1(s["blur"] * k)
+        if isinstance(s.get("stroke"), dict) and "width" in s["stroke"]:
+            s["stroke"] = dict(s["stroke"]); s["stroke"]["width"] = r1(s["stroke"]["width"] * k)
+        out.append(s)
+    return out
+
+
+NIGHT = "#0d1320"
+IRON = "#3a3f4b"
+BRASS = "#b88a3a"
+INK = "#2a1c10"
+
+VIEW_W, VIEW_H = 1219, 649
+# zone -> (picture point, scale, oval w, h): the oval covers what the zoom looks at
+ZONES = {1: (90, 392, 10, 60, 46), 2: (250, 420, 10, 80, 50), 3: (400, 388, 10, 50, 40), 4: (560, 112, 10, 70, 46),
+         5: (742, 112, 10, 60, 44), 6: (150, 560, 7, 120, 76), 7: (380, 560, 7, 120, 76), 8: (720, 578, 9, 100, 58),
+         9: (560, 522, 8, 100, 60), 10: (260, 165, 2.5, 300, 180), 11: (640, 300, 3, 220, 150), 12: (1000, 472, 3, 220, 150),
+         13: (1150, 604, 8, 90, 56), 14: (1040, 190, 4, 200, 120)}
+
+
+def view(z):
+    # the picture rectangle a zone's zoom shows
+    x, y, s = ZONES[z][0], ZONES[z][1], ZONES[z][2]
+    return (x - VIEW_W / 2 / s, y - VIEW_H / 2 / s, VIEW_W / s, VIEW_H / s)
+
+
+exec(open(os.path.join(HERE, 'items.py')).read())
+exec(open(os.path.join(HERE, 'scene.py')).read())
+exec(open(os.path.join(HERE, 'panels.py')).read())
+
+# ---------------------------------------------------------------- the level clip
+sym("l3Backdrop", [g([{"rect": [0, 0, 1280, 800], "fill": NIGHT}])])
+# below the tray: a plinth of dark stone where the advert banner stands; nothing there takes a press
+sym("l3Plinth", [g([{"rect": [0, 0, 1280, 60], "fill": {"linear": 90, "stops": ["#1a1e28", "#0d1320"]}},
+                    {"rect": [0, 0, 1280, 2], "fill": "#545a68", "opacity": 0.5}])])
+S.append({"name": "l3Zone", "params": {"w": 120, "h": 90},
+          "children": [{"name": "glow", "symbol": "hotZone", "args": {"w": "$w", "h": "$h"}, "x": "0 - $w / 2", "y": "0 - $h / 2"}]})
+# the darkness over the whole level view until the ritual lights the crypt: it lets presses through
+sym("l3Black1", [g([{"rect": [0, 0, 1219, 649], "fill": {"radial": [610, 320, 760], "stops": ["#0d132000", "#0d132040", "#0d1320a0"]}}])])
+TRAY_X, TRAY_Y = 30.5, 646
+lv = [inst("l3Backdrop"),
+      inst("l3Scene", name="baseImage"),
+      inst("vignette", args={"w": 1219, "h": 649, "a": 0.38}, ignorePointer=True)]
+for n in range(1, 15):
+    x, y, s, w, h = ZONES[n]
+    lv.append(inst("l3Zone", name="hit%d" % n, args={"w": w, "h": h}, x=x, y=y))
+lv += [inst("l3Black1", name="black1"),
+       inst("backButton", name="back_btn", args={"dir": "down"}, x=1170, y=590),
+       inst("l3AxeIcon1", name="axe1", x=80, y=590),
+       inst("l3AxeIcon2", name="axe2", x=160, y=590),
+       inst("blocker", name="stop_mc"),
+       inst("blocker", name="panel_stop_mc", args={"w": 1280, "h": 646}),
+       inst("l3Plinth", y=740),
+       inst("trayBar", x=TRAY_X, y=TRAY_Y),
+       inst("l3Storage", name="storagedevice", x=TRAY_X, y=TRAY_Y),
+       inst("trayArrow", name="prev_inv", args={"dir": "left"}, x=TRAY_X + 609.5 - 296, y=TRAY_Y + 52, alpha=0.58),
+       inst("trayArrow", name="next_inv", args={"dir": "right"}, x=TRAY_X + 609.5 + 296, y=TRAY_Y + 52, alpha=0.58),
+       inst("blocker", name="phit", args={"w": 60, "h": 72}, x=TRAY_X + 609.5 - 296 - 30, y=TRAY_Y + 16),
+       inst("blocker", name="nhit", args={"w": 60, "h": 72}, x=TRAY_X + 609.5 + 296 - 30, y=TRAY_Y + 16)]
+for k in range(1, 5):
+    lv.append(inst("l3Panel%d" % k, name="panel%d" % k, x=1899, y=337))
+lv += [inst("l3CompletedLabel", name="levelCompleted", x=550, y=-326)]
+S.insert(0, {"name": "level3", "class": "level3", "children": lv})
+
+out = {"_about": "Level 3: the witch's crypt. Generated by tools/art/level3/gen.py (+ items.py, scene.py, panels.py).",
+       "symbols": S}
+open(ROOT + 'assets/level3.json', 'w').write(json.dumps(out, ensure_ascii=False, indent=1))
+print("level3.json: %d symbols" % len(S))
