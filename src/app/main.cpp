@@ -13,11 +13,11 @@
 
 #include "app/Desktop.hpp"
 #include "assets/Library.hpp"
+#include "game/Game.hpp"
 #include "platform/Random.hpp"
 #include "platform/Settings.hpp"
 #include "platform/SqliteStore.hpp"
 #include "render/Renderer.hpp"
-#include "shell/Boot.hpp"
 
 namespace fs = std::filesystem;
 
@@ -252,7 +252,7 @@ int main(int argc, char** argv) {
 
         stage::Stage stage;
         stage.setSymbols(&library);
-        shell::Game game = shell::boot(stage, services);
+        shell::Game game = game::boot(stage, services);
         stage.setRoot(game.root);
 
         Overlays overlays(sdl);

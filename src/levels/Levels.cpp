@@ -5,9 +5,9 @@
 #include "levels/level2/Addresses.hpp"
 #include "levels/level2/Register.hpp"
 
-void registerLevels(stage::Stage& stage) {
-    registerLevel1(stage);
-    registerLevel2(stage);
+void registerLevels(stage::Stage& stage, std::shared_ptr<engine::Services> services) {
+    registerLevel1(stage, services);
+    registerLevel2(stage, services);
 }
 
 void declareLevelAddresses(assets::AddressBook& book) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Press.hpp"
+#include "game/Game.hpp"
 #include "platform/Fakes.hpp"
 #include "platform/Random.hpp"
 #include "platform/Settings.hpp"
@@ -58,6 +59,8 @@ struct ShellTest : ::testing::Test {
     Stage stage;
     SymbolTable symbols;
     shell::Mainclass* shell = nullptr;
+    // What the levels registered by a test reach the shell through.
+    std::shared_ptr<engine::Services> levelServices;
 
     ShellTest() { defineSymbols(); }
 
@@ -80,6 +83,7 @@ struct ShellTest : ::testing::Test {
         for (int n = 1; n <= 3; ++n)
             stage.registerClass("level" + std::to_string(n), [n] { return std::make_shared<TestLevel>(n); }, true);
         shell = dynamic_cast<shell::Mainclass*>(game.root.get());
+        levelServices = game::servicesOf(game);
         stage.setRoot(game.root);
         stage.addFrameCallback(HandlerKey::named(this, "ads"), [this] { adverts.onFrame(); });
     }

@@ -19,6 +19,8 @@ struct BlockerNames {
     std::string panelStop = "panel_stop_mc";  // levels 6 and 7: "panel_stop"
 };
 
+BlockerNames blockersFor(int level);
+
 class Blockers {
 public:
     Blockers(stage::Clip& level, BlockerNames names = {});

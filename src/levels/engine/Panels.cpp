@@ -1,7 +1,7 @@
 #include "levels/engine/Panels.hpp"
 
 #include "levels/engine/Names.hpp"
-#include "shell/Mainclass.hpp"
+#include "stage/Stage.hpp"
 
 using namespace stage;
 
@@ -17,8 +17,8 @@ PanelConfig panelsFor(int level) {
     return c;
 }
 
-Panels::Panels(Clip& level, Hold& hold, Blockers& blockers, PanelConfig config)
-    : level_(level), hold_(hold), blockers_(blockers), cfg_(std::move(config)) {}
+Panels::Panels(Clip& level, Services& services, Hold& hold, Blockers& blockers, PanelConfig config)
+    : level_(level), services_(services), hold_(hold), blockers_(blockers), cfg_(std::move(config)) {}
 
 const PanelRule* Panels::rule(int item) const {
     for (const auto& r : cfg_.rules)
@@ -28,10 +28,7 @@ const PanelRule* Panels::rule(int item) const {
 
 Clip* Panels::panel(int item) const { return owns(item) ? level_.clip(numbered(cfg_.panel, item)) : nullptr; }
 
-void Panels::showOphide(bool shown) {
-    if (auto* s = shell::Mainclass::of(level_))
-        if (DisplayObject* o = s->find("ophide")) o->setVisible(shown);
-}
+void Panels::showOphide(bool shown) { services_.showOptionsCover(shown); }
 
 void Panels::open(int item) {
     Clip* p = panel(item);

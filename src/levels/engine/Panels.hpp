@@ -15,6 +15,7 @@
 
 #include "levels/engine/Blockers.hpp"
 #include "levels/engine/Items.hpp"
+#include "levels/engine/Services.hpp"
 #include "stage/Clip.hpp"
 
 namespace engine {
@@ -44,7 +45,7 @@ PanelConfig panelsFor(int level);
 
 class Panels {
 public:
-    Panels(stage::Clip& level, Hold& hold, Blockers& blockers, PanelConfig config);
+    Panels(stage::Clip& level, Services& services, Hold& hold, Blockers& blockers, PanelConfig config);
 
     bool owns(int item) const { return rule(item) != nullptr; }
     // `panelvar1`.
@@ -61,6 +62,7 @@ private:
     void onClose(stage::Event& e);
 
     stage::Clip& level_;
+    Services& services_;
     Hold& hold_;
     Blockers& blockers_;
     PanelConfig cfg_;

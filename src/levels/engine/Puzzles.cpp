@@ -2,7 +2,6 @@
 
 #include "levels/engine/Names.hpp"
 #include "nature/randomNumber.hpp"
-#include "shell/Mainclass.hpp"
 
 using namespace stage;
 
@@ -138,11 +137,10 @@ void PuzzleClip::click_fun(Event& e) {
 }
 
 PuzzleHost* PuzzleClip::host() const {
-    // Its own level first: a puzzle of a level left behind must not reach the next one.
+    // Its own level only: a puzzle of a level left behind must not reach the next one.
     for (Clip* p = parent(); p; p = p->parent())
         if (auto* h = dynamic_cast<PuzzleHost*>(p)) return h;
-    shell::Mainclass* s = shell::Mainclass::of(*this);
-    return s ? dynamic_cast<PuzzleHost*>(s->bgClip.get()) : nullptr;
+    return nullptr;
 }
 
 void PuzzleClip::succeed() {
@@ -150,7 +148,7 @@ void PuzzleClip::succeed() {
         // Each completion asks again; the effect's own flags keep it from acting twice.
         succeeded_ = true;
         if (frame_.interstitialAtOnce)
-            if (shell::Mainclass* s = shell::Mainclass::of(*this)) s->onShowInterstitialClick();
+            if (PuzzleHost* h = host()) h->services().requestInterstitial();
         setTimeout(frame_.successDelay, [this] { solvedEffect(); });
         return;
     }
@@ -164,7 +162,7 @@ void PuzzleClip::succeed() {
     // A copy built again (its room entered anew) while the first effect waits: no second.
     if (PuzzleHost* h = host(); h && !h->claimSuccess(frame_.key.empty() ? className() : frame_.key)) return;
     if (frame_.interstitialAtOnce)
-        if (shell::Mainclass* s = shell::Mainclass::of(*this)) s->onShowInterstitialClick();
+        if (PuzzleHost* h = host()) h->services().requestInterstitial();
     setTimeout(frame_.successDelay, [this] { solvedEffect(); });
 }
 

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/engine/Services.hpp"
 #include "stage/Clip.hpp"
 
 namespace engine {
@@ -101,6 +102,8 @@ private:
 class PuzzleHost {
 public:
     virtual ~PuzzleHost() = default;
+    // Where the puzzles' advert requests go.
+    virtual Services& services() = 0;
     // True the first time only, for each key.
     bool claimSuccess(const std::string& key) { return claimed_.insert(key).second; }
     bool succeeded(const std::string& key) const { return claimed_.count(key) != 0; }

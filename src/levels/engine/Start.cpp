@@ -1,13 +1,19 @@
 #include "levels/engine/Start.hpp"
 
-#include "shell/Mainclass.hpp"
 
 using namespace stage;
 
 namespace engine {
 
-LevelStart::LevelStart(Clip& level, Tray& tray, Hold& hold, Blockers& blockers, StartConfig config)
-    : level_(level), tray_(tray), hold_(hold), blockers_(blockers), cfg_(config) {}
+StartConfig startFor(int level) {
+    StartConfig c;
+    c.level = level;
+    return c;
+}
+
+LevelStart::LevelStart(Clip& level, Services& services, Tray& tray, Hold& hold, Blockers& blockers,
+                       StartConfig config)
+    : level_(level), services_(services), tray_(tray), hold_(hold), blockers_(blockers), cfg_(config) {}
 
 void LevelStart::schedule() {
     level_.setTimeout(cfg_.delay, [this] { startGame(); });
@@ -15,14 +21,12 @@ void LevelStart::schedule() {
 
 void LevelStart::startGame() {
     blockers_.reset();
-    shell::Mainclass* s = shell::Mainclass::of(level_);
-    if (s)
-        if (DisplayObject* o = s->find("ophide")) o->setVisible(false);
+    services_.showOptionsCover(false);
     if (every) every();
     if (gamestart_) return;
     if (once) once();
     // A level that already left the stage starts no timer nobody could stop.
-    if (s && level_.onStage()) s->startLevelTimer(cfg_.level);
+    if (level_.onStage()) services_.startLevelTimer(cfg_.level);
     tray_.start();
     gamestart_ = true;
     hold_.drop();

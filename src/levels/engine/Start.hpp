@@ -9,6 +9,7 @@
 
 #include "levels/engine/Blockers.hpp"
 #include "levels/engine/Items.hpp"
+#include "levels/engine/Services.hpp"
 #include "levels/engine/Tray.hpp"
 #include "stage/Clip.hpp"
 
@@ -19,9 +20,11 @@ struct StartConfig {
     double delay = 10;
 };
 
+StartConfig startFor(int level);
+
 class LevelStart {
 public:
-    LevelStart(stage::Clip& level, Tray& tray, Hold& hold, Blockers& blockers, StartConfig config);
+    LevelStart(stage::Clip& level, Services& services, Tray& tray, Hold& hold, Blockers& blockers, StartConfig config);
 
     // Work of the level besides: at every run (levels that read their room's overview
     // scale each time), once only (reading the overview scale, ...); and the wiring of one
@@ -36,6 +39,7 @@ public:
 
 private:
     stage::Clip& level_;
+    Services& services_;
     Tray& tray_;
     Hold& hold_;
     Blockers& blockers_;

@@ -2,7 +2,6 @@
 
 #include "levels/engine/Names.hpp"
 #include "levels/level1/Pages.hpp"
-#include "shell/Mainclass.hpp"
 #include "stage/Stage.hpp"
 
 using namespace stage;
@@ -142,8 +141,9 @@ const GlowFilter level1::kGlow1{.color = Color::rgb(0xFFFFFF), .alpha = 1, .blur
 // Drawn at "alpha 2", which a glow takes as full.
 const GlowFilter level1::kGlowvar{.color = Color::rgb(0xFFFFCC), .alpha = 1, .blurX = 2, .blurY = 2, .strength = 2, .quality = 2};
 
-level1::level1()
-    : tray_(*this, engine::trayFor(1)),
+level1::level1(std::shared_ptr<engine::Services> services)
+    : services_(std::move(services)),
+      tray_(*this, engine::trayFor(1)),
       pick_(tray_,
             [this] {
                 auto c = engine::pickUpFor(1);
@@ -151,7 +151,7 @@ level1::level1()
                 c.isTaken = [this](int k) { return n(k); };
                 return c;
             }()),
-      end_(*this, engine::levelEndFor(1)),
+      end_(*this, *services_, engine::levelEndFor(1)),
       lock3_({.letter = 's',
               .dials = 3,
               .faces = 3,
@@ -201,14 +201,13 @@ void level1::enterPage2() {
 void level1::initfunction1() {
     fun1();
     // The cover belongs to the colour panel while it is open.
-    if (auto* shell = shell::Mainclass::of(*this); shell && !colourPanelOpen())
-        if (DisplayObject* cover = shell->find("ophide")) cover->setVisible(false);
+    if (!colourPanelOpen()) services_->showOptionsCover(false);
     if (!gamestart) startLevel();
 }
 
 void level1::startLevel() {
     setShown("panel_mc", false);
-    if (auto* shell = shell::Mainclass::of(*this)) shell->startLevelTimer(1);
+    services_->startLevelTimer(1);
     setShown("name_mc", false);
     setShown("invent_mc", false);
     gamestart = true;
@@ -447,8 +446,7 @@ void level1::inventobj12func() {
         p->setPosition(kPanelPlace.x, kPanelPlace.y);
     }
     setShown("panel_mc", true);
-    if (auto* shell = shell::Mainclass::of(*this))
-        if (DisplayObject* cover = shell->find("ophide")) cover->setVisible(true);
+    services_->showOptionsCover(true);
     if (DisplayObject* piece = named("panel1_mc.obje1")) {
         piece->setButtonMode(true);
         piece->on(EventType::Press, this, &level1::obje1func);
@@ -495,8 +493,7 @@ void level1::ph24func() {
 }
 
 void level1::close1func(Event&) {
-    if (auto* shell = shell::Mainclass::of(*this))
-        if (DisplayObject* cover = shell->find("ophide")) cover->setVisible(false);
+    services_->showOptionsCover(false);
     Clip* icon = dynamic_cast<Clip*>(tray_.iconClip(12));
     if (icon) icon->setVisible(true);
     setShown("panel_mc", false);
@@ -526,7 +523,7 @@ void level1::head1func() {
 }
 
 void level1::interAdFun() {
-    if (auto* shell = shell::Mainclass::of(*this)) shell->interAdFun();
+    services_->requestInterstitial();
 }
 
 void level1::leaveRoom() {

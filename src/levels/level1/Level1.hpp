@@ -10,6 +10,7 @@
 // tray through the removal requests `mi1` .. `mi18`, carried out by `moveinventory`.
 
 #include <array>
+#include <memory>
 #include <initializer_list>
 #include <utility>
 #include <string>
@@ -17,6 +18,7 @@
 #include "levels/engine/LevelEnd.hpp"
 #include "levels/engine/PickUp.hpp"
 #include "levels/engine/Puzzles.hpp"
+#include "levels/engine/Services.hpp"
 #include "levels/engine/Tray.hpp"
 #include "stage/Clip.hpp"
 
@@ -31,7 +33,7 @@ enum class Page { None, Pg1, Pg2 };
 
 class level1 : public stage::Clip, public engine::PuzzleHost {
 public:
-    level1();
+    explicit level1(std::shared_ptr<engine::Services> services);
     void constructed() override;
 
     // ---- progress flags ----
@@ -81,6 +83,7 @@ public:
     // The offering of a pick-up clip: pressable, wired to `addfun`, hidden once taken.
     void offer(stage::DisplayObject* pickUp) { pick_.offer(pickUp, this, &level1::addfun); }
     void interAdFun();
+    engine::Services& services() override { return *services_; }
     // "s10"'s head: its press and its 300 ms step.
     void headfunc(stage::Event&);
     void head1func();
@@ -147,6 +150,7 @@ private:
     std::weak_ptr<stage::DisplayObject> dummyObjMc_;
     Page back_ = Page::None;
 
+    std::shared_ptr<engine::Services> services_;
     engine::Tray tray_;
     engine::PickUp pick_;
     engine::LevelEnd end_;
