@@ -94,6 +94,7 @@ void level4::hall() {
     showChild("back_btn", false);
     showChild("hit11", false);
     shake_ = 0;
+    shakeBase_.clear();
     start().schedule();
     if (DisplayObject* b = child("back_btn")) {
         b->setButtonMode(true);
@@ -127,14 +128,23 @@ void level4::backfun1(Event&) { gotoAndStop("bg1"); }
 void level4::beforeZoom(int) { shakebg(); }
 
 void level4::setShake(double dy) {
-    // Drawn only: the picture's children move, the picture keeps the camera's values.
+    // Drawn only: the picture's children move, the picture keeps the camera's values; the
+    // children's own places are kept, so the shake ends where it began.
     Clip* pic = clip(kPicture);
     if (!pic) return;
-    double scale = pic->scaleY() != 0 ? pic->scaleY() : 1;
-    double step = (dy - shake_) / scale;
     shake_ = dy;
-    for (int i = 0; i < pic->numChildren(); ++i)
-        if (DisplayObject* c = pic->childAt(i)) c->setPosition(c->x(), c->y() + step);
+    if (dy == 0) {
+        for (auto& [child, y] : shakeBase_)
+            if (auto c = child.lock()) c->setPosition(c->x(), y);
+        shakeBase_.clear();
+        return;
+    }
+    if (shakeBase_.empty())
+        for (int i = 0; i < pic->numChildren(); ++i)
+            if (DisplayObject* c = pic->childAt(i)) shakeBase_.emplace_back(c->weak_from_this(), c->y());
+    double scale = pic->scaleY() != 0 ? pic->scaleY() : 1;
+    for (auto& [child, y] : shakeBase_)
+        if (auto c = child.lock()) c->setPosition(c->x(), y + dy / scale);
 }
 
 void level4::shakebg() {
@@ -167,6 +177,8 @@ void level4::settleExtras(int zone) {
     stage().setTimeoutWhileShown(kBounceTurnMs, [this, bound, zone] {
         auto now = bound.lock();
         if (!now || now.get() != clip(kPicture)) return;
+        // Zoomed out meanwhile: the overview stays where the zoom-out put it.
+        if (!camera().zoomvar() || camera().lastZone() != zone) return;
         showChild("back_btn", true);
         if (zone == 8) {
             showChild("baseImage.steps1", false);

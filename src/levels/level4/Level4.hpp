@@ -7,6 +7,8 @@
 // lives in this object's flags and starts afresh with each new object.
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "levels/engine/Level.hpp"
 #include "levels/level4/AimGame.hpp"
@@ -73,6 +75,7 @@ private:
 
     AimGame aim_;
     double shake_ = 0;
+    std::vector<std::pair<std::weak_ptr<stage::DisplayObject>, double>> shakeBase_;
 };
 
 }  // namespace level4game

@@ -222,8 +222,8 @@ def altarFrames():
         a = min(1, (f - 1) / 4.0)
         ch.append(g([{"rect": [502, 208, 116, 80], "radius": 38, "fill": {"radial": True, "stops": ["#9ad0e860", "#9ad0e800"]}, "opacity": r1(a)}], span=f))
     ch.append(inst("l4Gh", name="gh", x=560, y=250, span=[6, 18]))
-    ch.append(inst("l4Target", name="hitstobj10", args={"w": 18, "h": 10}, x=520, y=304, span=6))
     ch.append(g([{"rect": [511, 299, 18, 10], "fill": "#0b0b10", "stroke": stroke("#8f96a6", 0.8)}], span=6))
+    ch.append(inst("l4Target", name="hitstobj10", args={"w": 18, "h": 10}, x=520, y=304, span=6))
     ch.append(g([{"rect": [511, 299, 18, 10], "fill": lin(IRON, 0.5)}], span=[7, 18]))
     # the lever `zs1` down (7), halfway (8), up (9 ..)
     for f, rot in ((7, 40), (8, 0), (9, -40)):
