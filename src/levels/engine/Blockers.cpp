@@ -48,6 +48,11 @@ void Blockers::reset() {
     showStop(false);
 }
 
+void Blockers::endRuns() {
+    runs_.clear();
+    applyPanelStop();
+}
+
 void Blockers::applyPanelStop() {
     if (DisplayObject* b = level_.child(names_.panelStop)) b->setVisible(panelOpen_ || !runs_.empty());
 }

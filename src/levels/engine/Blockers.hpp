@@ -37,8 +37,10 @@ public:
     bool anyRun() const { return !runs_.empty(); }
     bool panelStopShown() const;
 
-    // The level start: both hidden, nothing open, nothing running.
+    // Everything hidden, nothing open, nothing running.
     void reset();
+    // No step run any more; an open panel keeps its blocker.
+    void endRuns();
 
 private:
     void applyPanelStop();

@@ -132,6 +132,7 @@ public:
     void offerTarget(stage::DisplayObject* target) override;
     std::string pickUpPrefix() const override { return settings_.pickUp.prefix; }
     std::string targetPrefix() const override { return settings_.hold.target; }
+    bool targetDone(int n) const override { return use(n); }
 
     // ---- helpers: clips by chains of instance names from the level ----
     void showChild(const std::string& path, bool shown);

@@ -13,9 +13,10 @@ int targetOf(const std::vector<int>& targets, int k) {
     return k >= 0 && static_cast<size_t>(k) < targets.size() ? targets[static_cast<size_t>(k)] : 0;
 }
 
-Clip* numberedPart(const Clip& holder, char letter, int k, int count) {
+Clip* numberedPart(const Clip& holder, char letter, int k, int count, const std::string& under = {}) {
     if (k < 1 || k > count) return nullptr;
-    return holder.clip(numbered(std::string(1, letter), k));
+    std::string name = numbered(std::string(1, letter), k);
+    return holder.clip(under.empty() ? name : under + "." + name);
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ void PuzzleClip::constructed() {
     });
 }
 
-Clip* PuzzleClip::part(int k) const { return numberedPart(*this, frame_.letter, k, frame_.parts); }
+Clip* PuzzleClip::part(int k) const { return numberedPart(*this, frame_.letter, k, frame_.parts, frame_.under); }
 
 void PuzzleClip::buttonfunc() {
     armed_ = true;
@@ -168,22 +169,36 @@ void PuzzleClip::succeed() {
 
 OrderedPress::OrderedPress(OrderConfig config) : cfg_(std::move(config)) {}
 
+Clip* OrderedPress::part(const Clip& holder, int k) const {
+    return numberedPart(holder, cfg_.letter, k, cfg_.parts, cfg_.under);
+}
+
 void OrderedPress::reset(Clip& holder) {
     count_ = 1;
     for (int i = 1; i <= cfg_.parts; ++i)
-        if (Clip* p = numberedPart(holder, cfg_.letter, i, cfg_.parts)) p->clearFilters();
+        if (Clip* p = part(holder, i)) p->clearFilters();
 }
 
 bool OrderedPress::press(Clip& holder, int k) {
-    Clip* p = numberedPart(holder, cfg_.letter, k, cfg_.parts);
+    Clip* p = part(holder, k);
     if (!p) return false;
     if (cfg_.playsFrom2) p->gotoAndPlay(2);
-    p->setFilters({cfg_.mark});
+    if (cfg_.marks) p->setFilters({cfg_.mark});
+    if (cfg_.returnDelay >= 0) {
+        // The holder's own delay: it goes with the holder.
+        std::weak_ptr<DisplayObject> weak = holder.weak_from_this();
+        holder.setTimeout(cfg_.returnDelay, [weak, letter = cfg_.letter, parts = cfg_.parts, under = cfg_.under] {
+            auto h = std::dynamic_pointer_cast<Clip>(weak.lock());
+            if (!h) return;
+            for (int i = 1; i <= parts; ++i)
+                if (Clip* q = numberedPart(*h, letter, i, parts, under)) q->gotoAndStop(1);
+        });
+    }
     if (k == count_ && (!cfg_.gate || cfg_.gate())) {
         ++count_;
         return count_ == cfg_.parts + 1;
     }
-    reset(holder);
+    if (!cfg_.keepsProgress) reset(holder);
     return false;
 }
 
@@ -191,6 +206,7 @@ OrderedPuzzle::OrderedPuzzle(OrderConfig order, PuzzleFrame frame)
     : PuzzleClip([&] {
           frame.letter = order.letter;
           frame.parts = order.parts;
+          frame.under = order.under;
           return frame;
       }()),
       order_(std::move(order)) {}

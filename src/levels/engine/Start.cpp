@@ -8,6 +8,10 @@ namespace engine {
 StartConfig startFor(int level) {
     StartConfig c;
     c.level = level;
+    if (level >= 6) {
+        c.delay = 0;
+        c.hidesPanelStop = StartRuns::FirstOnly;
+    }
     return c;
 }
 
@@ -20,7 +24,12 @@ void LevelStart::schedule() {
 }
 
 void LevelStart::startGame() {
-    blockers_.reset();
+    bool first = !gamestart_;
+    if (first || cfg_.hidesPanelStop == StartRuns::Every) blockers_.endRuns();
+    if (cfg_.stopShownWhen)
+        blockers_.showStop(cfg_.stopShownWhen());
+    else if (first || cfg_.hidesStop == StartRuns::Every)
+        blockers_.showStop(false);
     services_.showOptionsCover(false);
     if (every) every();
     if (gamestart_) return;

@@ -1,9 +1,11 @@
 #pragma once
 
-// The start of a level built on a scene picture. Its frame script schedules `startGame`
-// a short delay after the level was built; every run of it lifts both blockers and the
-// shell's options cover, and the first run per level object also starts the shell's
-// seconds of the level, records and empties the tray and makes the icons selectable.
+// The start of a level built on a scene picture. Its frame script (or, in levels with
+// rooms, every entry to a room with a camera) schedules `startGame` a short delay later;
+// every run lifts the shell's options cover and the blockers its level's policy names, and
+// the first run per level object also starts the shell's seconds of the level, records
+// and empties the tray and makes the icons selectable. A run never uncovers the scene
+// under a panel that is open: the panel keeps its blocker until it closes.
 
 #include <functional>
 
@@ -15,9 +17,17 @@
 
 namespace engine {
 
+// Which runs of the start lift a blocker.
+enum class StartRuns { Every, FirstOnly };
+
 struct StartConfig {
     int level = 2;
     double delay = 10;
+    StartRuns hidesStop = StartRuns::Every;
+    StartRuns hidesPanelStop = StartRuns::Every;  // levels 6 and 7: the first run only
+    // When set, `stop_mc` is shown at a run while this holds instead of hidden (level 7
+    // keeps the scene blocked once its end is under way).
+    std::function<bool()> stopShownWhen{};
 };
 
 StartConfig startFor(int level);

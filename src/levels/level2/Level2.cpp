@@ -77,25 +77,23 @@ engine::CameraConfig cameraConfig() {
 engine::LevelSettings level2::settings() {
     auto s = engine::settingsFor(2);
     s.takenFlags = kTakenFlags;
-    s.panels.rules = {
-        {.item = 1},
-        {.item = 2},
-        {.item = 3},
-        {.item = 4, .yieldTaken = [this] { return th(8); }, .guard = [this]() -> bool& { return fr1; }},
-        {.item = 5, .yieldTaken = [this] { return th(18); }, .guard = [this]() -> bool& { return fr2; }},
-        {.item = 6,
-         .yieldTaken = [this] { return th(3) && th(11); },
-         .guard = [this]() -> bool& { return fr14; },
-         // Back through frame 1, so the icon's frame-5 script hides what is taken now.
-         .extra =
-             [this] {
-                 if (frameOf("panel6.objj") == 5) {
-                     goTo("storagedevice.stobj6.obj6", 1);
-                     goTo("storagedevice.stobj6.obj6", 5);
-                 }
-             }},
-        {.item = 7, .yieldTaken = [this] { return th(12); }, .guard = [this]() -> bool& { return fr5; }},
+    // Panel K belongs to item K; panels 1 to 3 yield nothing.
+    auto closeRule = [&s](int k, std::function<bool()> yield, std::function<bool&()> guard) {
+        engine::PanelRule* r = s.panels.row(k);
+        r->yieldTaken = std::move(yield);
+        r->guard = std::move(guard);
+        return r;
     };
+    closeRule(4, [this] { return th(8); }, [this]() -> bool& { return fr1; });
+    closeRule(5, [this] { return th(18); }, [this]() -> bool& { return fr2; });
+    // Back through frame 1, so the icon's frame-5 script hides what is taken now.
+    closeRule(6, [this] { return th(3) && th(11); }, [this]() -> bool& { return fr14; })->extra = [this] {
+        if (frameOf("panel6.objj") == 5) {
+            goTo("storagedevice.stobj6.obj6", 1);
+            goTo("storagedevice.stobj6.obj6", 5);
+        }
+    };
+    closeRule(7, [this] { return th(12); }, [this]() -> bool& { return fr5; });
     auto c = cameraConfig();
     c.tools = {{"axee", [this] { return open1; }}};
     c.beforeZoom = [this](int zone) {
