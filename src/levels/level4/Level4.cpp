@@ -40,8 +40,9 @@ engine::LevelSettings level4::settings() {
     s.takenFlags = kTakenFlags;
     s.hold.targets = kTargets;
     s.panels.rules = {
-        {.item = 1, .yieldTaken = [this] { return th(20); }, .guard = [this]() -> bool& { return fr1; }},
-        {.item = 2, .yieldTaken = [this] { return th(18); }, .guard = [this]() -> bool& { return fr2; }},
+        {.panel = 1, .item = 1, .yieldTaken = [this] { return th(20); }, .guard = [this]() -> bool& { return fr1; }},
+        {.panel = 2, .item = 2, .yieldTaken = [this] { return th(18); }, .guard = [this]() -> bool& { return fr2; }},
+        {.panel = 3, .item = 24},
     };
     auto c = cameraConfig();
     c.beforeZoom = [this](int zone) { beforeZoom(zone); };

@@ -398,13 +398,13 @@ BATS_FLOOR = 560
 
 
 def batRoomBack():
-    sh = [{"rect": [0, 0, VIEW_W, VIEW_H], "fill": {"radial": [573, 300, 700], "stops": ["#2a2436", "#120e18"]}}]
+    sh = [{"rect": [0, 0, ROOM_W, ROOM_H], "fill": {"radial": [573, 300, 700], "stops": ["#2a2436", "#120e18"]}}]
     # the cave's ceiling and rocks
-    sh.append({"path": "M0 0 H1147 V70 Q1000 110 900 80 Q780 50 660 90 Q520 60 420 92 Q300 60 160 96 Q80 110 0 80 Z", "fill": "#0b0910"})
-    for i in range(14):
+    sh.append({"path": "M0 0 H1280 V80 Q1160 100 1040 74 Q1000 110 900 80 Q780 50 660 90 Q520 60 420 92 Q300 60 160 96 Q80 110 0 80 Z", "fill": "#0b0910"})
+    for i in range(16):
         x = 40 + i * 82
         sh.append({"polygon": [x, 80 + (i % 3) * 8, x + 10, 120 + (i % 4) * 10, x + 20, 80 + (i % 2) * 8], "fill": "#14101a"})
-    sh.append({"path": "M0 540 Q300 500 573 530 Q850 560 1147 520 V659 H0 Z", "fill": {"linear": 90, "stops": ["#2a2230", "#120e18"]}})
+    sh.append({"path": "M0 540 Q300 500 573 530 Q850 560 1147 520 Q1220 510 1280 530 V696 H0 Z", "fill": {"linear": 90, "stops": ["#2a2230", "#120e18"]}})
     sh.append({"ellipse": [380, 300, 380, 200], "fill": "#cfe0ff", "opacity": 0.05, "blur": 30})
     return sh
 
