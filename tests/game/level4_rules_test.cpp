@@ -166,3 +166,43 @@ TEST_F(Level4Test, AnEmptyCountScoresNothing) {
 }
 
 }  // namespace level4test
+
+namespace level4test {
+
+TEST_F(Level4Test, TheDiaryGivesItsIconBackUntilItsTokenIsTakenThenLeavesOnce) {
+    ASSERT_NE(enterLevel(), nullptr);
+    give({1});
+    select(1);
+    stage.advanceBy(600);
+    EXPECT_TRUE(lvl()->busy());
+    EXPECT_FALSE(shown("storagedevice.stobj1"));
+    tap("panel1.content.zs1");
+    EXPECT_EQ(frameOf("storagedevice.stobj1.obj1"), 2);
+    tap("panel1.close1");
+    stage.advanceBy(600);
+    EXPECT_TRUE(shown("storagedevice.stobj1"));
+    EXPECT_TRUE(lvl()->tray().holds(1));
+    EXPECT_EQ(frameOf("storagedevice.stobj1.obj1"), 2);
+    select(1);
+    stage.advanceBy(600);
+    tap("panel1.content.zs1");
+    tap("panel1.content.thing20");
+    tap("panel1.close1");
+    stage.advanceBy(600);
+    EXPECT_FALSE(lvl()->tray().holds(1));
+    EXPECT_TRUE(lvl()->fr1);
+    EXPECT_EQ(trayItems(), (std::vector<int>{20}));
+}
+
+TEST_F(Level4Test, WhileAPanelIsOpenTheOtherPanelItemsAreOnlyHeld) {
+    ASSERT_NE(enterLevel(), nullptr);
+    give({1, 24});
+    select(1);
+    stage.advanceBy(600);
+    select(24);
+    EXPECT_EQ(lvl()->dummy(), 24);
+    EXPECT_EQ(lvl()->panels().openNumber(), 1);
+    EXPECT_DOUBLE_EQ(in("panel3")->x(), 1899);
+}
+
+}  // namespace level4test
