@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "assets/Library.hpp"
 #include "platform/Fakes.hpp"
@@ -387,6 +388,8 @@ struct Session::Impl {
             drawMax = std::max(drawMax, all);
             benchFrames.push_back(all);
             if (s.direct > 0) ++direct;
+            // The frame's real time runs out before the next: the workers go on meanwhile.
+            std::this_thread::sleep_until(t1 + std::chrono::microseconds(16667));
         }
         benchDirect += direct;
         char buf[256];
@@ -410,8 +413,9 @@ struct Session::Impl {
         char buf[320];
         std::snprintf(buf, sizeof buf,
                       "bench total: %zu frames, median %.3f ms, 99th percentile %.3f ms, worst %.3f ms, %d over 4 ms, "
-                      "%d with a leaf drawn directly, peak memory %ld MB",
-                      n, v[n / 2], v[std::min(n - 1, n * 99 / 100)], v[n - 1], over, benchDirect, peakKb / 1024);
+                      "%d with a leaf drawn directly, peak memory %ld MB, rasters %zu MB",
+                      n, v[n / 2], v[std::min(n - 1, n * 99 / 100)], v[n - 1], over, benchDirect, peakKb / 1024,
+                      renderer ? renderer->scene().rasters().bytes() >> 20 : size_t{0});
         out << buf << "\n" << std::flush;
     }
 

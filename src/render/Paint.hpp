@@ -47,7 +47,7 @@ private:
 
     TextEngine text_;
     PictureLibrary pictures_;
-    RasterCache glyphs_{32u << 20};  // glyphs and pictures at the pixel size they are drawn
+    RasterCache glyphs_{8u << 20};  // glyphs and pictures at the pixel size they are drawn
     std::list<std::pair<uint64_t, std::unique_ptr<FieldLayout>>> layouts_;  // most recent first
     int laidOut_ = 0;
 };

@@ -1,8 +1,8 @@
 #include "render/Pool.hpp"
 
 #include <cairo.h>
+#include <sys/mman.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -31,8 +31,19 @@ public:
             }
             inUse_ += bytes;
         }
-        *got = bytes;
-        return std::malloc(bytes);
+        // Whole pages of its own, so that a buffer let go never strands the heap.
+        *got = (bytes + 4095) / 4096 * 4096;
+        void* p = mmap(nullptr, *got, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            inUse_ -= bytes;
+            return nullptr;
+        }
+        if (*got != bytes) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            inUse_ += *got - bytes;
+        }
+        return p;
     }
     void give(void* p, size_t bytes) {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -43,7 +54,7 @@ public:
         while (idleBytes_ > kIdleBytes && !idle_.empty()) {
             auto last = std::prev(idle_.end());
             idleBytes_ -= last->first;
-            std::free(last->second);
+            munmap(last->second, last->first);
             idle_.erase(last);
         }
     }

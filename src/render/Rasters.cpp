@@ -141,6 +141,8 @@ void Rasters::request(const ContentPtr& c, const Placing& p, Need need) {
             if (it == old.end()) return;
             old.erase(it);
         }
+        else
+            queuedBytes_ += static_cast<size_t>(p.area.w * p.area.h * 4);
         queued_[p.key] = n;
         queues_[n].push_back(Job{p.key, c, p});
     }
@@ -174,7 +176,10 @@ bool Rasters::collect() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         done.swap(done_);
-        for (auto& d : done) queued_.erase(d.first.key);
+        for (auto& d : done) {
+            queued_.erase(d.first.key);
+            queuedBytes_ -= std::min(queuedBytes_, static_cast<size_t>(d.first.place.area.w * d.first.place.area.h * 4));
+        }
     }
     for (auto& [job, surface] : done) {
         auto r = std::make_shared<Raster>();
@@ -219,6 +224,11 @@ void Rasters::trim(uint64_t frame) {
         if (list.empty()) byContent_.erase(it->second->content->hash);
         byKey_.erase(it);
     }
+}
+
+size_t Rasters::pendingBytes() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return queuedBytes_;
 }
 
 size_t Rasters::pending() {

@@ -87,6 +87,7 @@ public:
     size_t budget() const { return budget_; }
     size_t count() const { return byKey_.size(); }
     size_t pending();  // queued or being made
+    size_t pendingBytes();  // what those will hold
     bool waitIdle(double ms);
     int made() const { return made_; }
 
@@ -114,6 +115,7 @@ private:
     std::unordered_map<uint64_t, int> queued_;  // key -> need, while queued or being made
     std::vector<std::pair<Job, SurfacePtr>> done_;
     int busy_ = 0;
+    size_t queuedBytes_ = 0;
     bool stop_ = false;
     std::string assetDir_;
     std::vector<std::thread> workers_;

@@ -85,6 +85,7 @@ struct Scene::Node {
     bool placed = false;
     Matrix lastM;
     bool seeded = false;
+    Matrix seededAt;  // where its symbol was read ahead from
 };
 
 Scene::Scene(std::string assetDir, Options o)
@@ -139,9 +140,22 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
                   std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>* info) {
     Node& n = node(o);
     auto* clip = dynamic_cast<Clip*>(&o);
-    if (clip && clip->symbol() && !n.seeded) {
-        n.seeded = true;
-        seed(*clip->symbol(), parent * o.matrix());
+    if (clip && clip->symbol()) {
+        // Read ahead where it first shows, and again where it comes to rest at another
+        // scale or place between pixels (a level easing in, a view zoomed into).
+        Matrix at = parent * o.matrix();
+        bool resting = n.placed && sameMatrix(n.lastM, at);
+        bool elsewhere = n.seeded && resting && !sameMatrix(n.seededAt, at) &&
+                         !(at.a == n.seededAt.a && at.b == n.seededAt.b && at.c == n.seededAt.c &&
+                           at.d == n.seededAt.d && at.tx - n.seededAt.tx == std::round(at.tx - n.seededAt.tx) &&
+                           at.ty - n.seededAt.ty == std::round(at.ty - n.seededAt.ty));
+        if (!n.seeded || elsewhere) {
+            n.seeded = true;
+            n.seededAt = at;
+            seed(*clip->symbol(), at);
+        }
+        n.placed = true;
+        n.lastM = at;
     }
     if (!self && (!o.visible() || o.alpha() <= 0)) {
         o.renderCache.hasDrawn = false;
@@ -380,12 +394,18 @@ void Scene::readSymbol(const stage::SymbolDef& def, const Matrix& m, const stage
         }
         if (!p.filters.empty()) c = Content::ofFiltered({Item{Item::Op::Leaf, c, Matrix{}, {}, 1}}, p.filters);
         if (c->ink.empty()) continue;
-        rasters_.request(c, place(*c, pm, limit_), Rasters::Need::Ahead);
+        Placing at = place(*c, pm, limit_);
+        if (!rasters_.find(at.key) && static_cast<double>(rasters_.bytes() + rasters_.pendingBytes()) +
+                                              at.area.w * at.area.h * 4 >
+                                          kAheadPart * static_cast<double>(rasters_.budget()))
+            continue;  // no room for it now; asked for again when its symbol is read again
+        rasters_.request(c, at, Rasters::Need::Ahead);
     }
 }
 
 bool Scene::prepare(stage::Stage& st, double budgetMs) {
     arrived_ = rasters_.collect() || arrived_;
+    rasters_.trim(frame_);
     symbols_ = st.symbols() ? st.symbols() : symbols_;
     return readSeeds(budgetMs) && rasters_.pending() == 0;
 }
