@@ -362,6 +362,7 @@ struct Session::Impl {
     // Frames played by `bench`, for the summary at the end.
     std::vector<double> benchFrames;
     int benchDirect = 0;
+    int benchUnasked = 0, benchQueued = 0, benchDropped = 0;  // leaves drawn directly, by why
 
     // Frames as the app plays them: the stage frame, the draw, then the idle time's
     // main-thread part (what the workers made joins, the next screens are asked for),
@@ -388,6 +389,9 @@ struct Session::Impl {
             drawMax = std::max(drawMax, all);
             benchFrames.push_back(all);
             if (s.direct > 0) ++direct;
+            benchUnasked += s.directUnasked;
+            benchQueued += s.directQueued;
+            benchDropped += s.directDropped;
             // The frame's real time runs out before the next: the workers go on meanwhile.
             std::this_thread::sleep_until(t1 + std::chrono::microseconds(16667));
         }
@@ -417,6 +421,10 @@ struct Session::Impl {
                       n, v[n / 2], v[std::min(n - 1, n * 99 / 100)], v[n - 1], over, benchDirect, peakKb / 1024,
                       renderer ? renderer->scene().rasters().bytes() >> 20 : size_t{0});
         out << buf << "\n" << std::flush;
+        // For tuning what is made ahead, not part of the figures.
+        if (std::getenv("ESCAPE_BENCH_MISSES"))
+            std::fprintf(stderr, "bench misses: %d leaves never asked ahead, %d asked but not made yet, %d let go\n",
+                         benchUnasked, benchQueued, benchDropped);
     }
 
     const std::string& dataDir() const { return opts.dataDir; }

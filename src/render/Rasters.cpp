@@ -18,6 +18,8 @@ namespace {
 
 // Past this many pixels a raster is cut to what can show.
 constexpr double kMaxWhole = 2.0 * 1280 * 800;
+// The most pixels of a stand-in: it is scaled up while it shows, so it need not be sharp.
+constexpr double kStandInPixels = 0.5 * 1280 * 800;
 
 double quantize(double v, double steps) { return std::round(v * steps) / steps; }
 
@@ -59,6 +61,17 @@ Placing placeBucket(const Content& c, const Matrix& m, const Rect& limit) {
     b.tx = std::round(m.tx);
     b.ty = std::round(m.ty);
     return placeAt(c, b, limit);
+}
+
+Placing placeStandIn(const Content& c, const Matrix& m) {
+    Rect shown = deviceArea(c, m);
+    Rect ink = c.ink;
+    if (shown.w * shown.h <= kMaxWhole || ink.w * ink.h <= 0) return {};
+    // A quarter-octave step, down, so it fits.
+    double k = std::exp2(std::floor(std::log2(std::sqrt(kStandInPixels / (ink.w * ink.h))) * 4) / 4);
+    Placing p = placeAt(c, Matrix{k, 0, 0, k, 0, 0}, Rect{});
+    p.key = mix(p.key, uint64_t{0x7374616e64});
+    return p;
 }
 
 Rasters::Rasters(std::string assetDir, size_t budgetBytes, int workers)
@@ -129,6 +142,7 @@ RasterPtr Rasters::nearest(const Content& c, const Matrix& m, const Rect& area) 
 
 void Rasters::request(const ContentPtr& c, const Placing& p, Need need) {
     if (p.area.empty() || byKey_.count(p.key)) return;
+    if (need == Need::Ahead) asked_.insert(c->hash);
     int n = static_cast<int>(need);
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -151,6 +165,8 @@ void Rasters::request(const ContentPtr& c, const Placing& p, Need need) {
 
 void Rasters::keep(RasterPtr r) {
     if (byKey_.count(r->key)) return;  // made twice (now and by a worker): the first stays
+    // As recent as the frame it came in: one made ahead is not the first to go.
+    r->used = std::max(r->used, frame_);
     bytes_ += r->bytes;
     byContent_[r->content->hash].push_back(r->key);
     byKey_.emplace(r->key, std::move(r));
@@ -197,6 +213,7 @@ bool Rasters::collect() {
 }
 
 void Rasters::touch(const RasterPtr& r, uint64_t frame) {
+    frame_ = std::max(frame_, frame);
     if (r) r->used = frame;
 }
 
@@ -208,6 +225,7 @@ void Rasters::touchContent(uint64_t hash, uint64_t frame) {
 }
 
 void Rasters::trim(uint64_t frame) {
+    frame_ = std::max(frame_, frame);
     if (bytes_ <= budget_) return;
     std::vector<std::pair<uint64_t, uint64_t>> byAge;  // used, key
     byAge.reserve(byKey_.size());
@@ -222,8 +240,14 @@ void Rasters::trim(uint64_t frame) {
         auto& list = byContent_[it->second->content->hash];
         list.erase(std::remove(list.begin(), list.end(), k), list.end());
         if (list.empty()) byContent_.erase(it->second->content->hash);
+        dropped_.insert(it->second->content->hash);
         byKey_.erase(it);
     }
+}
+
+Rasters::Miss Rasters::whyMissing(uint64_t contentHash) {
+    if (dropped_.count(contentHash)) return Miss::Dropped;
+    return asked_.count(contentHash) ? Miss::Queued : Miss::NeverAsked;
 }
 
 size_t Rasters::pendingBytes() {

@@ -50,6 +50,10 @@ Placing place(const Content& c, const stage::Matrix& m, const stage::Rect& limit
 // The same content at the scale bucket nearest `m` (steps of a quarter octave, whole
 // pixels): what a zoom or a motion draws from on the way.
 Placing placeBucket(const Content& c, const stage::Matrix& m, const stage::Rect& limit);
+// Content too big to keep whole where it shows at `m` also gets one raster of all of it at a
+// low scale of its own, whatever `m` is: what stands in, scaled, at any zoom or place until
+// the exact raster comes. Its key is 0 when the content is kept whole at `m`.
+Placing placeStandIn(const Content& c, const stage::Matrix& m);
 
 class Rasters {
 public:
@@ -93,6 +97,10 @@ public:
 
     Painter& painter() { return *painter_; }
 
+    // Why a leaf had no raster at all (a count kept for tuning what is made ahead).
+    enum class Miss { NeverAsked, Queued, Dropped };
+    Miss whyMissing(uint64_t contentHash);
+
 private:
     struct Job {
         uint64_t key;
@@ -107,7 +115,9 @@ private:
     std::unordered_map<uint64_t, std::vector<uint64_t>> byContent_;
     size_t bytes_ = 0, budget_;
     uint64_t serial_ = 0;
+    uint64_t frame_ = 0;  // the latest frame seen
     int made_ = 0;
+    std::unordered_set<uint64_t> asked_, dropped_;  // content hashes
 
     std::mutex mutex_;
     std::condition_variable wake_, idle_;

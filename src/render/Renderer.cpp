@@ -36,6 +36,9 @@ DrawStats Renderer::run(stage::Stage& stage, Scene::Mode mode, bool full) {
     out.objectsDrawn = s.leaves;
     out.rastersBuilt = s.madeNow;
     out.direct = s.direct;
+    out.directUnasked = s.directUnasked;
+    out.directQueued = s.directQueued;
+    out.directDropped = s.directDropped;
     out.approximate = s.approximate;
     return out;
 }

@@ -27,6 +27,7 @@ struct DrawStats {
     int objectsDrawn = 0;    // leaves in the frame's list
     int rastersBuilt = 0;    // rasters made on the calling thread
     int direct = 0;          // leaves drawn directly, no raster of them made yet
+    int directUnasked = 0, directQueued = 0, directDropped = 0;  // why (see FrameStats)
     int approximate = 0;     // leaves drawn from a raster of another scale or place
 };
 

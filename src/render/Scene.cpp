@@ -300,20 +300,27 @@ bool Scene::update(stage::Stage& st, Mode mode, bool full) {
                     r = rasters_.makeNow(it.content, p);
                     ++stats_.madeNow;
                 } else if (!r) {
-                    // On the move each step is another place: the bucket serves them all.
+                    // On the move each step is another place: what there is serves, scaled,
+                    // and the exact one is asked for where it comes to rest. What stands in
+                    // for a big one comes first: it serves every zoom.
                     Placing want = moving ? placeBucket(*it.content, it.m, limit_) : p;
-                    rasters_.request(it.content, want, Rasters::Need::Now);
+                    Placing standIn = placeStandIn(*it.content, it.m);
                     r = rasters_.nearest(*it.content, it.m, d.area);
+                    if (standIn.key) rasters_.request(it.content, standIn, Rasters::Need::Now);
+                    if (!moving || (!r && !standIn.key)) rasters_.request(it.content, want, Rasters::Need::Now);
                     approx = true;
                     if (!r && mode == Mode::Rasters) {
-                        r = rasters_.makeNow(it.content, want);
+                        const Placing& now = standIn.key ? standIn : want;
+                        r = rasters_.makeNow(it.content, now);
                         ++stats_.madeNow;
-                        approx = want.key != p.key;
+                        approx = now.key != p.key;
                     }
                 }
                 if (r && !r->surface) r = nullptr;  // a raster that could not be made: drawn directly
                 if (r) {
                     rasters_.touch(r, frame_);
+                    // A big one's stand-in stays as long as it shows, for the next zoom.
+                    if (uint64_t k = placeStandIn(*it.content, it.m).key) rasters_.touch(rasters_.find(k), frame_);
                     d.raster = r;
                     d.toStage = it.m * r->m.inverted() * Matrix{1, 0, 0, 1, r->area.x, r->area.y};
                     const Matrix& t = d.toStage;
@@ -326,6 +333,11 @@ bool Scene::update(stage::Stage& st, Mode mode, bool full) {
                     }
                 } else {
                     ++stats_.direct;
+                    switch (rasters_.whyMissing(it.content->hash)) {
+                        case Rasters::Miss::NeverAsked: ++stats_.directUnasked; break;
+                        case Rasters::Miss::Queued: ++stats_.directQueued; break;
+                        case Rasters::Miss::Dropped: ++stats_.directDropped; break;
+                    }
                 }
                 if (approx || !r) approximate_ = true;
                 if (approx && r) ++stats_.approximate;
@@ -395,6 +407,8 @@ void Scene::readSymbol(const stage::SymbolDef& def, const Matrix& m, const stage
         if (!p.filters.empty()) c = Content::ofFiltered({Item{Item::Op::Leaf, c, Matrix{}, {}, 1}}, p.filters);
         if (c->ink.empty()) continue;
         Placing at = place(*c, pm, limit_);
+        Placing standIn = placeStandIn(*c, pm);
+        if (standIn.key) rasters_.request(c, standIn, Rasters::Need::Ahead);
         if (!rasters_.find(at.key) && static_cast<double>(rasters_.bytes() + rasters_.pendingBytes()) +
                                               at.area.w * at.area.h * 4 >
                                           kAheadPart * static_cast<double>(rasters_.budget()))

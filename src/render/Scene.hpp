@@ -47,6 +47,8 @@ struct Drawn {
 struct FrameStats {
     int leaves = 0;
     int direct = 0;       // leaves drawn directly: no raster of them existed yet
+    // ... of which: never asked ahead, asked but not made yet, made and let go
+    int directUnasked = 0, directQueued = 0, directDropped = 0;
     int approximate = 0;  // leaves drawn from a raster of another scale or place
     int madeNow = 0;      // rasters made on the main thread
     int regions = 0;
