@@ -13,7 +13,7 @@ namespace {
 
 // Idle buffers kept at most, in bytes; a buffer is reused for a request of at least two
 // thirds of its size.
-constexpr size_t kIdleBytes = 16u << 20;
+constexpr size_t kIdleBytes = 8u << 20;
 
 class BufferPool {
 public:

@@ -60,7 +60,7 @@ public:
     enum class Mode { Fast, Rasters, Exact };
 
     struct Options {
-        size_t budgetBytes = 80u << 20;
+        size_t budgetBytes = 56u << 20;
         int workers = -1;  // -1: what the machine has to spare, at most 3
     };
     explicit Scene(std::string assetDir, Options o);
