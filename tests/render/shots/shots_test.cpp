@@ -14,7 +14,7 @@
 #include "render/Paint.hpp"
 #include "render/Reference.hpp"
 #include "render/Renderer.hpp"
-#include "shell/Boot.hpp"
+#include "game/Game.hpp"
 
 namespace {
 
@@ -29,7 +29,7 @@ constexpr int kWorst = 96;
 constexpr int kRarePixels = 600;
 
 driver::GameRoot theGame(stage::Stage& stage, const platform::Services& services) {
-    shell::Game g = shell::boot(stage, services);
+    shell::Game g = game::boot(stage, services);  // the shell with its levels, as the front ends have it
     return {g.root, g.runningLevel};
 }
 
