@@ -1,4 +1,4 @@
-add_executable(escape app/main.cpp app/Desktop.cpp)
+add_executable(escape app/main.cpp app/Desktop.cpp render/SdlCompositor.cpp)
 if(TARGET SDL2_mixer::SDL2_mixer)
   set(ESCAPE_MIXER SDL2_mixer::SDL2_mixer)
 else()

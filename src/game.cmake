@@ -1,4 +1,4 @@
-file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS shell/*.cpp nature/*.cpp levels/*.cpp)
+file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS shell/*.cpp nature/*.cpp levels/*.cpp game/*.cpp)
 
 # The language tables are part of the program, not files read at run time.
 set(LANG_NAMES EN PT RU RO RM IT JP FR CH AR IN SP HI NE KO CZ PO SV DA HE TR VI)

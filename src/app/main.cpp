@@ -13,11 +13,13 @@
 
 #include "app/Desktop.hpp"
 #include "assets/Library.hpp"
+#include "game/Game.hpp"
 #include "platform/Random.hpp"
 #include "platform/Settings.hpp"
 #include "platform/SqliteStore.hpp"
 #include "render/Renderer.hpp"
-#include "shell/Boot.hpp"
+#include "render/Scene.hpp"
+#include "render/SdlCompositor.hpp"
 
 namespace fs = std::filesystem;
 
@@ -185,13 +187,16 @@ int main(int argc, char** argv) {
     }
     if (args.dataDir.empty()) args.dataDir = defaultDataDir();
 
-    // The assets first: the splash's picture takes longer than a frame to draw, and is
-    // made on the renderer's own thread while the window, sound and store start up.
+    // The assets first: the first screens' rasters take longer than a frame to make, and
+    // are made on the workers while the window, sound and store start up.
     assets::Library library;
     library.loadFolder(ESCAPE_ASSET_DIR);
     for (auto& e : library.errors()) say(e.str());
-    render::Renderer renderer(ESCAPE_ASSET_DIR);
-    if (const stage::SymbolDef* root = library.findSymbol(shell::kRootSymbol)) renderer.readAhead(*root, &library);
+    render::Scene scene(ESCAPE_ASSET_DIR);
+    if (const stage::SymbolDef* root = library.findSymbol(shell::kRootSymbol)) {
+        scene.readAhead(*root, &library);
+        scene.readSeeds(50);
+    }
 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -227,7 +232,6 @@ int main(int argc, char** argv) {
     }
     SDL_RendererInfo info;
     bool vsync = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-    SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, stageW, stageH);
 
     {
         std::vector<std::string> messages;
@@ -237,6 +241,8 @@ int main(int argc, char** argv) {
         app::SdlMusic music((fs::path(ESCAPE_ASSET_DIR) / "music" / "bgSound.ogg").string(), say);
         app::SdlBrowser browser(say);
         app::HouseAdverts adverts(settings.bannerEnabled, settings.interstitialsEnabled);
+        // A window of the stage's proportions, with the banner's strip added below.
+        if (args.windowed && settings.bannerEnabled) SDL_SetWindowSize(window, winW, winH + 50);
         app::SdlDevice device(window);
         device.allowFullScreen(!args.windowed);
         platform::SeededRandom random;
@@ -252,12 +258,19 @@ int main(int argc, char** argv) {
 
         stage::Stage stage;
         stage.setSymbols(&library);
-        shell::Game game = shell::boot(stage, services);
+        shell::Game game = game::boot(stage, services);
         stage.setRoot(game.root);
 
         Overlays overlays(sdl);
+        render::SdlCompositor compositor(sdl);
         Uint64 start = SDL_GetTicks64();
-        bool running = true, active = true, fullUpload = true;
+        bool running = true, active = true, exposed = true;
+        // What the overlays showed when last presented.
+        struct Shown {
+            bool banner = false, interstitial = false, closable = false;
+            int w = 0, h = 0;
+            bool operator==(const Shown&) const = default;
+        } shown;
         auto now = [&] { return static_cast<double>(SDL_GetTicks64() - start); };
         auto toStage = [&](int x, int y) {
             int w, h;
@@ -312,8 +325,9 @@ int main(int argc, char** argv) {
                         else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                                  ev.window.event == SDL_WINDOWEVENT_RESTORED)
                             setActive(true);
-                        else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED)
-                            fullUpload = true;
+                        else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                 ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                            exposed = true;
                         break;
                     case SDL_APP_WILLENTERBACKGROUND:
                         setActive(false);
@@ -331,42 +345,38 @@ int main(int argc, char** argv) {
             stage.skipLateFrames(t, 10);
             stage.advanceTo(t);
 
-            renderer.draw(stage);
-            const unsigned char* px = renderer.pixels();
-            int stride = renderer.stride();
-            if (fullUpload) {
-                SDL_UpdateTexture(texture, nullptr, px, stride);
-                fullUpload = false;
-            } else {
-                for (const auto& d : renderer.lastDamage()) {
-                    int x0 = std::max(0, static_cast<int>(std::floor(d.x)));
-                    int y0 = std::max(0, static_cast<int>(std::floor(d.y)));
-                    int x1 = std::min(stageW, static_cast<int>(std::ceil(d.right())));
-                    int y1 = std::min(stageH, static_cast<int>(std::ceil(d.bottom())));
-                    if (x1 <= x0 || y1 <= y0) continue;
-                    SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-                    SDL_UpdateTexture(texture, &r, px + static_cast<size_t>(y0) * stride + static_cast<size_t>(x0) * 4,
-                                      stride);
-                }
+            // Drawn and presented only when something changed: the stage, a raster that
+            // came from a worker, an overlay, the window.
+            bool changed = scene.update(stage, render::Scene::Mode::Rasters);
+            Shown now_{adverts.bannerShown(), adverts.interstitialShown(), adverts.canClose(t), w, h};
+            bool presented = false;
+            if (changed || exposed || !(now_ == shown)) {
+                int ow = w, oh = h;
+                SDL_GetRendererOutputSize(sdl, &ow, &oh);
+                // The stage above the banner's strip, stretched, proportions not kept.
+                SDL_Rect area = stageArea(w, h, adverts.bannerShown());
+                int stageH = h > 0 ? oh * area.h / h : oh;
+                compositor.draw(scene, ow, stageH, {0, 0, 0, 1});
+                if (adverts.bannerShown()) overlays.drawBanner(w, h);
+                if (adverts.interstitialShown()) overlays.drawInterstitial(w, h, adverts.canClose(t));
+                SDL_RenderPresent(sdl);
+                presented = true;
+                exposed = false;
+                shown = now_;
             }
-            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-            SDL_RenderClear(sdl);
-            SDL_Rect area = stageArea(w, h, adverts.bannerShown());
-            SDL_RenderCopy(sdl, texture, nullptr, &area);  // stretched, proportions not kept
-            if (adverts.bannerShown()) overlays.drawBanner(w, h);
-            if (adverts.interstitialShown()) overlays.drawInterstitial(w, h, adverts.canClose(t));
-            SDL_RenderPresent(sdl);
-            // What is left of the frame makes ahead what the next screens will show.
-            renderer.prepare(stage, (static_cast<double>(stage.frameCount()) + 1) * stage.frameInterval() - now() - 2);
-            if (!vsync) {
-                double next = (static_cast<double>(stage.frameCount()) + 1) * stage.frameInterval();
+            // A little of what is left of the frame: what the workers made joins and goes up
+            // as textures, and the next screens are asked for.
+            double next = (static_cast<double>(stage.frameCount()) + 1) * stage.frameInterval();
+            double spare = std::min(2.0, next - now() - 2);
+            scene.prepare(stage, spare / 2);
+            compositor.upload(scene, std::min(2.0, next - now() - 2));
+            if (!vsync || !presented) {
                 double wait = next - now();
                 if (wait > 0) SDL_Delay(static_cast<Uint32>(wait));
             }
         }
         music.stopAll();
     }
-    SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(sdl);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <unordered_map>
 #include <unordered_set>
@@ -24,6 +23,15 @@ using Entry = Library::Entry;
 using stage::Placement;
 
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
+
+Problem problemAt(const Entry& e, size_t placement, std::string msg) {
+    Problem p;
+    p.file = e.origin.file;
+    p.symbol = e.def.name;
+    p.pointer = e.origin.placementPointer(placement);
+    p.message = std::move(msg);
+    return p;
+}
 
 std::string spanText(const Placement& p) {
     return p.first == p.last ? "frame " + std::to_string(p.first)
@@ -260,12 +268,7 @@ private:
     }
 
     void add(const Entry& e, size_t placement, std::string msg) {
-        Problem p;
-        p.file = e.origin.file;
-        p.symbol = e.def.name;
-        p.pointer = e.origin.placementPointer(placement);
-        p.message = std::move(msg);
-        out_.push_back(std::move(p));
+        out_.push_back(problemAt(e, placement, std::move(msg)));
     }
     void add(const Entry& e, std::string msg) {
         Problem p;
@@ -333,15 +336,17 @@ bool hasLetter(const std::string& s) {
     return false;
 }
 
-const std::regex& pickUpName() {
-    static const std::regex re("(object|thing)[0-9]+");
-    return re;
+// A prefix and then digits only, at least one.
+bool prefixAndNumber(const std::string& s, const std::string& prefix) {
+    return s.size() > prefix.size() && s.compare(0, prefix.size(), prefix) == 0 &&
+           s.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
 }
 
-const std::regex& levelClass() {
-    static const std::regex re("level[0-9]+");
-    return re;
+bool isPickUpName(const std::string& name) {
+    return prefixAndNumber(name, "object") || prefixAndNumber(name, "thing");
 }
+
+bool isLevelClass(const std::string& name) { return prefixAndNumber(name, "level"); }
 
 class ArtChecker {
 public:
@@ -351,7 +356,7 @@ public:
     void run() {
         for (const Entry& e : lib_.entries()) texts(e);
         for (const Entry& e : lib_.entries())
-            if (std::regex_match(e.def.className, levelClass())) level(e);
+            if (isLevelClass(e.def.className)) level(e);
         for (const Entry& e : lib_.entries())
             if (scene_.count(&e)) emoji(e);
     }
@@ -397,7 +402,7 @@ private:
             stage::Matrix cm = m * p.transform.matrix();
             stage::Rect local = content(*child);
             bool away = parked || (!local.empty() && !cm.mapRect(local).overlaps(stageRect));
-            if (!away && std::regex_match(p.name, pickUpName())) pickUp(e, i, local, cm);
+            if (!away && isPickUpName(p.name)) pickUp(e, i, local, cm);
             // A symbol made from arguments is reported where the arguments are given.
             if (isMade(child->def.name) && holdsEmoji(*child) && reported_.insert("emoji " + key(e, i)).second)
                 add(e, i, "an emoji in a scene, through the arguments of " + inQuotes(p.symbol) +
@@ -466,12 +471,7 @@ private:
     }
 
     void add(const Entry& e, size_t placement, std::string msg) {
-        Problem p;
-        p.file = e.origin.file;
-        p.symbol = e.def.name;
-        p.pointer = e.origin.placementPointer(placement);
-        p.message = std::move(msg);
-        out_.push_back(std::move(p));
+        out_.push_back(problemAt(e, placement, std::move(msg)));
     }
 
     static constexpr size_t kMaxDepth = 48;

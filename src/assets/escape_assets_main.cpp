@@ -28,8 +28,9 @@
 namespace {
 
 // Level art that is being redrawn to the art standard: its art findings are warnings
-// until the redrawn art lands. Empty this list to make them fail.
-const char* const kPendingArt[] = {"level1.json", "level2.json"};
+// until the redrawn art lands. Every level meets the standard now, so the list is empty:
+// add a file name here (or pass --pending) only while its art is being redrawn.
+const std::vector<std::string> kPendingArt = {};
 
 // Symbols whose words are names kept as written: the game's logotype, other games' titles.
 const char* const kNameSymbols[] = {"splashArt", "titleArt", "gameLink"};
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<std::filesystem::path> paths;
-    std::vector<std::string> pendingFiles(std::begin(kPendingArt), std::end(kPendingArt));
+    std::vector<std::string> pendingFiles = kPendingArt;
     bool strict = false;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--strict") == 0) {

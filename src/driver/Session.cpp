@@ -4,10 +4,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "assets/Library.hpp"
 #include "platform/Fakes.hpp"
@@ -455,11 +457,20 @@ struct Session::Impl {
         std::error_code ec;
         if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
         auto& r = ensureRenderer();
-        r.draw(stage);
+        // Every raster at its exact scale and place: a shot shows the state, not the history.
+        r.drawExact(stage);
         if (!r.writePng(file.string())) return fail(c, "cannot write " + file.string());
         return Outcome::Ok;
     }
 
+    // Frames played by `bench`, for the summary at the end.
+    std::vector<double> benchFrames;
+    int benchDirect = 0;
+    int benchUnasked = 0, benchQueued = 0, benchDropped = 0;  // leaves drawn directly, by why
+
+    // Frames as the app plays them: the stage frame, the draw, then the idle time's
+    // main-thread part (what the workers made joins, the next screens are asked for),
+    // all of it counted in the frame.
     Outcome bench(const Command& c) {
         double n = 0;
         parseNumber(c.args[0], &n);
@@ -467,27 +478,57 @@ struct Session::Impl {
         auto& r = ensureRenderer();
         using clock = std::chrono::steady_clock;
         double update = 0, draw = 0, drawMax = 0;
+        int direct = 0;
         for (int i = 0; i < frames; ++i) {
             auto t0 = clock::now();
             stage.advanceFrames(1);
             auto t1 = clock::now();
-            r.draw(stage);
+            render::DrawStats s = r.draw(stage);
+            double d = std::chrono::duration<double, std::milli>(clock::now() - t1).count();
+            r.prepare(stage, std::max(0.0, 4.0 - d));  // the rest of the frame's main-thread share
             auto t2 = clock::now();
             update += std::chrono::duration<double, std::milli>(t1 - t0).count();
-            double d = std::chrono::duration<double, std::milli>(t2 - t1).count();
-            draw += d;
-            drawMax = std::max(drawMax, d);
-            r.prepare(stage, stage.frameInterval() - d);  // the rest of the frame, as the app spends it
+            double all = std::chrono::duration<double, std::milli>(t2 - t1).count();
+            draw += all;
+            drawMax = std::max(drawMax, all);
+            benchFrames.push_back(all);
+            if (s.direct > 0) ++direct;
+            benchUnasked += s.directUnasked;
+            benchQueued += s.directQueued;
+            benchDropped += s.directDropped;
+            // The frame's real time runs out before the next: the workers go on meanwhile.
+            std::this_thread::sleep_until(t1 + std::chrono::microseconds(16667));
         }
-        auto t0 = clock::now();
-        r.fullRepaint(stage);
-        double full = std::chrono::duration<double, std::milli>(clock::now() - t0).count();
+        benchDirect += direct;
         char buf[256];
         std::snprintf(buf, sizeof buf,
-                      "bench: %d frames, update mean %.3f ms, draw mean %.3f ms, draw max %.3f ms, full repaint %.3f ms",
-                      frames, update / frames, draw / frames, drawMax, full);
+                      "bench: %d frames, update mean %.3f ms, draw mean %.3f ms, draw max %.3f ms, %d drawn directly",
+                      frames, update / frames, draw / frames, drawMax, direct);
         out << buf << "\n" << std::flush;
         return Outcome::Ok;
+    }
+
+    void benchSummary() {
+        if (benchFrames.empty()) return;
+        std::vector<double> v = benchFrames;
+        std::sort(v.begin(), v.end());
+        size_t n = v.size();
+        int over = static_cast<int>(std::count_if(v.begin(), v.end(), [](double d) { return d > 4.0; }));
+        long peakKb = 0;
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmHWM:", 0) == 0) peakKb = std::atol(line.c_str() + 6);
+        char buf[320];
+        std::snprintf(buf, sizeof buf,
+                      "bench total: %zu frames, median %.3f ms, 99th percentile %.3f ms, worst %.3f ms, %d over 4 ms, "
+                      "%d with a leaf drawn directly, peak memory %ld MB, rasters %zu MB",
+                      n, v[n / 2], v[std::min(n - 1, n * 99 / 100)], v[n - 1], over, benchDirect, peakKb / 1024,
+                      renderer ? renderer->scene().rasters().bytes() >> 20 : size_t{0});
+        out << buf << "\n" << std::flush;
+        // For tuning what is made ahead, not part of the figures.
+        if (std::getenv("ESCAPE_BENCH_MISSES"))
+            std::fprintf(stderr, "bench misses: %d leaves never asked ahead, %d asked but not made yet, %d let go\n",
+                         benchUnasked, benchQueued, benchDropped);
     }
 
     const std::string& dataDir() const { return opts.dataDir; }
@@ -510,7 +551,12 @@ struct Session::Impl {
         if (v == "wait") {
             parseNumber(c.args[0], &n);
             stage.advanceBy(n);
-            if (renderer) renderer->prepare(stage, n);  // the idle time the app would have had
+            if (renderer) {
+                // The idle time the app would have had, its workers busy meanwhile.
+                renderer->prepare(stage, n);
+                renderer->waitIdle(n);
+                renderer->prepare(stage, 1);
+            }
         } else if (v == "frames") {
             parseNumber(c.args[0], &n);
             stage.advanceFrames(static_cast<int>(n));
@@ -586,12 +632,14 @@ Session::Session(Options opts, RootFactory factory, std::ostream& out, std::ostr
     services.device = &m.device;
     services.random = &m.random;
     services.settings = &m.settings;
+    m.stage.setOffStageHitsNothing(true);  // scripts may point anywhere
     m.stage.addFrameCallback(HandlerKey::named(this, "adverts"), [&m] { m.frameEffects(); });
     m.game = factory(m.stage, services);
     if (m.game.root) m.stage.setRoot(m.game.root);
 }
 
 Session::~Session() {
+    impl_->benchSummary();
     if (impl_->tempDir) {
         std::error_code ec;
         fs::remove_all(impl_->opts.dataDir, ec);

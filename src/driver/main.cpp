@@ -1,11 +1,11 @@
 #include <iostream>
 
 #include "driver/Session.hpp"
-#include "shell/Boot.hpp"
+#include "game/Game.hpp"
 
 namespace {
 driver::GameRoot theGame(stage::Stage& stage, const platform::Services& services) {
-    shell::Game g = shell::boot(stage, services);
+    shell::Game g = game::boot(stage, services);
     return {g.root, g.runningLevel};
 }
 }  // namespace

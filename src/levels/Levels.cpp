@@ -6,17 +6,21 @@
 #include "levels/level2/Register.hpp"
 #include "levels/level3/Addresses.hpp"
 #include "levels/level3/Register.hpp"
+#include "levels/level4/Addresses.hpp"
+#include "levels/level4/Register.hpp"
 #include "levels/level5/Addresses.hpp"
 
-void registerLevels(stage::Stage& stage) {
-    registerLevel1(stage);
-    registerLevel2(stage);
-    registerLevel3(stage);
+void registerLevels(stage::Stage& stage, std::shared_ptr<engine::Services> services) {
+    registerLevel1(stage, services);
+    registerLevel2(stage, services);
+    registerLevel3(stage, services);
+    registerLevel4(stage, services);
 }
 
 void declareLevelAddresses(assets::AddressBook& book) {
     declareLevel1Addresses(book);
     declareLevel2Addresses(book);
     declareLevel3Addresses(book);
+    declareLevel4Addresses(book);
     declareLevel5Addresses(book);
 }

@@ -226,6 +226,13 @@ sqlite3* openFile(const fs::path& file, int flags, std::string* error = nullptr)
         return nullptr;
     }
     sqlite3_busy_timeout(db, 2000);
+    // The file is the player's to tamper with: whatever its schema holds (triggers, views,
+    // functions) runs none of it, and SQL cannot corrupt it further.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_exec(db, "PRAGMA cell_size_check = ON", nullptr, nullptr, nullptr);
     return db;
 }
 

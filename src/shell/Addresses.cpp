@@ -1,11 +1,12 @@
 // Every instance name the shell looks up, where it looks for it, so that the asset
 // checker can tell when a drawing and the code part ways.
+#include "shell/Addresses.hpp"
+
 #include "assets/Check.hpp"
-#include "levels/Levels.hpp"
 
-namespace assets {
+namespace shell {
 
-void declareGameAddresses(AddressBook& book) {
+void declareShellAddresses(assets::AddressBook& book) {
     const std::string shell = "Mainclass", from = "shell";
     auto on = [&](const std::string& frame, const std::vector<std::string>& chains) {
         for (const auto& c : chains) book.expect(shell, frame, c, from);
@@ -35,8 +36,6 @@ void declareGameAddresses(AddressBook& book) {
                                        "gamesPanel_mc.up_mc", "gamesPanel_mc.down_mc", "gamesPanel_mc.close_mc"};
     for (int n = 1; n <= 17; ++n) totals.push_back("gamesPanel_mc.clip_mc.link" + std::to_string(n));
     on("scorepage", totals);
-
-    declareLevelAddresses(book);
 }
 
-}  // namespace assets
+}  // namespace shell

@@ -1,6 +1,5 @@
 #include "shell/Boot.hpp"
 
-#include "levels/Levels.hpp"
 #include "shell/GamesPanel.hpp"
 #include "shell/Mainclass.hpp"
 #include "shell/Preloader.hpp"
@@ -14,7 +13,6 @@ Game boot(stage::Stage& stage, const platform::Services& services) {
     stage.registerClass("GamesPanel", [] { return std::make_shared<GamesPanel>(false); });
     stage.registerClass("GamesPanelLevel1", [] { return std::make_shared<GamesPanel>(true); });
     registerLabels(stage);
-    registerLevels(stage);
 
     Game g;
     auto shell = std::dynamic_pointer_cast<Mainclass>(stage.buildClass(kRootSymbol));

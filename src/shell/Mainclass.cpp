@@ -72,7 +72,9 @@ void Mainclass::loadStore() {
     const platform::Store* s = services_.store;
     if (!s) return;
     if (auto v = storedWhole(s, "strloc", 1, kLanguageCount)) strloc = *v;
-    if (auto t = s->getText("loc1")) loc1 = *t;
+    // The stored name stands only as the stored language's own: another language's name,
+    // a damaged or an overlong text is as if none were stored.
+    if (auto t = s->getText("loc1"); t && *t == languages()[static_cast<size_t>(strloc)].name) loc1 = *t;
     if (auto v = storedWhole(s, "loc2", 1, kLanguageCount)) loc2 = *v;
     if (auto v = storedWhole(s, "selectCnt", 1, kLevelCount)) selectCnt = *v;
     for (int n = 1; n <= kLevelCount; ++n) {
@@ -117,6 +119,7 @@ void Mainclass::enterLevelScreen() {
         if (entry == screenEntry_ && currentLabel() == "addlevel") startFunc();
     });
     setShown("options", true);
+    optionsOpen_ = false;
     setShown("stopPanel", false);
     if (DisplayObject* b = member("options")) b->on(EventType::Click, this, &Mainclass::optionsFunc);
 }
@@ -177,7 +180,8 @@ void Mainclass::startFunc() {
     ClipPtr level = stage().buildClass(cls);
     if (!level) return;
     bgClip = level;
-    setShown("stopPanel", false);
+    // Options opened before the level was built: the panel's cover stays over it.
+    if (!optionsOpen_) setShown("stopPanel", false);
     if (Clip* cont = clip("cont_mc")) {
         cont->addChild(level);
         level->setPosition(0, 0);
@@ -189,6 +193,17 @@ void Mainclass::startLevelTimer(int n) {
     stopLevelTimer(n);
     tId_[index(n)] = setInterval(1000, [this, n] { timerFunc(n); });
     ++timerGeneration_[index(n)];
+}
+
+void Mainclass::levelStartsTimer(int n) {
+    if (!index(n)) return;
+    if (optionsOpen_ && currentLabel() == "addlevel" && n == lev) {
+        stopLevelTimer(n);
+        pausedLevel_ = n;
+        pausedGeneration_ = timerGeneration_[index(n)];
+        return;
+    }
+    startLevelTimer(n);
 }
 
 void Mainclass::stopLevelTimer(int n) {
@@ -337,6 +352,7 @@ void Mainclass::levelSelected(Event& e) {
 void Mainclass::optionsFunc(Event&) {
     std::string noted = currentLabel();
     onShowInterstitialClick();
+    optionsOpen_ = true;
     setShown("stopPanel", true);
     // The panel's heading has no text slot of its own: it reads as the button that opened it.
     if (auto* heading = textField("optionsPanel.heading"))
@@ -365,11 +381,13 @@ void Mainclass::closeOptionsPanel(Event&) {
         timerGeneration_[index(lev)] == pausedGeneration_)
         startLevelTimer(lev);
     pausedLevel_ = 0;
+    optionsOpen_ = false;
     setShown("stopPanel", false);
     if (auto panel = childPtr("optionsPanel")) stage().tween(panel, {{Prop::X, kPanelX}, {Prop::Y, kPanelRestY}}, 0.5);
 }
 
 void Mainclass::menuFunc(Event&) {
+    optionsOpen_ = false;
     setShown("stopPanel", false);
     if (services_.music) services_.music->stopAll();
     showScreen("playPage");
@@ -397,6 +415,7 @@ void Mainclass::walkFun(Event&) {
 }
 
 void Mainclass::optionsLevSel(Event&) {
+    optionsOpen_ = false;
     setShown("stopPanel", false);
     showScreen("levelpage");
 }
@@ -492,12 +511,11 @@ void Mainclass::referstring() {
 void Mainclass::startfunloc() {
     const auto& langs = languages();
     if (Clip* box = clip("combobox")) {
-        if (auto* t = box->textField("txt")) t->setText(langs[1].name);
-        if (Clip* flag = box->clip("flag")) flag->gotoAndStop(langs[1].flagLabel);
-        if (!loc1.empty()) {
-            if (auto* t = box->textField("txt")) t->setText(loc1);
-            if (Clip* flag = box->clip("flag"); flag && loc2) flag->gotoAndStop(*loc2);
-        }
+        // The box names the active table by its own name and flag, so that it never
+        // disagrees with the texts whatever the store held.
+        const Language& active = langs[static_cast<size_t>(strloc >= 1 && strloc <= kLanguageCount ? strloc : 1)];
+        if (auto* t = box->textField("txt")) t->setText(active.name);
+        if (Clip* flag = box->clip("flag")) flag->gotoAndStop(active.flagLabel);
         box->setButtonMode(true);
         box->on(EventType::Over, this, &Mainclass::over_fun);
         box->on(EventType::Out, this, &Mainclass::out_fun);

@@ -40,6 +40,9 @@ public:
     // A level's one-second timer. Starting it stops any live one of that level first, so a
     // level can never have two.
     void startLevelTimer(int n);
+    // A level's own start asks for its seconds: while the options panel is open over the
+    // level they wait for Close, as a timer the opening paused would.
+    void levelStartsTimer(int n);
     void stopLevelTimer(int n);
     void timerFunc(int n) { ++timeCount(n); }
     void scoreFunc(int n);
@@ -124,6 +127,7 @@ private:
     // Bumped by every start and stop, so Close restarts only the timer its opening paused.
     std::array<unsigned, kLevelCount + 1> timerGeneration_{};
     int pausedLevel_ = 0;
+    bool optionsOpen_ = false;  // the options panel is open (or sliding in) over a screen
     unsigned pausedGeneration_ = 0;
     std::array<std::string, kSlotCount + 1> slots_;
     uint64_t screenEntry_ = 0;  // counts screen entries; deferred steps check theirs is current

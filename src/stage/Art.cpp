@@ -78,7 +78,77 @@ int winding(const std::vector<Point>& poly, Point p) {
     return w;
 }
 
+// The line a stroke follows, as polylines; closed outlines end where they began.
+std::vector<std::vector<Point>> outlineOf(const Shape& s) {
+    constexpr double kPi = 3.14159265358979323846;
+    const Rect& b = s.box;
+    switch (s.kind) {
+        case Shape::Kind::Rect:
+            return {{{b.x, b.y}, {b.right(), b.y}, {b.right(), b.bottom()}, {b.x, b.bottom()}, {b.x, b.y}}};
+        case Shape::Kind::RoundRect: {
+            double r = std::max(0.0, std::min({s.radius, b.w / 2, b.h / 2}));
+            const Point corners[] = {{b.right() - r, b.y + r}, {b.right() - r, b.bottom() - r},
+                                     {b.x + r, b.bottom() - r}, {b.x + r, b.y + r}};
+            std::vector<Point> line;
+            for (int c = 0; c < 4; ++c)
+                for (int i = 0; i <= 8; ++i) {
+                    double a = (c - 1 + i / 8.0) * kPi / 2;
+                    line.push_back({corners[c].x + r * std::cos(a), corners[c].y + r * std::sin(a)});
+                }
+            line.push_back(line.front());
+            return {line};
+        }
+        case Shape::Kind::Ellipse: {
+            std::vector<Point> line;
+            for (int i = 0; i <= 64; ++i) {
+                double a = i * kPi / 32;
+                line.push_back({b.x + b.w / 2 * (1 + std::cos(a)), b.y + b.h / 2 * (1 + std::sin(a))});
+            }
+            return {line};
+        }
+        case Shape::Kind::Polygon: {
+            std::vector<Point> line = s.points;
+            if (!line.empty()) line.push_back(line.front());
+            return {line};
+        }
+        case Shape::Kind::Path:
+            return flatten(s.path);
+        default:
+            return {};
+    }
+}
+
+bool nearLine(const std::vector<Point>& line, Point p, double reach) {
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+        Point a = line[i], b = line[i + 1];
+        double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+        double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0;
+        double ex = a.x + t * dx - p.x, ey = a.y + t * dy - p.y;
+        if (ex * ex + ey * ey <= reach * reach) return true;
+    }
+    return false;
+}
+
+bool filledContains(const Shape& s, Point p);
+
 }  // namespace
+
+bool paintsFill(const Shape& s) {
+    switch (s.kind) {
+        case Shape::Kind::Glyph:
+        case Shape::Kind::Picture:
+            return true;
+        default:
+            return !s.fill.none();
+    }
+}
+
+bool paintsStroke(const Shape& s) { return s.hasStroke && !s.stroke.paint.none() && s.stroke.width > 0; }
+
+Rect shapeHitBounds(const Shape& s) {
+    if (paintsFill(s)) return shapeBounds(s);
+    return paintsStroke(s) ? shapeBounds(s).inflated(s.stroke.width / 2) : Rect{};
+}
 
 Rect shapeBounds(const Shape& s) {
     switch (s.kind) {
@@ -102,6 +172,16 @@ Rect shapeInkBounds(const Shape& s) {
 }
 
 bool shapeContains(const Shape& s, Point p) {
+    if (paintsFill(s)) return filledContains(s, p);
+    if (!paintsStroke(s)) return false;
+    for (const auto& line : outlineOf(s))
+        if (nearLine(line, p, s.stroke.width / 2)) return true;
+    return false;
+}
+
+namespace {
+
+bool filledContains(const Shape& s, Point p) {
     switch (s.kind) {
         case Shape::Kind::Rect:
         case Shape::Kind::Glyph:
@@ -135,5 +215,7 @@ bool shapeContains(const Shape& s, Point p) {
     }
     return false;
 }
+
+}  // namespace
 
 }  // namespace stage

@@ -100,7 +100,14 @@ struct TextStyle {
 Rect shapeBounds(const Shape& s);
 // Bounds a shape may paint, with stroke and blur.
 Rect shapeInkBounds(const Shape& s);
-// Whether a point in the leaf's coordinates lies inside the filled area of the shape.
+// Whether a point in the leaf's coordinates takes the pointer: inside the filled area of
+// the shape (a transparent fill counts, so invisible hot zones work), or, for a shape
+// without fill, on its stroke. An outline over other art leaves what it frames pressable.
 bool shapeContains(const Shape& s, Point p);
+// Where shapeContains can be true, for a quick rejection.
+Rect shapeHitBounds(const Shape& s);
+// Whether the shape paints an area, and whether it paints a line.
+bool paintsFill(const Shape& s);
+bool paintsStroke(const Shape& s);
 
 }  // namespace stage

@@ -7,12 +7,16 @@ Graphic::Graphic(std::vector<Shape> shapes) { setShapes(std::move(shapes)); }
 void Graphic::setShapes(std::vector<Shape> s) {
     shapes_ = std::move(s);
     bounds_ = {};
-    for (auto& sh : shapes_) bounds_ = bounds_.united(shapeBounds(sh));
+    hitBounds_ = {};
+    for (auto& sh : shapes_) {
+        bounds_ = bounds_.united(shapeBounds(sh));
+        hitBounds_ = hitBounds_.united(shapeHitBounds(sh));
+    }
     invalidate();
 }
 
 bool Graphic::hitSelf(Point local) const {
-    if (!bounds_.contains(local)) return false;
+    if (!hitBounds_.contains(local)) return false;
     for (auto& sh : shapes_)
         if (shapeContains(sh, local)) return true;
     return false;

@@ -27,6 +27,7 @@ protected:
 private:
     std::vector<Shape> shapes_;
     Rect bounds_;
+    Rect hitBounds_;  // a stroke reaches half its width past the bounds
 };
 
 // A text field with a fixed box; the text is laid out inside it.

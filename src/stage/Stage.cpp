@@ -257,8 +257,7 @@ void Stage::runFrame() {
 // ---- pointer ----
 
 DisplayObject* Stage::hitTest(Point p) const {
-    // Art may reach past the stage's edges; nothing there can be pressed.
-    if (!root_ || !Rect{0, 0, kWidth, kHeight}.contains(p)) return nullptr;
+    if (!root_ || (offStageHitsNothing_ && !Rect{0, 0, kWidth, kHeight}.contains(p))) return nullptr;
     return root_->hitTest(p);
 }
 

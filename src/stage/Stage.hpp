@@ -16,9 +16,11 @@
 //
 // Pointer events: press, release, click (a release over the object that took the press),
 // over and out. An event goes to the topmost visible object under the point that does
-// not ignore the pointer (alpha 0 still counts) and bubbles up its ancestors; a point
-// off the stage hits nothing. Bubbling stops at an object that a handler took off the
-// stage. Out of the old object comes
+// not ignore the pointer (alpha 0 still counts) and bubbles up its ancestors. A front
+// end whose pointer can leave the stage makes a point off the stage hit nothing, though
+// art reaches there. A shape without fill takes the pointer on its stroke only,
+// so an outline drawn over a list leaves the list pressable. Bubbling stops at an object
+// that a handler took off the stage. Out of the old object comes
 // before over of the new one; on a touch screen the pointer stays where the finger left.
 //
 // Owner scopes: an object marked as an owner scope (each level) owns the timers, tweens
@@ -117,6 +119,7 @@ public:
     void pointerMove(Point p);
     Point pointer() const { return pointer_; }
     DisplayObject* hitTest(Point p) const;
+    void setOffStageHitsNothing(bool b) { offStageHitsNothing_ = b; }
     // The object follows the pointer with its origin on it, until stopDrag.
     void startDrag(DisplayObject& obj);
     void stopDrag();
@@ -186,6 +189,7 @@ private:
     std::vector<AppListener> appListeners_;
 
     Point pointer_{-1, -1};
+    bool offStageHitsNothing_ = false;
     std::weak_ptr<DisplayObject> pressTarget_;
     std::vector<std::weak_ptr<DisplayObject>> hoverChain_;
     std::weak_ptr<DisplayObject> drag_;

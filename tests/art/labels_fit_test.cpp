@@ -69,10 +69,6 @@ Field fieldOf(const stage::SymbolDef& d, const std::string& name = "txt") {
     return f;
 }
 
-struct Fit {
-    std::string problem;  // empty: fits
-};
-
 class Fitter {
 public:
     std::string check(const Field& f, const std::string& text) {
@@ -165,15 +161,17 @@ TEST(LabelsFit, EveryCaptionInEveryLanguage) {
 }
 
 TEST(LabelsFit, TheChooserShowsEveryLanguagesName) {
-    const stage::SymbolDef* box = library().findSymbol("combobox");
-    ASSERT_NE(box, nullptr);
-    Field f = fieldOf(*box);
-    ASSERT_NE(f.text, nullptr);
-    f.onPlank = false;
     Fitter fitter;
-    for (int n = 1; n <= shell::kLanguageCount; ++n) {
-        const char* name = shell::languages()[static_cast<size_t>(n)].name;
-        EXPECT_EQ(fitter.check(f, name), "") << name;
+    for (const char* symbol : {"combobox", "langEntry"}) {
+        const stage::SymbolDef* d = library().findSymbol(symbol);
+        ASSERT_NE(d, nullptr) << symbol;
+        Field f = fieldOf(*d);
+        ASSERT_NE(f.text, nullptr) << symbol;
+        f.onPlank = false;
+        for (int n = 1; n <= shell::kLanguageCount; ++n) {
+            const char* name = shell::languages()[static_cast<size_t>(n)].name;
+            EXPECT_EQ(fitter.check(f, name), "") << name << " in " << symbol;
+        }
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
 
 #include <string>
 #include <vector>
@@ -36,6 +39,25 @@ struct Loaded {
 // The one graphic child of a symbol holding `shapes` (a JSON list).
 inline std::string graphicFile(const std::string& shapes) {
     return R"({"symbols": [{"name": "g", "children": [{"shapes": )" + shapes + "}]}]}";
+}
+
+// escape-assets run as a build or a developer runs it (the stand-alone build of the tool).
+struct ToolRun {
+    int status = -1;
+    std::string out;
+};
+
+inline ToolRun run(const std::string& args) {
+    ToolRun r;
+    std::string cmd = std::string(ESCAPE_ASSETS_TOOL) + " " + args + " 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
 }
 
 }  // namespace assettest

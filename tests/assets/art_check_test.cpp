@@ -1,8 +1,6 @@
 // The art standard's checkable rules: pick-ups inside the stage, no words in the art, no
 // emoji in what a level shows; and the tool's pending files and --strict.
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -76,46 +74,32 @@ TEST(ArtCheck, TableKeys) {
     EXPECT_EQ(keys, (std::set<std::string>{"IDS_TR_NO", "IDS_TR_EMPTY"}));
 }
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-};
-
-ToolRun run(const std::string& args) {
-    ToolRun r;
-    std::string cmd = std::string(ESCAPE_ASSETS_TOOL) + " " + args + " 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
-
-// Art findings in a level being redrawn are warnings; --strict and other files fail.
-TEST(ArtCheck, PendingFilesWarnUntilStrict) {
+// Every level's art finding fails the check by default; a file named pending warns until
+// --strict.
+TEST(ArtCheck, FindingsFailUnlessPending) {
     std::string dir = ::testing::TempDir() + "/art_check_pending";
     std::filesystem::create_directories(dir + "/lang");
     std::ofstream(dir + "/lang/EN.txt") << "IDS_TR_PLAY=Play\n";
     const char* level = R"({"symbols": [{"name": "level1", "class": "level1", "children": [
         {"shapes": [{"glyph": "🔑", "box": [0, 0, 20, 20]}]},
         {"text": "IDS_TR_PLAY", "box": [0, 0, 100, 20]}]}]})";
-    std::ofstream(dir + "/level1.json") << level;
-    ToolRun lenient = run("check " + dir);
-    EXPECT_EQ(lenient.status, 0) << lenient.out;
-    EXPECT_NE(lenient.out.find("warning"), std::string::npos) << lenient.out;
-    EXPECT_NE(lenient.out.find("an emoji in a scene"), std::string::npos) << lenient.out;
-    EXPECT_EQ(lenient.out.find("IDS_TR_PLAY"), std::string::npos) << "a key of the tables is no finding";
-    EXPECT_EQ(run("check --strict " + dir).status, 1);
+    for (const char* name : {"level1.json", "level2.json"}) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(dir + "/level1.json");
+        std::filesystem::remove_all(dir + "/level2.json");
+        std::ofstream(dir + "/" + name) << level;
+        ToolRun plain = run("check " + dir);
+        EXPECT_EQ(plain.status, 1) << plain.out;
+        EXPECT_NE(plain.out.find("an emoji in a scene"), std::string::npos) << plain.out;
+        EXPECT_EQ(plain.out.find("warning"), std::string::npos) << plain.out;
+        EXPECT_EQ(plain.out.find("IDS_TR_PLAY"), std::string::npos) << "a key of the tables is no finding";
 
-    std::string other = ::testing::TempDir() + "/art_check_other";
-    std::filesystem::create_directories(other);
-    std::ofstream(other + "/level9.json") << level;
-    ToolRun strict = run("check " + other);
-    EXPECT_EQ(strict.status, 1) << strict.out;
-    EXPECT_EQ(run("check --pending level9.json " + other).status, 0);
+        ToolRun lenient = run(std::string("check --pending ") + name + " " + dir);
+        EXPECT_EQ(lenient.status, 0) << lenient.out;
+        EXPECT_NE(lenient.out.find("warning"), std::string::npos) << lenient.out;
+        EXPECT_EQ(run(std::string("check --strict --pending ") + name + " " + dir).status, 1);
+        EXPECT_EQ(run("check --pending level9.json " + dir).status, 1) << "another file's name spares nothing";
+    }
 }
 
 }  // namespace

@@ -1,30 +1,12 @@
 // escape-assets check, as a build or a developer runs it.
 
-#include <sys/wait.h>
-
 #include <cstdio>
 
 #include "AssetsTest.hpp"
 
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-};
-
-ToolRun run(const std::string& args) {
-    ToolRun r;
-    std::string cmd = std::string(ESCAPE_ASSETS_TOOL) + " " + args + " 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
+using namespace assettest;
 
 TEST(Tool, ExitStatusAndOneLinePerProblem) {
     const std::string good = ASSET_FIXTURES "/good";

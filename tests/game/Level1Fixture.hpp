@@ -170,7 +170,7 @@ struct Level1Test : shelltest::ShellTest {
     // The shell on level 1, one frame after the level was built.
     level1* enterLevel() {
         toTitle();
-        registerLevel1(stage);
+        registerLevel1(stage, levelServices);
         shell->lev = 1;
         shell->showScreen("addlevel");
         stage.advanceBy(100);

@@ -180,7 +180,7 @@ struct Level2Test : shelltest::ShellTest {
     // The shell on level 2, once its start has run.
     level2* enterLevel(double after = 100) {
         toTitle();
-        registerLevel2(stage);
+        registerLevel2(stage, levelServices);
         shell->lev = 2;
         shell->showScreen("addlevel");
         stage.advanceBy(after);

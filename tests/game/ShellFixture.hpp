@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Press.hpp"
+#include "game/Game.hpp"
 #include "platform/Fakes.hpp"
 #include "platform/Random.hpp"
 #include "platform/Settings.hpp"
@@ -33,13 +34,13 @@ inline Placement at(Placement p, double x, double y, bool visible = true) {
     return p;
 }
 
-// A level that starts its timer at once, as a real level's start does.
+// A level that starts its timer 10 ms after it is built, as a real level's start does.
 class TestLevel : public Clip {
 public:
     explicit TestLevel(int n) : n_(n) {}
     void constructed() override {
         setTimeout(10, [this] {
-            if (auto* s = shell::Mainclass::of(*this)) s->startLevelTimer(n_);
+            if (auto* s = shell::Mainclass::of(*this)) s->levelStartsTimer(n_);
         });
     }
     int n_;
@@ -58,6 +59,8 @@ struct ShellTest : ::testing::Test {
     Stage stage;
     SymbolTable symbols;
     shell::Mainclass* shell = nullptr;
+    // What the levels registered by a test reach the shell through.
+    std::shared_ptr<engine::Services> levelServices;
 
     ShellTest() { defineSymbols(); }
 
@@ -80,6 +83,7 @@ struct ShellTest : ::testing::Test {
         for (int n = 1; n <= 3; ++n)
             stage.registerClass("level" + std::to_string(n), [n] { return std::make_shared<TestLevel>(n); }, true);
         shell = dynamic_cast<shell::Mainclass*>(game.root.get());
+        levelServices = game::servicesOf(game);
         stage.setRoot(game.root);
         stage.addFrameCallback(HandlerKey::named(this, "ads"), [this] { adverts.onFrame(); });
     }

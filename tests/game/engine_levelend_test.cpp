@@ -8,7 +8,7 @@ namespace {
 // level's start does.
 class EndLevel : public Clip {
 public:
-    explicit EndLevel(int n) : end(*this, engine::levelEndFor(n)), n_(n) {}
+    EndLevel(int n, engine::Services& services) : end(*this, services, engine::levelEndFor(n)), n_(n) {}
     void constructed() override {
         setTimeout(10, [this] {
             if (auto* s = shell::Mainclass::of(*this)) s->startLevelTimer(n_);
@@ -26,7 +26,7 @@ struct LevelEndTest : ShellTest {
         std::string cls = "level" + std::to_string(n);
         symbols.define(cls + "art", 1, {at(instance("banner", "levelCompleted"), 550, -400)}, cls);
         toTitle();
-        stage.registerClass(cls, [n] { return std::make_shared<EndLevel>(n); }, true);
+        stage.registerClass(cls, [this, n] { return std::make_shared<EndLevel>(n, *levelServices); }, true);
         shell->lev = n;
         shell->timeCount(n) = 9;
         shell->showScreen("addlevel");
@@ -98,7 +98,8 @@ TEST(LevelEnd, TheBannerAndTheScreenFollowTheEndStepToTheMillisecond) {
 TEST(LevelEnd, ALevelLeftThroughTheOptionsPanelNeverScoresStoresOrChangesTheScreen) {
     LevelEndTest t;
     auto level = t.enter(4);
-    t.press("options");  // opened just before the end step
+    t.press("options");
+    t.stage.advanceBy(600);  // the panel has slid onto the stage just before the end step
     level->end.endStep();
     t.stage.advanceBy(200);
     t.press("optionsPanel.menuBtn");
@@ -114,7 +115,7 @@ TEST(LevelEnd, OnlyTheRunningLevelActsEvenWhileAnotherStaysOnTheStage) {
     LevelEndTest t;
     auto running = t.enter(4);
     // An old level object still on the stage but no longer the shell's running level.
-    auto stale = std::make_shared<EndLevel>(4);
+    auto stale = std::make_shared<EndLevel>(4, *t.levelServices);
     t.shell->addChild(stale);
     stale->end.endStep();
     stale->end.endfnn();

@@ -74,3 +74,49 @@ TEST_F(OrderedPressTest, WhileTheGateIsShutNothingCounts) {
 
 }  // namespace
 }  // namespace shelltest
+
+namespace shelltest {
+namespace {
+
+// Parts one level down (`puz.s1` ..), as some rows keep them.
+struct OrderOptionsTest : ShellTest {
+    ClipPtr holder;
+    OrderOptionsTest() {
+        symbols.define("part", 3, {box("", {0, 0, 10, 10}, Color::rgb(0x777777), 1, 3)});
+        std::vector<Placement> kids;
+        for (int k = 1; k <= 4; ++k) kids.push_back(at(instance("part", "s" + std::to_string(k)), 20 * k, 0));
+        symbols.define("parts", 1, kids);
+        symbols.define("nested", 1, {instance("parts", "puz")});
+        stage.setSymbols(&symbols);
+        holder = std::dynamic_pointer_cast<Clip>(stage.build("nested"));
+        stage.settle();
+    }
+    Clip* part(int k) { return holder->clip("puz.s" + std::to_string(k)); }
+};
+
+TEST_F(OrderOptionsTest, AWrongPressKeepsTheProgressWhenTheOrderSaysSo) {
+    engine::OrderedPress order{{.letter = 's', .parts = 4, .keepsProgress = true, .under = "puz"}};
+    EXPECT_FALSE(order.press(*holder, 1));
+    EXPECT_FALSE(order.press(*holder, 2));
+    EXPECT_FALSE(order.press(*holder, 4));  // wrong: the count stays
+    EXPECT_EQ(order.count(), 3);
+    EXPECT_FALSE(order.press(*holder, 3));
+    EXPECT_TRUE(order.press(*holder, 4));
+    EXPECT_FALSE(part(1)->filters().empty()) << "marked by default";
+}
+
+TEST_F(OrderOptionsTest, UnmarkedPartsReturnToTheirFirstFrameAfterTheDelay) {
+    engine::OrderedPress order{{.letter = 's', .parts = 4, .marks = false, .returnDelay = 300, .under = "puz"}};
+    order.press(*holder, 1);
+    order.press(*holder, 2);
+    EXPECT_TRUE(part(1)->filters().empty());
+    EXPECT_GT(part(2)->currentFrame(), 1);
+    stage.advanceBy(310);
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(part(k)->currentFrame(), 1) << k;
+    EXPECT_EQ(order.count(), 3) << "the return shows nothing of the count";
+    order.press(*holder, 4);
+    EXPECT_EQ(order.count(), 1) << "without the keep option a wrong press starts again";
+}
+
+}  // namespace
+}  // namespace shelltest

@@ -129,7 +129,14 @@ TEST(TileSwapRules, APressHoldsTheNextExchangesAndTheHeldTileAgainEndsTheHold) {
 
 // ---- the puzzle clips in a running level ----
 
-class HostLevel : public Clip, public engine::PuzzleHost {};
+class HostLevel : public Clip, public engine::PuzzleHost {
+public:
+    explicit HostLevel(std::shared_ptr<engine::Services> services) : services_(std::move(services)) {}
+    engine::Services& services() override { return *services_; }
+
+private:
+    std::shared_ptr<engine::Services> services_;
+};
 
 int lockEffects = 0;
 int swapEffects = 0;
@@ -192,7 +199,7 @@ struct PuzzleTest : ShellTest {
              at(instance("delayedart", "puz3"), 100, 500)},
             "level4");
         toTitle();
-        stage.registerClass("level4", [] { return std::make_shared<HostLevel>(); }, true);
+        stage.registerClass("level4", [this] { return std::make_shared<HostLevel>(levelServices); }, true);
         stage.registerClass("TestLock", [] { return std::make_shared<TestLock>(); });
         stage.registerClass("TestSwap", [] { return std::make_shared<TestSwap>(); });
         stage.registerClass("DelayedSwap", [] { return std::make_shared<DelayedSwap>(); });

@@ -34,6 +34,11 @@ struct SceneTest : ShellTest {
     SceneDef stepper{"stepper",
                      {SceneFrame{.frame = 1}, SceneFrame{.frame = 2, .runStarts = "a", .step = 300},
                       SceneFrame{.frame = 3, .step = 300}, SceneFrame{.frame = 4, .runEnds = "a", .step = 300}}};
+    // A room picture's steps: they live only while the picture is shown.
+    SceneDef roomSteps{"roomSteps",
+                       {SceneFrame{.frame = 1}, SceneFrame{.frame = 2, .step = 300}, SceneFrame{.frame = 3, .stop_mc = 1}},
+                       {},
+                       true};
 
     SceneTest() {
         symbols.define("dot", 1, {box("", {0, 0, 10, 10}, Color::rgb(0x777777))});
@@ -42,14 +47,16 @@ struct SceneTest : ShellTest {
                         at(instance("dot", "thing3", 4, 4), 40, 0), at(instance("dot", "hitstobj2", 4, 4), 60, 0)},
                        "gated");
         symbols.define("stepperArt", 5, {box("", {0, 0, 10, 10}, Color::rgb(0x333333), 1, 5)}, "stepper");
+        symbols.define("roomStepsArt", 3, {box("", {0, 0, 10, 10}, Color::rgb(0x333333), 1, 3)}, "roomSteps");
         symbols.define("hostArt", 1,
                        {at(instance("gatedArt", "g"), 100, 100), at(instance("stepperArt", "s1"), 200, 100),
-                        at(instance("stepperArt", "s2"), 300, 100), at(instance("cover", "panel_stop_mc"), 0, 0, false),
+                        at(instance("stepperArt", "s2"), 300, 100), at(instance("roomStepsArt", "room"), 400, 100),
+                        at(instance("cover", "panel_stop_mc"), 0, 0, false),
                         at(instance("cover", "stop_mc"), 0, 0, false)},
                        "host", false);
         stage.setSymbols(&symbols);
         stage.registerClass("host", [] { return std::make_shared<HostLevel>(); });
-        for (const SceneDef* d : {&gated, &stepper})
+        for (const SceneDef* d : {&gated, &stepper, &roomSteps})
             stage.registerClass(d->className, [d] { return std::make_shared<SceneClip>(*d); });
         auto root = std::make_shared<Clip>();
         stage.setRoot(root);
@@ -118,6 +125,74 @@ TEST_F(SceneTest, AStepDoesNothingOnceItsClipWasMovedMeanwhile) {
     clip("s2")->gotoAndStop(5);
     stage.advanceBy(1000);
     EXPECT_EQ(clip("s2")->currentFrame(), 5);
+}
+
+// A room picture whose step is still pending when the room is left: the step must not
+// show the blocker over whatever is shown next, nor move the old picture on.
+TEST_F(SceneTest, AStepOfAClipThatLeftTheStageDoesNotActWhenItLivesOnlyWhileShown) {
+    clip("room")->gotoAndStop(2);
+    stage.advanceBy(300);
+    EXPECT_EQ(clip("room")->currentFrame(), 3) << "while shown it steps as any other";
+    EXPECT_TRUE(host->blockers().stopShown());
+    host->blockers().showStop(false);
+
+    clip("room")->gotoAndStop(2);
+    auto left = host->childPtr("room");
+    host->removeChild(left.get());
+    stage.advanceBy(400);
+    EXPECT_EQ(std::dynamic_pointer_cast<Clip>(left)->currentFrame(), 2);
+    EXPECT_FALSE(host->blockers().stopShown());
+
+    // A clip without the rule still acts once taken off, which a room picture must not.
+    clip("s1")->gotoAndStop(2);
+    auto old = host->childPtr("s1");
+    host->removeChild(old.get());
+    stage.advanceBy(400);
+    EXPECT_EQ(std::dynamic_pointer_cast<Clip>(old)->currentFrame(), 3);
+}
+
+struct PieceHost : HostLevel {
+    bool targetDone(int n) const override { return n == 2; }
+    void offerPiece(DisplayObject* c, int item) override { pieces.push_back((c ? c->name() : "-") + ">" + std::to_string(item)); }
+    std::vector<std::string> pieces;
+};
+
+bool restored = false;
+
+TEST_F(SceneTest, RestoreRowsJumpHideDoneTargetsAndOfferPieces) {
+    static const SceneDef restore{
+        "restore",
+        {SceneFrame{.frame = 1,
+                    .targets = {1, 2},
+                    .stop_mc = -1,
+                    .jumps = {{[](SceneClip&) { return restored; }, 3}},
+                    .pieces = {{7, 16}},
+                    .hidesDoneTargets = true},
+         SceneFrame{.frame = 3, .stop_mc = 1}}};
+    symbols.define("restoreArt", 3,
+                   {box("", {0, 0, 10, 10}, Color::rgb(0x333333), 1, 3), at(instance("dot", "hitstobj1", 1, 1), 20, 0),
+                    at(instance("dot", "hitstobj2", 1, 1), 40, 0), at(instance("dot", "thing7", 1, 1), 60, 0)},
+                   "restore");
+    symbols.define("pieceHostArt", 1, {at(instance("cover", "stop_mc"), 0, 0), at(instance("restoreArt", "r"), 0, 0)},
+                   "pieceHost", false);
+    stage.registerClass("restore", [] { return std::make_shared<SceneClip>(restore); });
+    stage.registerClass("pieceHost", [] { return std::make_shared<PieceHost>(); });
+    restored = false;
+    auto first = std::dynamic_pointer_cast<PieceHost>(stage.build("pieceHostArt"));
+    stage.root()->addChild(first);
+    stage.settle();
+    EXPECT_EQ(first->targets, std::vector<std::string>{"hitstobj1"});
+    EXPECT_FALSE(first->find("r.hitstobj2")->visible()) << "its rule is done";
+    EXPECT_EQ(first->pieces, std::vector<std::string>{"thing7>16"});
+    EXPECT_FALSE(first->blockers().stopShown());
+    EXPECT_EQ(first->clip("r")->currentFrame(), 1);
+    restored = true;
+    auto again = std::dynamic_pointer_cast<PieceHost>(stage.build("pieceHostArt"));
+    stage.root()->addChild(again);
+    stage.settle();
+    EXPECT_EQ(again->clip("r")->currentFrame(), 3) << "the flag sends the rebuilt clip where it was";
+    EXPECT_TRUE(again->blockers().stopShown());
+    restored = false;
 }
 
 TEST(CenterOn, BringsThePointToTheMiddleOfTheViewAtAnAbsoluteScale) {

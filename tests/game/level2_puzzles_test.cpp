@@ -132,6 +132,59 @@ TEST_F(Level2Puzzles, ThePanelSevenLockKeepsItsDialsAndOpensOnceItemTwoWasExamin
     EXPECT_EQ(trayItems(), std::vector<int>{12});
 }
 
+TEST_F(Level2Puzzles, ThePanelSevenLockAtItsCodeStaysShutUntilItemTwoWasExamined) {
+    enterLevel();
+    give({2, 7});
+    select(7);
+    stage.advanceBy(520);
+    const std::string lock = "panel7.objj.puz4";
+    int ads = interstitials();
+    turn(lock, {{1, 3}, {2, 3}, {3, 2}});
+    ASSERT_EQ(faces(lock, 3), (std::vector<int>{4, 4, 3}));
+    stage.advanceBy(400);
+    EXPECT_EQ(interstitials(), ads);
+    EXPECT_FALSE(lvl()->open4);
+    EXPECT_EQ(frameOf("panel7.objj"), 1);
+    EXPECT_EQ(trayItems(), (std::vector<int>{2, 7}));
+    tap("panel7.close7");
+    stage.advanceBy(520);
+
+    // Item 2 opened but not looked into does not count either.
+    select(2);
+    stage.advanceBy(520);
+    tap("panel2.close2");
+    stage.advanceBy(520);
+    ASSERT_EQ(frameOf("storagedevice.stobj2.obj2"), 1);
+    select(7);
+    stage.advanceBy(520);
+    turn(lock, {{3, 5}});
+    ASSERT_EQ(faces(lock, 3), (std::vector<int>{4, 4, 3}));
+    stage.advanceBy(400);
+    EXPECT_EQ(interstitials(), ads);
+    EXPECT_FALSE(lvl()->open4);
+    tap("panel7.close7");
+    stage.advanceBy(520);
+
+    // Examined: the lock already stands at its code, so one dial goes round once more.
+    select(2);
+    stage.advanceBy(520);
+    tap("panel2.objj.zssk1");
+    tap("panel2.close2");
+    stage.advanceBy(520);
+    select(7);
+    stage.advanceBy(520);
+    EXPECT_EQ(faces(lock, 3), (std::vector<int>{4, 4, 3}));
+    EXPECT_EQ(interstitials(), ads);
+    turn(lock, {{3, 4}});
+    EXPECT_EQ(interstitials(), ads);
+    turn(lock, {{3, 1}});
+    EXPECT_EQ(interstitials(), ads + 1);
+    stage.advanceBy(300);
+    EXPECT_TRUE(lvl()->open4);
+    EXPECT_EQ(frameOf("panel7.objj"), 2);
+    EXPECT_EQ(trayItems(), std::vector<int>{7});
+}
+
 TEST_F(Level2Puzzles, TheOrderedPressCountsOnlyOnceItemThreeIsTaken) {
     enterLevel();
     const std::string p = "baseImage.box3.puz3";

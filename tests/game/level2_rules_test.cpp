@@ -154,7 +154,7 @@ TEST_F(Level2Rules, EachRuleTakesItsItemsOnItsTargetAndOnlyThen) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         toTitle();
-        registerLevel2(stage);
+        registerLevel2(stage, levelServices);
         shell->lev = 2;
         shell->showScreen("addlevel");
         stage.advanceBy(100);
@@ -212,7 +212,7 @@ TEST_F(Level2Rules, ATargetPressedWithNothingHeldDoesNothing) {
 TEST_F(Level2Rules, TargetSixTakesBothItemsInEitherOrderAndHidesAfterTheSecond) {
     for (auto order : {std::pair{15, 16}, std::pair{16, 15}}) {
         toTitle();
-        registerLevel2(stage);
+        registerLevel2(stage, levelServices);
         shell->lev = 2;
         shell->showScreen("addlevel");
         stage.advanceBy(100);

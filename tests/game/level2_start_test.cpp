@@ -29,7 +29,7 @@ TEST_F(Level2Test, TheLevelCountsItsSecondsFromItsStart) {
 
 TEST_F(Level2Test, AZonePressedBeforeTheStartDoesNotZoom) {
     toTitle();
-    registerLevel2(stage);
+    registerLevel2(stage, levelServices);
     shell->lev = 2;
     shell->showScreen("addlevel");
     stage.advanceBy(15);  // built, not yet started

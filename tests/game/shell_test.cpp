@@ -122,6 +122,22 @@ struct LevelScreen : ShellTest {
     }
 };
 
+TEST_F(ShellTest, OptionsOpenedBeforeTheLevelStartsHoldItsSecondsUntilClose) {
+    toTitle();
+    shell->lev = 3;  // the test levels are 1 to 3
+    shell->showScreen("addlevel");
+    press("options");  // within the level's first 10 ms, before its start ran
+    stage.advanceBy(3000);
+    EXPECT_TRUE(obj("stopPanel")->visible()) << "the level built under the panel stays covered";
+    EXPECT_EQ(shell->tId(3), 0u) << "no seconds run under the open panel";
+    EXPECT_EQ(shell->timeCount(3), 0);
+    stage.advanceBy(600);
+    press("optionsPanel.closeOp");
+    stage.advanceBy(3050);
+    EXPECT_NE(shell->tId(3), 0u) << "Close starts the seconds the start asked for";
+    EXPECT_EQ(shell->timeCount(3), 3);
+}
+
 TEST_F(LevelScreen, TheOptionsPanelPausesTheTimerAndCloseRestartsItOnce) {
     stage.advanceBy(2000);
     int before = shell->timeCount(3);
@@ -159,8 +175,9 @@ TEST_F(LevelScreen, StartingALevelTimerAgainNeverLeavesTwoRunning) {
 TEST_F(LevelScreen, MenuLeavesTheLevelAndEverythingItOwnsStops) {
     auto level = shell->bgClip;
     bool fired = false;
-    level->setTimeout(500, [&] { fired = true; });
+    level->setTimeout(1500, [&] { fired = true; });
     press("options");
+    stage.advanceBy(600);  // the panel slides onto the stage before its buttons can be pressed
     press("optionsPanel.menuBtn");
     EXPECT_EQ(shell->currentLabel(), "playPage");
     EXPECT_FALSE(level->onStage());
@@ -221,6 +238,45 @@ TEST_F(ShellTest, APickOnALanguageNameSwitchesAndStoresIt) {
     EXPECT_EQ(std::get<double>(disk.at("strloc")), 8);
     EXPECT_EQ(std::get<std::string>(disk.at("loc1")), "français");
     EXPECT_EQ(std::get<double>(disk.at("loc2")), 8);
+}
+
+TEST_F(ShellTest, TheLanguageBoxShowsTheActiveTablesOwnNameAndFlagWhateverTheStoreHeld) {
+    struct Case {
+        const char* what;
+        std::optional<platform::StoreValue> strloc, loc1, loc2;
+        const char* name;  // the box's, and the flag's label
+        const char* flag;
+        const char* play;  // the Play button's text
+    };
+    const std::string huge(10 * 1024 * 1024, 'x');
+    using S = std::string;
+    const Case cases[] = {
+        {"a pick, as stored", 8.0, S("français"), 8.0, "français", "fr", "Jouer"},
+        {"another language's name", 3.0, S("français"), 8.0, "русский", "ru", "Играть"},
+        {"no name stored", 3.0, std::nullopt, std::nullopt, "русский", "ru", "Играть"},
+        {"a huge name", 8.0, huge, 8.0, "français", "fr", "Jouer"},
+        {"not UTF-8", 1.0, S("fran\xe7\xff\xfeis"), 8.0, "english", "en", "Play"},
+        {"a name without a language", std::nullopt, S("français"), 8.0, "english", "en", "Play"},
+        {"a language out of range", 40.0, S("français"), 8.0, "english", "en", "Play"},
+        {"a flag out of range", 8.0, S("français"), 400.0, "français", "fr", "Jouer"},
+    };
+    auto shown = [](const std::string& s) { return s.size() > 40 ? s.substr(0, 40) + "..." : s; };
+    for (const auto& c : cases) {
+        Fresh t;
+        if (c.strloc) t.store.set("strloc", *c.strloc);
+        if (c.loc1) t.store.set("loc1", *c.loc1);
+        if (c.loc2) t.store.set("loc2", *c.loc2);
+        t.store.flush();
+        t.toTitle();
+        t.stage.advanceBy(100);
+        EXPECT_EQ(shown(t.text("combobox.txt")), c.name) << c.what;
+        auto* flag = dynamic_cast<Clip*>(t.obj("combobox.flag"));
+        ASSERT_NE(flag, nullptr);
+        EXPECT_EQ(flag->currentLabel(), c.flag) << c.what;
+        EXPECT_EQ(t.text("play_btn.txt"), c.play) << c.what;
+        bool stands = c.loc1 && std::get<std::string>(*c.loc1) == c.name;
+        EXPECT_EQ(shown(t.shell->loc1), stands ? std::string(c.name) : std::string()) << c.what << ": a bad name counts as absent";
+    }
 }
 
 TEST_F(ShellTest, SlotsWriteTheFieldTheirScreenNames) {

@@ -284,6 +284,21 @@ TEST_F(StoreTest, AFileThatCannotBeCreatedSaysWhy) {
     EXPECT_NE(log[0].find("File name too long"), std::string::npos) << log[0];
 }
 
+TEST_F(StoreTest, WhatATamperedSchemaHoldsDoesNotRun) {
+    seed({{"a", 1.0}});
+    exec(file,
+         "CREATE TABLE spoilt (x);"
+         "CREATE TRIGGER refuse BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+         "CREATE TRIGGER wipe AFTER UPDATE ON entries BEGIN DELETE FROM entries; END;");
+    auto store = open();
+    EXPECT_EQ(store->getNumber("a"), 1.0);
+    store->set("a", 2.0);
+    store->set("b", 3.0);
+    EXPECT_TRUE(store->flush());
+    EXPECT_TRUE(log.empty()) << log[0];
+    EXPECT_EQ(onDisk(), (Values{{"a", 2.0}, {"b", 3.0}}));
+}
+
 TEST_F(StoreTest, AnEmptyFileIsANewStoreNotDamage) {
     writeBytes(file, "");
     auto store = open();

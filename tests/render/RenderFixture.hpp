@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "render/Paint.hpp"
+#include "render/Reference.hpp"
 #include "render/Renderer.hpp"
 #include "stage/Stage.hpp"
 
@@ -134,23 +137,41 @@ struct RenderTest : ::testing::Test {
         return out;
     }
 
-    // Pixels with a channel further than `tolerance` levels from a renderer that never drew
-    // this stage.
+    // Frames with their idle time after each, the workers given time to finish: what a
+    // screen at rest shows.
+    render::DrawStats settle(int frames = 3) {
+        render::DrawStats last;
+        for (int i = 0; i < frames; ++i) {
+            last = renderer.draw(stage);
+            renderer.prepare(stage, 1000);
+            renderer.waitIdle(5000);
+        }
+        return last;
+    }
+
+    // Pixels with a channel further than `tolerance` levels from the stage drawn directly.
     int pixelsOffFromFresh(int tolerance) {
         auto mine = snapshot();
-        render::Renderer fresh;
-        fresh.fullRepaint(stage);
+        render::Painter painter("");
+        render::SurfacePtr ref = render::drawReference(stage, painter);
+        auto* data = cairo_image_surface_get_data(ref.get());
+        int stride = cairo_image_surface_get_stride(ref.get());
         int bad = 0;
-        for (int y = 0; y < fresh.height(); ++y) {
-            auto* row = reinterpret_cast<const uint32_t*>(fresh.pixels() + static_cast<ptrdiff_t>(y) * fresh.stride());
-            for (int x = 0; x < fresh.width(); ++x) {
-                uint32_t a = mine[static_cast<size_t>(y) * fresh.width() + x], b = row[x];
+        for (int y = 0; y < renderer.height(); ++y) {
+            auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+            for (int x = 0; x < renderer.width(); ++x) {
+                uint32_t a = mine[static_cast<size_t>(y) * renderer.width() + x], b = row[x];
                 for (int shift = 0; shift < 32; shift += 8)
                     if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > tolerance) {
                         ++bad;
                         break;
                     }
             }
+        }
+        if (bad > 0 && std::getenv("ESCAPE_SHOT_DIFF")) {
+            std::string base = std::getenv("ESCAPE_SHOT_DIFF");
+            renderer.writePng(base + "-frame.png");
+            cairo_surface_write_to_png(ref.get(), (base + "-ref.png").c_str());
         }
         return bad;
     }

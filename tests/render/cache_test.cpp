@@ -65,24 +65,16 @@ struct CacheTest : RenderTest {
         sign->setScale(1.3);
     }
 
-    // Repaints a few times, so that snapshots are made and then used.
-    render::DrawStats settle(int frames = 4) {
-        render::DrawStats total;
-        for (int i = 0; i < frames; ++i) {
-            auto s = renderer.fullRepaint(stage);
-            total.snapshotsBuilt += s.snapshotsBuilt;
-        }
-        return total;
-    }
-
     // Pixels that differ from a renderer that never drew this stage, by more than cairo's
     // own antialiasing varies with the clip (a few levels, up to 14 seen) at shape edges.
     int differencesFromFresh() { return pixelsOffFromFresh(24); }
 };
 
-TEST_F(CacheTest, FramesDrawnFromSnapshotsLookLikeFreshOnes) {
+TEST_F(CacheTest, FramesDrawnFromRastersLookLikeTheStageDrawnDirectly) {
     renderer.draw(stage);
-    EXPECT_GT(settle().snapshotsBuilt, 0);
+    render::DrawStats s = settle();
+    EXPECT_EQ(s.direct + s.approximate + s.rastersBuilt, 0);
+    renderer.fullRepaint(stage);
     EXPECT_EQ(differencesFromFresh(), 0);
 }
 
@@ -130,60 +122,60 @@ const Step kSteps[] = {
      }},
 };
 
-// Each change, one after the other, checked on the frame that shows it or, with
-// `settleFirst`, once the changed parts are drawn from new snapshots again.
+// Each change, one after the other, checked on the exact frame that shows it or, with
+// `settleFirst`, on the frames as played once the workers made what it needs.
 void checkEveryStep(CacheTest& t, bool settleFirst) {
     t.renderer.draw(t.stage);
     t.settle();
     for (const auto& step : kSteps) {
         SCOPED_TRACE(step.name);
         step.change(t);
-        t.renderer.draw(t.stage);
-        if (settleFirst) t.settle();
+        if (settleFirst) {
+            t.renderer.draw(t.stage);
+            render::DrawStats s = t.settle();
+            EXPECT_EQ(s.direct + s.approximate, 0);
+        } else {
+            t.renderer.drawExact(t.stage);
+        }
         ASSERT_EQ(t.differencesFromFresh(), 0);
-        // The fresh renderer took the objects' caches; let this one make its own again.
-        t.settle();
     }
 }
 
 TEST_F(CacheTest, EveryKindOfChangeShowsOnTheFrameAfterIt) { checkEveryStep(*this, false); }
-TEST_F(CacheTest, EveryKindOfChangeStaysShownOnceSnapshotsAreRemade) { checkEveryStep(*this, true); }
+TEST_F(CacheTest, EveryKindOfChangeShowsOnceItsRastersAreMade) { checkEveryStep(*this, true); }
 
-TEST_F(CacheTest, WholePixelMovesReuseSnapshotsAndOthersRemakeThem) {
+TEST_F(CacheTest, WholePixelMovesReuseRastersAndOthersAskForNewOnes) {
     renderer.draw(stage);
     settle();
-    // The room's own snapshot is out of date now; its parts make theirs, a few a frame.
     for (int i = 0; i < 4; ++i) {
         sign->setX(sign->x() + 50);
-        renderer.draw(stage);
+        auto s = renderer.draw(stage);
+        EXPECT_EQ(s.rastersBuilt + s.direct + s.approximate, 0);
     }
-    sign->setX(sign->x() + 50);
-    auto s = renderer.draw(stage);
-    EXPECT_EQ(s.snapshotsBuilt, 0);
-    EXPECT_EQ(s.rastersBuilt, 0);
     sign->setX(sign->x() + 0.5);
-    s = renderer.draw(stage);
-    EXPECT_EQ(s.snapshotsBuilt, 1) << "the sign again, its label drawn straight into it";
+    auto s = renderer.draw(stage);
+    EXPECT_EQ(s.direct, 0);
+    EXPECT_EQ(s.approximate, 1) << "the label, from its raster at the old place between pixels";
+    s = settle();
+    EXPECT_EQ(s.approximate, 0);
     EXPECT_EQ(differencesFromFresh(), 0);
 }
 
-// A strip sliding a fraction of a pixel off the grid every frame is copied from its old
-// snapshot at the nearest whole pixel, and once it stops it is drawn where it really is.
-// One cut by the stage edge is snapshotted whole when small enough, so it comes in the
-// same way; a bigger one is snapshotted where it shows, again as more of it shows.
+// A strip sliding a fraction of a pixel off the grid every frame is drawn from rasters of
+// it on the way, and once it stops it is drawn where it really is. One cut by the stage
+// edge comes in the same way.
 TEST_F(CacheTest, ASlidingClipEndsExactlyWhereItStops) {
     struct Case {
         const char* name;
         double startX, startY, dx, dy;
         int pieces;
         double pieceHeight;
-        bool keptWhole;  // then no snapshot is remade while it slides
     };
     const Case cases[] = {
-        {"in view", 60, 610.3, -9.37, 0, 4, 120, true},
-        {"coming in past the right edge", 1150, 610.3, -9.37, 0, 4, 120, true},
-        {"coming down past the top edge", 300, -150.6, 0, 7.43, 4, 120, true},
-        {"too big to keep whole, past the right edge", 1150, 300.3, -9.37, 0, 16, 400, false},
+        {"in view", 60, 610.3, -9.37, 0, 4, 120},
+        {"coming in past the right edge", 1150, 610.3, -9.37, 0, 4, 120},
+        {"coming down past the top edge", 300, -150.6, 0, 7.43, 4, 120},
+        {"big, past the right edge", 1150, 300.3, -9.37, 0, 16, 400},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,20 +189,14 @@ TEST_F(CacheTest, ASlidingClipEndsExactlyWhereItStops) {
         for (int i = 0; i < c.pieces; ++i)
             addShapes(*strip, {gradientRect({i * 90.0, 0, 80, c.pieceHeight}, 0x8040c0, 0x204020),
                                rectShape({i * 90.0 + 10, 10, 20, 20}, 0xffffff)});
-        renderer.draw(stage);
         settle();
-        int remade = 0;
         for (int f = 1; f <= 20; ++f) {
             strip->setPosition(strip->x() + c.dx, strip->y() + c.dy);
             auto s = renderer.draw(stage);
-            if (f > 2) remade += s.snapshotsBuilt;
+            renderer.prepare(stage, 4);
+            EXPECT_EQ(s.rastersBuilt, 0);
         }
-        if (c.keptWhole) {
-            EXPECT_EQ(remade, 0);
-        } else {
-            EXPECT_GT(remade, 0);
-        }
-        EXPECT_GT(renderer.draw(stage).regions, 0) << "nothing moved, yet the strip is not where it stopped";
+        settle();
         EXPECT_EQ(renderer.draw(stage).regions, 0);
         EXPECT_EQ(differencesFromFresh(), 0);
         root->removeChild(strip.get());

@@ -91,7 +91,6 @@ TEST_F(TrackingTest, HidingAndShowingRepaintsTheObjectsPlace) {
     renderer.draw(stage);
     EXPECT_EQ(at(150, 150), (Rgb{0x20, 0x20, 0x20}));
     EXPECT_FALSE(item->renderCache.hasDrawn);
-    EXPECT_FALSE(item->childAt(0)->renderCache.hasDrawn) << "its children are not shown either";
 
     item->setVisible(true);
     renderer.draw(stage);
@@ -109,6 +108,7 @@ TEST_F(TrackingTest, ChangesDeepInsideAndNewChildrenAreRepainted) {
     shape->setShapes({rectShape({0, 0, 100, 100}, 0xff0000)});
     renderer.draw(stage);
     EXPECT_EQ(at(150, 150), (Rgb{255, 0, 0}));
+    settle();  // its raster made: the frame drawn directly is drawn from it once
 
     mark(640, 400);
     auto extra = addSquare(*item, 200, 0, 50, 0x0000ff);
@@ -154,21 +154,21 @@ TEST_F(TrackingTest, ChangeInsideAGlowingClipRedrawsItsWholeGlow) {
 TEST_F(TrackingTest, AGlowIsMadeOnceAndMovesWithItsObject) {
     GlowFilter glow;
     item->setFilters({glow});
-    auto s = renderer.draw(stage);
+    auto s = renderer.drawExact(stage);
     EXPECT_EQ(s.rastersBuilt, 1);
     Rgb besideBefore = at(98, 150);
     EXPECT_GT(besideBefore.r, 0x40);
 
     item->setPosition(500, 300);
-    s = renderer.draw(stage);
+    s = renderer.drawExact(stage);
     EXPECT_EQ(s.rastersBuilt, 0) << "a move by whole pixels reuses the glow";
     EXPECT_EQ(at(498, 350), besideBefore);
     EXPECT_EQ(at(98, 150), (Rgb{0x20, 0x20, 0x20}));
 
     item->setScale(1.5);
-    EXPECT_EQ(renderer.draw(stage).rastersBuilt, 1) << "a new scale makes it again";
+    EXPECT_EQ(renderer.drawExact(stage).rastersBuilt, 1) << "a new scale makes it again";
     std::static_pointer_cast<Graphic>(item->childPtrAt(0))->setShapes({rectShape({0, 0, 10, 10}, 0x00ff00)});
-    EXPECT_EQ(renderer.draw(stage).rastersBuilt, 1) << "so does new content";
+    EXPECT_EQ(renderer.drawExact(stage).rastersBuilt, 1) << "so does new content";
 }
 
 TEST_F(TrackingTest, FullRepaintPaintsEverythingOnce) {

@@ -54,6 +54,8 @@ TEST_F(Pointer, HitTestingRules) {
 
 TEST_F(Pointer, APointOffTheStageHitsNothingThoughArtReachesThere) {
     auto wide = square(*root, "wide", -100, -100, 1500);
+    EXPECT_EQ(stage.hitTest({-50, -50}), wide.get()) << "unless the front end asks";
+    stage.setOffStageHitsNothing(true);
     record(*wide, EventType::Press, "wide");
     const Point off[] = {{-0.5, 10}, {10, -12.1}, {Stage::kWidth, 10}, {10, Stage::kHeight}, {1e9, -1e9}};
     for (Point p : off) {
@@ -64,6 +66,83 @@ TEST_F(Pointer, APointOffTheStageHitsNothingThoughArtReachesThere) {
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(stage.hitTest({0, 0}), wide.get());
     EXPECT_EQ(stage.hitTest({Stage::kWidth - 0.5, Stage::kHeight - 0.5}), wide.get());
+}
+
+// A shape drawn as an outline only, 100 x 100 at the origin, with a 4 wide stroke.
+Shape outline(Shape::Kind kind) {
+    Shape s;
+    s.kind = kind;
+    s.box = {0, 0, 100, 100};
+    s.radius = 20;
+    s.points = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    s.path = {{PathCmd::Op::Move, {0, 0}}, {PathCmd::Op::Line, {100, 0}}, {PathCmd::Op::Line, {100, 100}},
+              {PathCmd::Op::Line, {0, 100}}, {PathCmd::Op::Close, {}}};
+    s.hasStroke = true;
+    s.stroke.paint = Paint::solid(Color::rgb(0x2e1c12));
+    s.stroke.width = 4;
+    return s;
+}
+
+TEST_F(Pointer, AShapeWithoutFillTakesThePointerOnItsStrokeOnly) {
+    struct Case {
+        const char* what;
+        Shape shape;
+        Point point;
+        bool hits;
+    };
+    Shape filled = outline(Shape::Kind::Rect);
+    filled.fill = Paint::solid(Color::rgb(0x000000, 0));  // an invisible hot zone
+    Shape unstroked = outline(Shape::Kind::Rect);
+    unstroked.hasStroke = false;
+    Shape clearStroke = outline(Shape::Kind::Rect);
+    clearStroke.stroke.paint = Paint{};
+    Shape openPath = outline(Shape::Kind::Path);
+    openPath.path.pop_back();  // three sides: the left edge is not drawn
+    const Case cases[] = {
+        {"rectangle, middle", outline(Shape::Kind::Rect), {50, 50}, false},
+        {"rectangle, on the line", outline(Shape::Kind::Rect), {50, 1}, true},
+        {"rectangle, outer half of the line", outline(Shape::Kind::Rect), {101.5, 50}, true},
+        {"rectangle, beyond the line", outline(Shape::Kind::Rect), {50, 103}, false},
+        {"rectangle, just inside the line", outline(Shape::Kind::Rect), {50, 97}, false},
+        {"rounded rectangle, middle", outline(Shape::Kind::RoundRect), {50, 50}, false},
+        {"rounded rectangle, on a side", outline(Shape::Kind::RoundRect), {0, 50}, true},
+        {"rounded rectangle, the cut corner", outline(Shape::Kind::RoundRect), {1, 1}, false},
+        {"rounded rectangle, on the corner's arc", outline(Shape::Kind::RoundRect), {5.86, 5.86}, true},
+        {"ellipse, middle", outline(Shape::Kind::Ellipse), {50, 50}, false},
+        {"ellipse, on the line", outline(Shape::Kind::Ellipse), {50, 99}, true},
+        {"ellipse, box corner", outline(Shape::Kind::Ellipse), {1, 1}, false},
+        {"polygon, middle", outline(Shape::Kind::Polygon), {50, 50}, false},
+        {"polygon, its closing side", outline(Shape::Kind::Polygon), {0, 50}, true},
+        {"path, middle", outline(Shape::Kind::Path), {50, 50}, false},
+        {"path, closed side", outline(Shape::Kind::Path), {0, 50}, true},
+        {"open path, the side not drawn", openPath, {0, 50}, false},
+        {"open path, a drawn side", openPath, {100, 50}, true},
+        {"no fill and no stroke", unstroked, {50, 1}, false},
+        {"a stroke without paint", clearStroke, {50, 1}, false},
+        {"a transparent fill is solid", filled, {50, 50}, true},
+    };
+    for (const auto& c : cases) {
+        auto holder = std::make_shared<Clip>();
+        holder->setName("holder");
+        holder->setPosition(200, 200);
+        holder->addChild(std::make_shared<Graphic>(std::vector<Shape>{c.shape}));
+        root->addChild(holder);
+        DisplayObject* hit = stage.hitTest({200 + c.point.x, 200 + c.point.y});
+        EXPECT_EQ(hit == holder.get(), c.hits) << c.what;
+        root->removeChild(holder.get());
+    }
+}
+
+TEST_F(Pointer, AnOutlineOverAListLeavesTheListPressable) {
+    auto list = square(*root, "list", 0, 0, 100);
+    record(*list, EventType::Press, "list");
+    auto frame = std::make_shared<Clip>();
+    frame->setName("frame");
+    frame->addChild(std::make_shared<Graphic>(std::vector<Shape>{outline(Shape::Kind::Rect)}));
+    root->addChild(frame);
+    stage.pointerDown({50, 50});
+    EXPECT_EQ(log, (Strings{"list press target=list current=list"}));
+    EXPECT_EQ(stage.hitTest({0, 50}), frame.get()) << "its line still covers";
 }
 
 TEST_F(Pointer, AClipBoxLimitsWhatItsChildrenTake) {

@@ -4,6 +4,12 @@ using namespace stage;
 
 namespace engine {
 
+BlockerNames blockersFor(int level) {
+    BlockerNames n;
+    if (level >= 6) n.panelStop = "panel_stop";
+    return n;
+}
+
 Blockers::Blockers(Clip& level, BlockerNames names) : level_(level), names_(std::move(names)) {}
 
 void Blockers::showStop(bool shown) {
@@ -40,6 +46,11 @@ void Blockers::reset() {
     runs_.clear();
     applyPanelStop();
     showStop(false);
+}
+
+void Blockers::endRuns() {
+    runs_.clear();
+    applyPanelStop();
 }
 
 void Blockers::applyPanelStop() {

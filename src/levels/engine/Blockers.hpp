@@ -19,6 +19,8 @@ struct BlockerNames {
     std::string panelStop = "panel_stop_mc";  // levels 6 and 7: "panel_stop"
 };
 
+BlockerNames blockersFor(int level);
+
 class Blockers {
 public:
     Blockers(stage::Clip& level, BlockerNames names = {});
@@ -35,8 +37,10 @@ public:
     bool anyRun() const { return !runs_.empty(); }
     bool panelStopShown() const;
 
-    // The level start: both hidden, nothing open, nothing running.
+    // Everything hidden, nothing open, nothing running.
     void reset();
+    // No step run any more; an open panel keeps its blocker.
+    void endRuns();
 
 private:
     void applyPanelStop();

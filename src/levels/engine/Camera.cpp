@@ -35,6 +35,13 @@ void Camera::recordOverview() {
     recorded_ = true;
 }
 
+void Camera::readOverview() {
+    recorded_ = false;
+    zoomvar_ = false;
+    cto_ = 0;
+    recordOverview();
+}
+
 double Camera::scaleOf(int zone) const {
     for (const auto& s : cfg_.scales)
         if (s.zone == zone) return s.scale;
@@ -97,11 +104,18 @@ void Camera::tweenToOverview(std::function<void()> done) {
                          cfg_.zoomOutSeconds, std::move(done));
 }
 
-void Camera::back() {
+void Camera::cancelSettle() {
     // The settle would have lifted the blocker; cancelled, it must be lifted here.
     if (settling()) blockers_.showStop(false);
     level_.clearTimer(cto_);
     cto_ = 0;
+}
+
+void Camera::tweenOut(std::function<void()> done) { tweenToOverview(std::move(done)); }
+
+void Camera::back() {
+    cancelSettle();
+    if (cfg_.beforeBack) cfg_.beforeBack();
     playTools(true);
     zoomvar_ = false;
     setShown(cfg_.backButton, false);
@@ -111,6 +125,7 @@ void Camera::back() {
 }
 
 void Camera::zoomOut(const ZoomOut& how) {
+    if (how.cancelsSettle) cancelSettle();
     if (how.showsBlocker) blockers_.showStop(true);
     setShown(cfg_.backButton, false);
     zoomvar_ = false;

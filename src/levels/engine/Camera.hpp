@@ -67,6 +67,9 @@ struct CameraConfig {
     std::function<void(int)> beforeZoom;
     std::function<void(int)> settleExtras;
     std::function<void()> zonesBack;
+    // By the back button, after the settle is cancelled and before the tween (level 4
+    // puts its hall's moved clips back here).
+    std::function<void()> beforeBack;
 };
 
 // A scripted zoom-out: what it does before its tween and after.
@@ -74,6 +77,7 @@ struct ZoomOut {
     std::function<void()> before{};
     std::function<void()> after{};
     bool showsBlocker = false;  // later levels' entry points block the scene meanwhile
+    bool cancelsSettle = false;  // a pending settle is dropped, as the back button does
 };
 
 class Camera {
@@ -82,6 +86,8 @@ public:
 
     // The overview scale (`sx`, `sy`): read once, before any zone can be pressed.
     void recordOverview();
+    // Read again: a room's picture is built afresh at every entry.
+    void readOverview();
     bool overviewRecorded() const { return recorded_; }
     double sx() const { return sx_; }
     double sy() const { return sy_; }
@@ -95,8 +101,11 @@ public:
     // `backfun`: cancels a pending settle (and lifts its blocker), plays the tools, zooms
     // out, then the zones come back.
     void back();
-    // An entry point for clips: no settle cancelled, no tool played.
+    // An entry point for clips: no tool played, and no settle cancelled unless it says so.
     void zoomOut(const ZoomOut& how);
+    // The tween back to the overview alone: the zoom state and the back button stay as
+    // they are (a closing sequence that only moves the picture).
+    void tweenOut(std::function<void()> done = {});
 
     bool zoomvar() const { return zoomvar_; }
     double numm() const { return numm_; }
@@ -109,6 +118,7 @@ public:
 
 private:
     void settle(int zone);
+    void cancelSettle();
     void tweenToOverview(std::function<void()> done);
     void setShown(const std::string& name, bool shown);
     void playTools(bool showHeld);

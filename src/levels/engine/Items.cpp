@@ -7,7 +7,10 @@ using namespace stage;
 namespace engine {
 
 HoldConfig holdFor(int level) {
+    // The highest target number of each level; level 1's items judge themselves.
+    static const int kTargets[] = {0, 0, 10, 22, 16, 13, 10, 21};
     HoldConfig c;
+    c.targets = level >= 1 && level <= 7 ? kTargets[level] : 10;
     if (level >= 6) {
         c.target = "hitobj";
         // Drawn at "alpha 7", which a glow takes as full.

@@ -19,6 +19,7 @@
 //       return engine::applyRules(*this, kRules, hold, item, target); }); }
 
 #include <array>
+#include <vector>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -77,20 +78,25 @@ private:
     int num_ = 0;
 };
 
-// What a rule does with the held item.
-enum class Disposal { Removed, HiddenSlotKept, Kept };
+// What a rule does with the held item: removed from the tray; hidden with its slot kept
+// taken; left in the tray; removed only once the row's `removeWhen` holds (else kept); or
+// one counted use spent by the row's `countUse`, removed once that says the last is gone.
+enum class Disposal { Removed, HiddenSlotKept, Kept, RemovedWhen, Counted };
 
 // One row of a level's rule table. The level provides `bool& use(int)` for the done flags
 // and `void interAdFun()` for the advert request.
 template <class L>
 struct UseRule {
     int target = 0;
-    std::array<int, 2> items{};  // either of them; 0 for an unused entry
+    std::vector<int> items{};  // any one of them
     bool (*when)(const L&) = nullptr;
     void (*effect)(L&) = nullptr;
     int done = 0;  // `use` + done
     Disposal disposal = Disposal::Removed;
     bool interstitial = false;
+    std::vector<int> alsoRemoves{};        // other items leaving the tray, before the held one
+    bool (*removeWhen)(const L&) = nullptr;  // Disposal::RemovedWhen
+    bool (*countUse)(L&) = nullptr;          // Disposal::Counted: true when no use is left
 };
 
 // Tests every row in order; returns how many matched.
@@ -98,14 +104,23 @@ template <class L, size_t N>
 int applyRules(L& level, const UseRule<L> (&rules)[N], Hold& hold, int item, int target) {
     int matched = 0;
     for (const auto& r : rules) {
-        if (r.target != target || item == 0 || (r.items[0] != item && r.items[1] != item)) continue;
-        if (r.when && !r.when(level)) continue;
+        if (r.target != target || item == 0) continue;
+        bool listed = false;
+        for (int i : r.items) listed = listed || i == item;
+        if (!listed || (r.when && !r.when(level))) continue;
         ++matched;
         if (r.effect) r.effect(level);
         if (r.done) level.use(r.done) = true;
+        for (int other : r.alsoRemoves) hold.tray().remove(other);
         switch (r.disposal) {
             case Disposal::Removed:
                 hold.freeobject();
+                break;
+            case Disposal::RemovedWhen:
+                if (r.removeWhen && r.removeWhen(level)) hold.freeobject();
+                break;
+            case Disposal::Counted:
+                if (r.countUse && r.countUse(level)) hold.freeobject();
                 break;
             case Disposal::HiddenSlotKept:
                 if (stage::DisplayObject* icon = hold.tray().iconClip(item)) icon->setVisible(false);

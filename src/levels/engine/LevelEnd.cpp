@@ -1,6 +1,7 @@
 #include "levels/engine/LevelEnd.hpp"
 
-#include "shell/Mainclass.hpp"
+#include "stage/Stage.hpp"
+
 
 using namespace stage;
 
@@ -15,31 +16,30 @@ LevelEndConfig levelEndFor(int level) {
     return c;
 }
 
-LevelEnd::LevelEnd(Clip& level, LevelEndConfig config) : level_(level), cfg_(std::move(config)) {}
+LevelEnd::LevelEnd(Clip& level, Services& services, LevelEndConfig config)
+    : level_(level), services_(services), cfg_(std::move(config)) {}
 
 bool LevelEnd::running() const {
-    shell::Mainclass* s = shell::Mainclass::of(level_);
-    return s && s->bgClip.get() == &level_ && level_.onStage();
+    return services_.runningLevel() == &level_ && level_.onStage();
 }
 
 void LevelEnd::endStep() {
     if (started_ || !running()) return;
     started_ = true;
-    if (DisplayObject* o = shell::Mainclass::of(level_)->find("options")) o->setVisible(false);
+    services_.showOptionsButton(false);
     level_.setTimeout(kEndDelay, [this] { endfnn(); });
 }
 
 void LevelEnd::endfnn() {
     if (!running()) return;
     tweeningFunc();
-    shell::Mainclass* s = shell::Mainclass::of(level_);
-    s->scoreFunc(cfg_.level);
-    if (cfg_.storesProgress) s->incFunc();
+    services_.scoreLevel(cfg_.level);
+    if (cfg_.storesProgress) services_.storeProgress();
 }
 
 void LevelEnd::tweeningFunc() {
     if (!running()) return;
-    shell::Mainclass::of(level_)->stopLevelTimer(cfg_.level);
+    services_.stopLevelTimer(cfg_.level);
     if (auto banner = level_.childPtr(cfg_.banner))
         level_.stage().tween(banner, {{Prop::X, kBannerX}, {Prop::Y, kBannerInY}}, kBannerSeconds);
     level_.setTimeout(kBannerRest, [this] { finalTweeingFn33(); });
@@ -54,7 +54,7 @@ void LevelEnd::finalTweeingFn33() {
 
 void LevelEnd::finish2ndLevel() {
     if (!running()) return;
-    shell::Mainclass::of(level_)->showScreen(cfg_.screen);
+    services_.showScreen(cfg_.screen);
 }
 
 }  // namespace engine

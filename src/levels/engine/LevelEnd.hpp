@@ -8,12 +8,13 @@
 // a level left through the options panel never scores, stores or changes the screen. The
 // delays belong to the level, so leaving it cancels them anyway.
 //
-// A level keeps one as a member, `engine::LevelEnd end{*this, engine::levelEndFor(4)};`,
-// forwards its public `tweeningFunc` to it, and its end clip calls `end.endStep()` (the
-// running level reached as the shell's bgClip) at its last step.
+// A level keeps one as a member, `engine::LevelEnd end{*this, services, engine::levelEndFor(4)};`,
+// forwards its public `tweeningFunc` to it, and its end clip calls `end.endStep()` at its
+// last step.
 
 #include <string>
 
+#include "levels/engine/Services.hpp"
 #include "stage/Clip.hpp"
 
 namespace engine {
@@ -38,7 +39,7 @@ public:
     static constexpr double kBannerX = 550;
     static constexpr double kBannerInY = 330;
 
-    LevelEnd(stage::Clip& level, LevelEndConfig config);
+    LevelEnd(stage::Clip& level, Services& services, LevelEndConfig config);
 
     // The end clip's last step; a level ends once.
     void endStep();
@@ -54,6 +55,7 @@ public:
 
 private:
     stage::Clip& level_;
+    Services& services_;
     LevelEndConfig cfg_;
     bool started_ = false;
 };

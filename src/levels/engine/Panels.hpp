@@ -15,12 +15,15 @@
 
 #include "levels/engine/Blockers.hpp"
 #include "levels/engine/Items.hpp"
+#include "levels/engine/Services.hpp"
 #include "stage/Clip.hpp"
 
 namespace engine {
 
-// What closing panel `item` does besides sliding out.
+// One examine panel of a level: panel K, the item that opens it from the tray (0 for a
+// panel that a scene clip or a puzzle opens), and what closing it does besides sliding out.
 struct PanelRule {
+    int panel = 0;  // K: the clip `panel` K (suffix) and its close button `close` K
     int item = 0;
     // Whether everything the panel yields is taken; empty: it yields nothing.
     std::function<bool()> yieldTaken{};
@@ -28,39 +31,62 @@ struct PanelRule {
     std::function<bool&()> guard{};
     // Runs first, before the icon comes back or the item leaves.
     std::function<void()> extra{};
+    // Runs when the item leaves the tray on this panel's close, just before it goes.
+    std::function<void()> onRemoval{};
 };
 
 struct PanelConfig {
-    std::string panel = "panel";  // panel K is panel + K on the level
+    std::string panel = "panel";  // panel K is panel + K + suffix on the level
+    std::string suffix = "";      // levels 6 and 7: "_mc"
     std::string close = "close";  // its close button close + K inside it
     std::optional<stage::Point> start = stage::Point{1899, 337};  // none: from where it stands
     stage::Point open{573, 337};
     stage::Point closed{-1037, 337};
     double seconds = 0.5;
-    std::vector<PanelRule> rules;  // one per item that owns a panel
+    std::vector<PanelRule> rules;  // one per panel
+
+    // The row of panel K, or null.
+    PanelRule* row(int panel);
+    const PanelRule* row(int panel) const;
+    std::string panelName(int panel) const;
 };
 
+// Level N's panels: names, places, and which item opens which panel.
 PanelConfig panelsFor(int level);
 
 class Panels {
 public:
-    Panels(stage::Clip& level, Hold& hold, Blockers& blockers, PanelConfig config);
+    Panels(stage::Clip& level, Services& services, Hold& hold, Blockers& blockers, PanelConfig config);
 
-    bool owns(int item) const { return rule(item) != nullptr; }
+    // Whether item n opens a panel.
+    bool owns(int item) const { return byItem(item) != nullptr; }
     // `panelvar1`.
     bool panelvar1() const { return open_ != 0; }
-    int openPanel() const { return open_; }
+    // The item of the open panel (0: none open, or a panel without an item).
+    int openPanel() const;
+    // The number of the open panel, 0 for none.
+    int openNumber() const { return open_; }
+    // Item n's panel, from the tray's selection: the hold dropped, the icon hidden.
     void open(int item);
+    // Item n's panel closed by its button: the close rule, the icon back or the item gone.
     void close(int item);
+    // A panel without an item, opened and closed by the level: the hold and the highlights
+    // are left as they are.
+    void showPanel(int panel);
+    void hidePanel(int panel);
     stage::Clip* panel(int item) const;
+    stage::Clip* panelClip(int panel) const;
     const PanelConfig& config() const { return cfg_; }
 
 private:
-    const PanelRule* rule(int item) const;
+    const PanelRule* byItem(int item) const;
+    void slideIn(int panel);
+    void slideOut(int panel);
     void showOphide(bool shown);
     void onClose(stage::Event& e);
 
     stage::Clip& level_;
+    Services& services_;
     Hold& hold_;
     Blockers& blockers_;
     PanelConfig cfg_;

@@ -2,7 +2,6 @@
 
 #include "levels/engine/Names.hpp"
 #include "nature/randomNumber.hpp"
-#include "shell/Mainclass.hpp"
 
 using namespace stage;
 
@@ -14,9 +13,10 @@ int targetOf(const std::vector<int>& targets, int k) {
     return k >= 0 && static_cast<size_t>(k) < targets.size() ? targets[static_cast<size_t>(k)] : 0;
 }
 
-Clip* numberedPart(const Clip& holder, char letter, int k, int count) {
+Clip* numberedPart(const Clip& holder, char letter, int k, int count, const std::string& under = {}) {
     if (k < 1 || k > count) return nullptr;
-    return holder.clip(numbered(std::string(1, letter), k));
+    std::string name = numbered(std::string(1, letter), k);
+    return holder.clip(under.empty() ? name : under + "." + name);
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ void PuzzleClip::constructed() {
     });
 }
 
-Clip* PuzzleClip::part(int k) const { return numberedPart(*this, frame_.letter, k, frame_.parts); }
+Clip* PuzzleClip::part(int k) const { return numberedPart(*this, frame_.letter, k, frame_.parts, frame_.under); }
 
 void PuzzleClip::buttonfunc() {
     armed_ = true;
@@ -138,11 +138,10 @@ void PuzzleClip::click_fun(Event& e) {
 }
 
 PuzzleHost* PuzzleClip::host() const {
-    // Its own level first: a puzzle of a level left behind must not reach the next one.
+    // Its own level only: a puzzle of a level left behind must not reach the next one.
     for (Clip* p = parent(); p; p = p->parent())
         if (auto* h = dynamic_cast<PuzzleHost*>(p)) return h;
-    shell::Mainclass* s = shell::Mainclass::of(*this);
-    return s ? dynamic_cast<PuzzleHost*>(s->bgClip.get()) : nullptr;
+    return nullptr;
 }
 
 void PuzzleClip::succeed() {
@@ -150,7 +149,7 @@ void PuzzleClip::succeed() {
         // Each completion asks again; the effect's own flags keep it from acting twice.
         succeeded_ = true;
         if (frame_.interstitialAtOnce)
-            if (shell::Mainclass* s = shell::Mainclass::of(*this)) s->onShowInterstitialClick();
+            if (PuzzleHost* h = host()) h->services().requestInterstitial();
         setTimeout(frame_.successDelay, [this] { solvedEffect(); });
         return;
     }
@@ -164,28 +163,42 @@ void PuzzleClip::succeed() {
     // A copy built again (its room entered anew) while the first effect waits: no second.
     if (PuzzleHost* h = host(); h && !h->claimSuccess(frame_.key.empty() ? className() : frame_.key)) return;
     if (frame_.interstitialAtOnce)
-        if (shell::Mainclass* s = shell::Mainclass::of(*this)) s->onShowInterstitialClick();
+        if (PuzzleHost* h = host()) h->services().requestInterstitial();
     setTimeout(frame_.successDelay, [this] { solvedEffect(); });
 }
 
 OrderedPress::OrderedPress(OrderConfig config) : cfg_(std::move(config)) {}
 
+Clip* OrderedPress::part(const Clip& holder, int k) const {
+    return numberedPart(holder, cfg_.letter, k, cfg_.parts, cfg_.under);
+}
+
 void OrderedPress::reset(Clip& holder) {
     count_ = 1;
     for (int i = 1; i <= cfg_.parts; ++i)
-        if (Clip* p = numberedPart(holder, cfg_.letter, i, cfg_.parts)) p->clearFilters();
+        if (Clip* p = part(holder, i)) p->clearFilters();
 }
 
 bool OrderedPress::press(Clip& holder, int k) {
-    Clip* p = numberedPart(holder, cfg_.letter, k, cfg_.parts);
+    Clip* p = part(holder, k);
     if (!p) return false;
     if (cfg_.playsFrom2) p->gotoAndPlay(2);
-    p->setFilters({cfg_.mark});
+    if (cfg_.marks) p->setFilters({cfg_.mark});
+    if (cfg_.returnDelay >= 0) {
+        // The holder's own delay: it goes with the holder.
+        std::weak_ptr<DisplayObject> weak = holder.weak_from_this();
+        holder.setTimeout(cfg_.returnDelay, [weak, letter = cfg_.letter, parts = cfg_.parts, under = cfg_.under] {
+            auto h = std::dynamic_pointer_cast<Clip>(weak.lock());
+            if (!h) return;
+            for (int i = 1; i <= parts; ++i)
+                if (Clip* q = numberedPart(*h, letter, i, parts, under)) q->gotoAndStop(1);
+        });
+    }
     if (k == count_ && (!cfg_.gate || cfg_.gate())) {
         ++count_;
         return count_ == cfg_.parts + 1;
     }
-    reset(holder);
+    if (!cfg_.keepsProgress) reset(holder);
     return false;
 }
 
@@ -193,6 +206,7 @@ OrderedPuzzle::OrderedPuzzle(OrderConfig order, PuzzleFrame frame)
     : PuzzleClip([&] {
           frame.letter = order.letter;
           frame.parts = order.parts;
+          frame.under = order.under;
           return frame;
       }()),
       order_(std::move(order)) {}

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/engine/Services.hpp"
 #include "stage/Clip.hpp"
 
 namespace engine {
@@ -101,6 +102,8 @@ private:
 class PuzzleHost {
 public:
     virtual ~PuzzleHost() = default;
+    // Where the puzzles' advert requests go.
+    virtual Services& services() = 0;
     // True the first time only, for each key.
     bool claimSuccess(const std::string& key) { return claimed_.insert(key).second; }
     bool succeeded(const std::string& key) const { return claimed_.count(key) != 0; }
@@ -112,6 +115,7 @@ private:
 struct PuzzleFrame {
     char letter = 's';
     int parts = 0;
+    std::string under{};  // the parts' parent inside the puzzle clip; empty: the clip itself
     double armDelay = 0;
     double successDelay = 300;
     bool interstitialAtOnce = true;
@@ -150,14 +154,20 @@ private:
 };
 
 // Parts pressed one after another in one fixed order (part 1, 2, ...). A press on the part
-// that is due, while the gate is open, marks it and moves the order on; any other press
-// starts the order again and clears every mark.
+// that is due, while the gate is open, moves the order on; any other press starts the
+// order again and clears every mark, unless the order keeps its progress. Each pressed
+// part is marked with a glow where the level wants one, and may have every part sent back
+// to frame 1 a while after the press.
 struct OrderConfig {
     char letter = 's';
     int parts = 10;
     std::function<bool()> gate{};  // when set and false, no press makes progress
     stage::GlowFilter mark{.color = stage::Color::rgb(0xFFFFFF), .alpha = 1, .blurX = 5, .blurY = 5, .strength = 4, .quality = 4};
-    bool playsFrom2 = true;  // a pressed part plays its timeline from frame 2
+    bool playsFrom2 = true;      // a pressed part plays its timeline from frame 2
+    bool marks = true;           // a pressed part glows
+    bool keepsProgress = false;  // a wrong press leaves the count as it is
+    double returnDelay = -1;     // >= 0: this many ms after a press every part goes to frame 1
+    std::string under{};         // the parts' parent inside the holder ("puz"); empty: the holder
 };
 
 class OrderedPress {
@@ -169,6 +179,7 @@ public:
     bool press(stage::Clip& holder, int k);
     void reset(stage::Clip& holder);
     const OrderConfig& config() const { return cfg_; }
+    stage::Clip* part(const stage::Clip& holder, int k) const;
 
 private:
     OrderConfig cfg_;

@@ -6,12 +6,12 @@ using namespace stage;
 
 namespace engine {
 
-void stepTo(Clip& clip, double delay, int frame, std::function<void()> before) {
+void stepTo(Clip& clip, double delay, int frame, std::function<void()> before, bool whileShown) {
     std::weak_ptr<DisplayObject> weak = clip.weak_from_this();
     int from = clip.currentFrame();
-    clip.setTimeout(delay, [weak, from, frame, before] {
+    clip.setTimeout(delay, [weak, from, frame, before, whileShown] {
         auto c = std::dynamic_pointer_cast<Clip>(weak.lock());
-        if (!c || c->currentFrame() != from) return;
+        if (!c || c->currentFrame() != from || (whileShown && !c->onStage())) return;
         if (before) before();
         c->gotoAndStop(frame);
     });
@@ -57,12 +57,26 @@ void SceneClip::show(const SceneFrame& row) {
     SceneHost* h = host();
     if (row.runStarts && h) h->blockers().beginRun(row.runStarts);
     if (row.runEnds && row.step <= 0 && h) h->blockers().endRun(row.runEnds);
+    if (row.stop_mc && h) h->blockers().showStop(row.stop_mc > 0);
     if (row.stops) stop();
     for (int n : row.offers) offer(n);
-    for (int n : row.targets) target(n);
+    for (int n : row.targets) {
+        if (row.hidesDoneTargets && h && h->targetDone(n)) {
+            if (DisplayObject* t = child(numbered(h->targetPrefix(), n))) t->setVisible(false);
+            continue;
+        }
+        target(n);
+    }
+    if (h)
+        for (const auto& p : row.pieces) h->offerPiece(child(numbered(h->pickUpPrefix(), p.clip)), p.item);
     for (const auto& g : def_.gates)
         if (g.frame == row.frame) wireGate(g);
     if (row.script) row.script(*this);
+    for (const auto& j : row.jumps)
+        if (j.when && j.when(*this)) {
+            gotoAndStop(j.to);
+            return;
+        }
     if (row.step > 0) {
         std::weak_ptr<DisplayObject> self = weak_from_this();
         const SceneFrame* r = &row;
@@ -70,7 +84,7 @@ void SceneClip::show(const SceneFrame& row) {
             if (self.expired()) return;
             if (SceneHost* hh = host(); hh && r->runEnds) hh->blockers().endRun(r->runEnds);
             if (r->stepEnd) r->stepEnd(*this);
-        });
+        }, row.whileShown || def_.stepsWhileShown);
     }
 }
 

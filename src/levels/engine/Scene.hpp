@@ -37,11 +37,27 @@ public:
     virtual Blockers& blockers() = 0;
     virtual std::string pickUpPrefix() const { return "thing"; }
     virtual std::string targetPrefix() const { return "hitstobj"; }
+    // Whether target n's rule is done (its `use` flag set).
+    virtual bool targetDone(int /*n*/) const { return false; }
+    // A piece of counted item `item` in clip `piece`: the level's counted-item convention.
+    virtual void offerPiece(stage::DisplayObject* /*piece*/, int /*item*/) {}
 };
 
 class SceneClip;
 using SceneFn = std::function<void(SceneClip&)>;
 using SceneTest = std::function<bool(SceneClip&)>;
+
+// "When this holds, the clip goes to frame `to` and stops": a restore at the frame's showing.
+struct SceneJump {
+    SceneTest when{};
+    int to = 0;
+};
+
+// A piece of a counted item offered on the frame: clip `prefix` + clip, of item `item`.
+struct ScenePiece {
+    int clip = 0;
+    int item = 0;
+};
 
 struct SceneFrame {
     int frame = 1;
@@ -54,6 +70,11 @@ struct SceneFrame {
     int next = 0;                     // 0: the following frame
     SceneFn script{};                   // the rest of the frame's script
     SceneFn stepEnd{};                  // work done when the step ends, before the move
+    int stop_mc = 0;                    // 1: `stop_mc` shown on showing the frame, -1: hidden
+    std::vector<SceneJump> jumps{};     // tested in order after the rest; the first that holds moves the clip
+    std::vector<ScenePiece> pieces{};
+    bool hidesDoneTargets = false;      // a target whose rule is done is hidden, not offered
+    bool whileShown = false;            // the step is dropped if the clip leaves the stage first
 };
 
 struct SceneGate {
@@ -71,6 +92,9 @@ struct SceneDef {
     std::string className{};
     std::vector<SceneFrame> frames{};
     std::vector<SceneGate> gates{};
+    // Every step of the clip lives only while the clip is shown: a room picture left with
+    // a step pending must not act on the room shown next.
+    bool stepsWhileShown = false;
 };
 
 class SceneClip : public stage::Clip {
@@ -99,7 +123,8 @@ private:
 };
 
 // "300 ms: frame N": `delay` after now the clip goes to `frame` and stops, unless it was
-// moved meanwhile; `before` runs first.
-void stepTo(stage::Clip& clip, double delay, int frame, std::function<void()> before = {});
+// moved meanwhile; `before` runs first. With `whileShown`, nothing at all happens if the
+// clip has left the stage by then.
+void stepTo(stage::Clip& clip, double delay, int frame, std::function<void()> before = {}, bool whileShown = false);
 
 }  // namespace engine

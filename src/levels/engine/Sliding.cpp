@@ -8,7 +8,6 @@
 #include "levels/engine/Puzzles.hpp"
 #include "levels/engine/Scene.hpp"
 #include "nature/randomNumber.hpp"
-#include "shell/Mainclass.hpp"
 #include "stage/Stage.hpp"
 
 using namespace stage;
@@ -306,12 +305,11 @@ void SlidingClip::afterMove(const TokenMove& m) {
     disarm();
     if (!cfg_.reset.empty())
         if (DisplayObject* r = find(cfg_.reset)) r->off(EventType::Press, this, &SlidingClip::click_fun1);
-    for (Clip* p = parent(); p; p = p->parent())
-        if (auto* h = dynamic_cast<PuzzleHost*>(p)) {
-            if (!h->claimSuccess(cfg_.key.empty() ? className() : cfg_.key)) return;
-            break;
-        }
-    if (shell::Mainclass* s = shell::Mainclass::of(*this)) s->onShowInterstitialClick();
+    PuzzleHost* host = nullptr;
+    for (Clip* p = parent(); p && !host; p = p->parent()) host = dynamic_cast<PuzzleHost*>(p);
+    // A box built again while the first one's effect waits: no second success.
+    if (host && !host->claimSuccess(cfg_.key.empty() ? className() : cfg_.key)) return;
+    if (host) host->services().requestInterstitial();
     setTimeout(cfg_.successDelay, [this] { solvedEffect(); });
 }
 

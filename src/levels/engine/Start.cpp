@@ -1,28 +1,41 @@
 #include "levels/engine/Start.hpp"
 
-#include "shell/Mainclass.hpp"
 
 using namespace stage;
 
 namespace engine {
 
-LevelStart::LevelStart(Clip& level, Tray& tray, Hold& hold, Blockers& blockers, StartConfig config)
-    : level_(level), tray_(tray), hold_(hold), blockers_(blockers), cfg_(config) {}
+StartConfig startFor(int level) {
+    StartConfig c;
+    c.level = level;
+    if (level >= 6) {
+        c.delay = 0;
+        c.hidesPanelStop = StartRuns::FirstOnly;
+    }
+    return c;
+}
+
+LevelStart::LevelStart(Clip& level, Services& services, Tray& tray, Hold& hold, Blockers& blockers,
+                       StartConfig config)
+    : level_(level), services_(services), tray_(tray), hold_(hold), blockers_(blockers), cfg_(config) {}
 
 void LevelStart::schedule() {
     level_.setTimeout(cfg_.delay, [this] { startGame(); });
 }
 
 void LevelStart::startGame() {
-    blockers_.reset();
-    shell::Mainclass* s = shell::Mainclass::of(level_);
-    if (s)
-        if (DisplayObject* o = s->find("ophide")) o->setVisible(false);
+    bool first = !gamestart_;
+    if (first || cfg_.hidesPanelStop == StartRuns::Every) blockers_.endRuns();
+    if (cfg_.stopShownWhen)
+        blockers_.showStop(cfg_.stopShownWhen());
+    else if (first || cfg_.hidesStop == StartRuns::Every)
+        blockers_.showStop(false);
+    services_.showOptionsCover(false);
     if (every) every();
     if (gamestart_) return;
     if (once) once();
     // A level that already left the stage starts no timer nobody could stop.
-    if (s && level_.onStage()) s->startLevelTimer(cfg_.level);
+    if (level_.onStage()) services_.startLevelTimer(cfg_.level);
     tray_.start();
     gamestart_ = true;
     hold_.drop();

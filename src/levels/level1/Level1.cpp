@@ -2,7 +2,6 @@
 
 #include "levels/engine/Names.hpp"
 #include "levels/level1/Pages.hpp"
-#include "shell/Mainclass.hpp"
 #include "stage/Stage.hpp"
 
 using namespace stage;
@@ -142,16 +141,8 @@ const GlowFilter level1::kGlow1{.color = Color::rgb(0xFFFFFF), .alpha = 1, .blur
 // Drawn at "alpha 2", which a glow takes as full.
 const GlowFilter level1::kGlowvar{.color = Color::rgb(0xFFFFCC), .alpha = 1, .blurX = 2, .blurY = 2, .strength = 2, .quality = 2};
 
-level1::level1()
-    : tray_(*this, engine::trayFor(1)),
-      pick_(tray_,
-            [this] {
-                auto c = engine::pickUpFor(1);
-                c.setTaken = [this](int k) { n(k) = true; };
-                c.isTaken = [this](int k) { return n(k); };
-                return c;
-            }()),
-      end_(*this, engine::levelEndFor(1)),
+level1::level1(std::shared_ptr<engine::Services> services)
+    : Level(std::move(services), engine::settingsFor(1)),
       lock3_({.letter = 's',
               .dials = 3,
               .faces = 3,
@@ -183,14 +174,14 @@ void level1::enterPage1() {
         b->setButtonMode(true);
         b->on(EventType::Press, this, &level1::backfunc);
     }
-    tray_.wireArrows();
+    tray().wireArrows();
     restorePage1(*this);
 }
 
 void level1::enterPage2() {
     stop();
     initfunction2();
-    tray_.wireArrows();
+    tray().wireArrows();
     if (DisplayObject* b = named("pre_btn")) {
         b->setButtonMode(true);
         b->on(EventType::Press, this, &level1::prefunc);
@@ -201,23 +192,22 @@ void level1::enterPage2() {
 void level1::initfunction1() {
     fun1();
     // The cover belongs to the colour panel while it is open.
-    if (auto* shell = shell::Mainclass::of(*this); shell && !colourPanelOpen())
-        if (DisplayObject* cover = shell->find("ophide")) cover->setVisible(false);
+    if (!colourPanelOpen()) services().showOptionsCover(false);
     if (!gamestart) startLevel();
 }
 
 void level1::startLevel() {
     setShown("panel_mc", false);
-    if (auto* shell = shell::Mainclass::of(*this)) shell->startLevelTimer(1);
+    services().startLevelTimer(1);
     setShown("name_mc", false);
     setShown("invent_mc", false);
     gamestart = true;
     if (!ini) {
-        tray_.start();
+        tray().start();
         ini = true;
     }
     for (int k = 1; k <= kItems; ++k) {
-        if (DisplayObject* icon = tray_.iconClip(k)) {
+        if (DisplayObject* icon = tray().iconClip(k)) {
             icon->setButtonMode(true);
             icon->on(EventType::Press, this, &level1::inventobjfunc);
         }
@@ -225,7 +215,7 @@ void level1::startLevel() {
 }
 
 template <size_t N, class L>
-static void wireZones(L& level, const Zone (&table)[N], void (L::*handler)(Event&)) {
+static void wireZoneTable(L& level, const Zone (&table)[N], void (L::*handler)(Event&)) {
     for (const auto& z : table) {
         DisplayObject* clip = level.find(engine::numbered("hit", z.zone));
         if (!clip) continue;
@@ -243,14 +233,14 @@ static void wireZones(L& level, const Zone (&table)[N], void (L::*handler)(Event
     }
 }
 
-void level1::fun1() { wireZones(*this, kPage1Zones, &level1::startfun1); }
+void level1::fun1() { wireZoneTable(*this, kPage1Zones, &level1::startfun1); }
 
 void level1::initfunction2() {
     setShown("name_mc", false);
     fun2();
 }
 
-void level1::fun2() { wireZones(*this, kPage2Zones, &level1::startfun2); }
+void level1::fun2() { wireZoneTable(*this, kPage2Zones, &level1::startfun2); }
 
 void level1::startfun1(Event& e) {
     if (colourPanelOpen()) return;
@@ -441,14 +431,13 @@ bool level1::colourPanelOpen() const {
 
 void level1::inventobj12func() {
     if (panel) return;
-    if (DisplayObject* icon = tray_.iconClip(12)) icon->setVisible(false);
+    if (DisplayObject* icon = tray().iconClip(12)) icon->setVisible(false);
     if (DisplayObject* p = named("panel1_mc")) {
         p->setVisible(true);
         p->setPosition(kPanelPlace.x, kPanelPlace.y);
     }
     setShown("panel_mc", true);
-    if (auto* shell = shell::Mainclass::of(*this))
-        if (DisplayObject* cover = shell->find("ophide")) cover->setVisible(true);
+    services().showOptionsCover(true);
     if (DisplayObject* piece = named("panel1_mc.obje1")) {
         piece->setButtonMode(true);
         piece->on(EventType::Press, this, &level1::obje1func);
@@ -495,9 +484,8 @@ void level1::ph24func() {
 }
 
 void level1::close1func(Event&) {
-    if (auto* shell = shell::Mainclass::of(*this))
-        if (DisplayObject* cover = shell->find("ophide")) cover->setVisible(false);
-    Clip* icon = dynamic_cast<Clip*>(tray_.iconClip(12));
+    services().showOptionsCover(false);
+    Clip* icon = dynamic_cast<Clip*>(tray().iconClip(12));
     if (icon) icon->setVisible(true);
     setShown("panel_mc", false);
     setShown("panel1_mc", false);
@@ -523,10 +511,6 @@ void level1::headfunc(Event& e) {
 void level1::head1func() {
     if (currentLabel() != "s10") return;
     if (Clip* head = clip("head")) head->gotoAndStop(3);
-}
-
-void level1::interAdFun() {
-    if (auto* shell = shell::Mainclass::of(*this)) shell->interAdFun();
 }
 
 void level1::leaveRoom() {
@@ -565,16 +549,16 @@ void level1::prefunc(Event&) {
 
 void level1::inventobjfunc(Event& e) {
     if (!e.currentTarget) return;
-    if (auto k = engine::numberAfter(e.currentTarget->name(), tray_.config().icon, 1, kItems)) select(*k);
+    if (auto k = engine::numberAfter(e.currentTarget->name(), tray().config().icon, 1, kItems)) select(*k);
 }
 
 void level1::select(int item) {
     if (item < 1 || item > kItems) return;
-    DisplayObject* icon = tray_.iconClip(item);
+    DisplayObject* icon = tray().iconClip(item);
     if (!icon) return;
     glowfun();
     icon->setFilters({kGlow});
-    if (DisplayObject* slot = tray_.slotClip(tray_.icon(item).refid)) slot->setFilters({kGlow1});
+    if (DisplayObject* slot = tray().slotClip(tray().icon(item).refid)) slot->setFilters({kGlow1});
     dummyObjMc_ = icon->weak_from_this();
     objvarfunc();
     if (item == 12) {
@@ -586,9 +570,9 @@ void level1::select(int item) {
 
 void level1::glowfun() {
     for (int k = 1; k <= kItems; ++k)
-        if (DisplayObject* icon = tray_.iconClip(k)) icon->clearFilters();
+        if (DisplayObject* icon = tray().iconClip(k)) icon->clearFilters();
     for (int k = 1; k <= engine::kSlots; ++k)
-        if (DisplayObject* slot = tray_.slotClip(k)) slot->clearFilters();
+        if (DisplayObject* slot = tray().slotClip(k)) slot->clearFilters();
 }
 
 void level1::objvarfunc() { h_.fill(false); }
@@ -599,7 +583,7 @@ void level1::moveinventory() {
         for (int q : r.requests) due = due && (q == 0 || mi(q));
         for (int f : r.alsoNeeds) due = due && (f == 0 || ph(f));
         if (!due) continue;
-        tray_.remove(r.item);
+        tray().remove(r.item);
         for (int q : r.requests)
             if (q) mi(q) = false;
     }

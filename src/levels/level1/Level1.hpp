@@ -10,14 +10,12 @@
 // tray through the removal requests `mi1` .. `mi18`, carried out by `moveinventory`.
 
 #include <array>
+#include <memory>
 #include <initializer_list>
 #include <utility>
 #include <string>
 
-#include "levels/engine/LevelEnd.hpp"
-#include "levels/engine/PickUp.hpp"
-#include "levels/engine/Puzzles.hpp"
-#include "levels/engine/Tray.hpp"
+#include "levels/engine/Level.hpp"
 #include "stage/Clip.hpp"
 
 namespace level1game {
@@ -29,9 +27,11 @@ inline constexpr int kProgressFlags = 43;
 // Which page a room was entered from: where its back button leads.
 enum class Page { None, Pg1, Pg2 };
 
-class level1 : public stage::Clip, public engine::PuzzleHost {
+// Level 1 stands on the engine's level base for its tray, pick-up, end, services and
+// puzzle host; its selection and its target clips are its own.
+class level1 : public engine::Level {
 public:
-    level1();
+    explicit level1(std::shared_ptr<engine::Services> services);
     void constructed() override;
 
     // ---- progress flags ----
@@ -41,11 +41,11 @@ public:
     // Taken flags `n1` .. `n17`, selection flags `h1` .. `h17` (no `h12`), removal requests
     // `mi1` .. `mi18`, progress flags `ph1` .. `ph43`. Out-of-range numbers reach a
     // scratch entry that nothing reads.
-    bool& n(int k) { return n_[bounded(k, kItems)]; }
+    bool& n(int k) { return taken(k); }
     bool& h(int k) { return h_[bounded(k, kItems)]; }
     bool& mi(int k) { return mi_[bounded(k, kRequests)]; }
     bool& ph(int k) { return ph_[bounded(k, kProgressFlags)]; }
-    bool n(int k) const { return n_[bounded(k, kItems)]; }
+    bool n(int k) const { return taken(k); }
     bool h(int k) const { return h_[bounded(k, kItems)]; }
     bool mi(int k) const { return mi_[bounded(k, kRequests)]; }
     bool ph(int k) const { return ph_[bounded(k, kProgressFlags)]; }
@@ -67,9 +67,8 @@ public:
     void prefunc(stage::Event&);
 
     // ---- tray, pick-up, selection and removal ----
-    engine::Tray& tray() { return tray_; }
-    void addfun(stage::Event& e) { pick_.press(e); }
-    bool addinventory(int item) { return pick_.place(item); }
+    void addfun(stage::Event& e) { pick().press(e); }
+    bool addinventory(int item) { return pick().place(item); }
     // The press on icon `obj1` .. `obj17`: `inventobj1func` .. `inventobj17func`.
     void inventobjfunc(stage::Event& e);
     void select(int item);
@@ -79,8 +78,7 @@ public:
     // The leave step of the back buttons and page buttons.
     void leaveRoom();
     // The offering of a pick-up clip: pressable, wired to `addfun`, hidden once taken.
-    void offer(stage::DisplayObject* pickUp) { pick_.offer(pickUp, this, &level1::addfun); }
-    void interAdFun();
+    void offer(stage::DisplayObject* pickUp) { pick().offer(pickUp, this, &level1::addfun); }
     // "s10"'s head: its press and its 300 ms step.
     void headfunc(stage::Event&);
     void head1func();
@@ -119,10 +117,6 @@ public:
     void roomZoom();
     void roomS15();
 
-    // ---- level end ----
-    void tweeningFunc() { end_.tweeningFunc(); }
-    engine::LevelEnd& levelEnd() { return end_; }
-
     static const stage::GlowFilter kGlow;
     static const stage::GlowFilter kGlow1;
     static const stage::GlowFilter kGlowvar;
@@ -140,16 +134,12 @@ private:
     stage::DisplayObject* named(const std::string& path) const { return find(path); }
     void setShown(const std::string& path, bool shown);
 
-    std::array<bool, kItems + 1> n_{};
     std::array<bool, kItems + 1> h_{};
     std::array<bool, kRequests + 1> mi_{};
     std::array<bool, kProgressFlags + 1> ph_{};
     std::weak_ptr<stage::DisplayObject> dummyObjMc_;
     Page back_ = Page::None;
 
-    engine::Tray tray_;
-    engine::PickUp pick_;
-    engine::LevelEnd end_;
     engine::DialLock lock3_;
     engine::TileSwap cuff_;
 };

@@ -7,8 +7,8 @@
 
 using namespace level1game;
 
-void registerLevel1(stage::Stage& stage) {
-    stage.registerClass("level1", [] { return std::make_shared<level1>(); }, true);
+void registerLevel1(stage::Stage& stage, std::shared_ptr<engine::Services> services) {
+    stage.registerClass("level1", [services] { return std::make_shared<level1>(services); }, true);
     stage.registerClass("firestand", [] { return std::make_shared<firestand>(); });
     stage.registerClass("fire2", [] { return std::make_shared<fire2clip>(); });
     stage.registerClass("flag", [] { return std::make_shared<flagclip>(); });

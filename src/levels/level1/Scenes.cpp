@@ -2,7 +2,6 @@
 
 #include "levels/engine/Names.hpp"
 #include "levels/level1/Level1.hpp"
-#include "shell/Mainclass.hpp"
 #include "stage/Stage.hpp"
 
 using namespace stage;
@@ -61,8 +60,6 @@ void SceneClip::constructed() {
             level_ = l->weak_from_this();
             return;
         }
-    if (auto* shell = shell::Mainclass::of(*this))
-        if (dynamic_cast<level1*>(shell->bgClip.get())) level_ = shell->bgClip;
 }
 
 level1* SceneClip::level() const { return dynamic_cast<level1*>(level_.lock().get()); }

@@ -1,7 +1,6 @@
 #include "levels/level2/Level2.hpp"
 
 #include "levels/engine/Names.hpp"
-#include "shell/Mainclass.hpp"
 #include "stage/Stage.hpp"
 
 using namespace stage;
@@ -75,59 +74,38 @@ engine::CameraConfig cameraConfig() {
 
 }  // namespace
 
-level2::level2()
-    : tray_(*this, engine::trayFor(2)),
-      pick_(tray_,
-            [this] {
-                auto c = engine::pickUpFor(2);
-                c.setTaken = [this](int n) { th(n) = true; };
-                c.isTaken = [this](int n) { return th(n); };
-                c.effects = [this](int n) { pickUpEffects(n); };
-                return c;
-            }()),
-      hold_(tray_, engine::holdFor(2)),
-      blockers_(*this),
-      panels_(*this, hold_, blockers_,
-              [this] {
-                  auto c = engine::panelsFor(2);
-                  c.rules = {
-                      {.item = 1},
-                      {.item = 2},
-                      {.item = 3},
-                      {.item = 4, .yieldTaken = [this] { return th(8); }, .guard = [this]() -> bool& { return fr1; }},
-                      {.item = 5, .yieldTaken = [this] { return th(18); }, .guard = [this]() -> bool& { return fr2; }},
-                      {.item = 6,
-                       .yieldTaken = [this] { return th(3) && th(11); },
-                       .guard = [this]() -> bool& { return fr14; },
-                       // Back through frame 1, so the icon's frame-5 script hides what is taken now.
-                       .extra =
-                           [this] {
-                               if (frameOf("panel6.objj") == 5) {
-                                   goTo("storagedevice.stobj6.obj6", 1);
-                                   goTo("storagedevice.stobj6.obj6", 5);
-                               }
-                           }},
-                      {.item = 7, .yieldTaken = [this] { return th(12); }, .guard = [this]() -> bool& { return fr5; }},
-                  };
-                  return c;
-              }()),
-      camera_(*this, blockers_,
-              [this] {
-                  auto c = cameraConfig();
-                  c.tools = {{"axee", [this] { return open1; }}};
-                  c.beforeZoom = [this](int zone) {
-                      if (zone == 12) showChild("hit12", false);
-                  };
-                  c.settleExtras = [this](int zone) { settleExtras(zone); };
-                  c.zonesBack = [this] { fun1(); };
-                  return c;
-              }()),
-      start_(*this, tray_, hold_, blockers_, {.level = 2, .delay = 10}),
-      end_(*this, engine::levelEndFor(2)) {
-    hold_.opensInstead = [this](int n) { return panels_.owns(n) && !panels_.panelvar1(); };
-    hold_.openInstead = [this](int n) { panels_.open(n); };
-    start_.wireIcon = [this](DisplayObject& icon) { icon.on(EventType::Press, this, &level2::selectfun); };
+engine::LevelSettings level2::settings() {
+    auto s = engine::settingsFor(2);
+    s.takenFlags = kTakenFlags;
+    // Panel K belongs to item K; panels 1 to 3 yield nothing.
+    auto closeRule = [&s](int k, std::function<bool()> yield, std::function<bool&()> guard) {
+        engine::PanelRule* r = s.panels.row(k);
+        r->yieldTaken = std::move(yield);
+        r->guard = std::move(guard);
+        return r;
+    };
+    closeRule(4, [this] { return th(8); }, [this]() -> bool& { return fr1; });
+    closeRule(5, [this] { return th(18); }, [this]() -> bool& { return fr2; });
+    // Back through frame 1, so the icon's frame-5 script hides what is taken now.
+    closeRule(6, [this] { return th(3) && th(11); }, [this]() -> bool& { return fr14; })->extra = [this] {
+        if (frameOf("panel6.objj") == 5) {
+            goTo("storagedevice.stobj6.obj6", 1);
+            goTo("storagedevice.stobj6.obj6", 5);
+        }
+    };
+    closeRule(7, [this] { return th(12); }, [this]() -> bool& { return fr5; });
+    auto c = cameraConfig();
+    c.tools = {{"axee", [this] { return open1; }}};
+    c.beforeZoom = [this](int zone) {
+        if (zone == 12) showChild("hit12", false);
+    };
+    c.settleExtras = [this](int zone) { settleExtras(zone); };
+    c.zonesBack = [this] { fun1(); };
+    s.cameras = {c};
+    return s;
 }
+
+level2::level2(std::shared_ptr<engine::Services> services) : Level(std::move(services), settings()) {}
 
 void level2::constructed() {
     frameScript(1, [this] { frame1(); });
@@ -137,55 +115,18 @@ void level2::frame1() {
     stop();
     showChild("axee", false);
     showChild("back_btn", false);
-    start_.schedule();
-    if (DisplayObject* b = child("back_btn")) {
-        b->setButtonMode(true);
-        b->on(EventType::Press, this, &level2::backfun);
-    }
-    tray_.wireArrows();
-    for (int z : {12, 13, 14, 15, 4, 5, 6}) showChild(engine::numbered("hit", z), false);
+    start().schedule();
+    wireBackButton();
+    tray().wireArrows();
+    showNumbered("hit", {12, 13, 14, 15, 4, 5, 6}, false);
     // Read before any zone can zoom, so the overview is never taken mid-zoom.
-    camera_.recordOverview();
-    for (int z = 1; z <= kZones; ++z)
-        if (DisplayObject* zone = child(engine::numbered("hit", z))) {
-            zone->setPointerIgnored(false);
-            zone->setButtonMode(true);
-            zone->on(EventType::Press, this, &level2::hitfun);
-        }
-}
-
-// ---- helpers for the scene ----
-
-void level2::showChild(const std::string& path, bool shown) {
-    if (DisplayObject* o = find(path)) o->setVisible(shown);
-}
-
-void level2::goTo(const std::string& path, int frame) {
-    if (Clip* c = clip(path)) c->gotoAndStop(frame);
-}
-
-int level2::frameOf(const std::string& path) const {
-    Clip* c = clip(path);
-    return c ? c->currentFrame() : 0;
-}
-
-void level2::offerItem(DisplayObject* pickUp) { pick_.offer(pickUp, this, &level2::addstoragefunction); }
-
-void level2::offerTarget(DisplayObject* target) {
-    if (!target) return;
-    target->setButtonMode(true);
-    target->on(EventType::Press, this, &level2::hitobject);
-}
-
-void level2::interAdFun() {
-    if (auto* s = shell::Mainclass::of(*this)) s->interAdFun();
+    camera().recordOverview();
+    wireZones();
 }
 
 // ---- rules ----
 
-void level2::hitobject(Event& e) {
-    hold_.hitobject(e, [this](int item, int target) { engine::applyRules(*this, kRules, hold_, item, target); });
-}
+void level2::judge(int item, int target) { engine::applyRules(*this, kRules, hold(), item, target); }
 
 void level2::pickUpEffects(int) {
     if (th(1) && !fr10) {
@@ -201,8 +142,8 @@ void level2::pickUpEffects(int) {
 void level2::consume(int item, bool& guard) {
     if (guard) return;
     guard = true;
-    tray_.remove(item);
-    hold_.fix = true;
+    tray().remove(item);
+    hold().fix = true;
 }
 
 void level2::freefun1() {
@@ -213,12 +154,6 @@ void level2::freefun3() { consume(2, fr9); }
 
 // ---- camera ----
 
-void level2::hitfun(Event& e) {
-    // Until the start has run the level is not ready for play.
-    if (!start_.gamestart() || !e.currentTarget) return;
-    if (auto z = engine::numberAfter(e.currentTarget->name(), "hit", 1, kZones)) camera_.zoomIn(*z);
-}
-
 void level2::settleExtras(int zone) {
     if (zone == 9 && !open2) showChild("hit12", true);
     if (zone == 8) {
@@ -228,7 +163,7 @@ void level2::settleExtras(int zone) {
     if (zone == 13) showChild("hit13", false);
     if (zone == 12) showChild("hit12", false);
     if ((zone == 2 || zone == 7) && !open10) {
-        blockers_.showStop(true);
+        blockers().showStop(true);
         for (const char* stair : {"baseImage.step1", "baseImage.step2"})
             if (Clip* c = clip(stair)) c->gotoAndPlay(2);
     }
@@ -246,7 +181,7 @@ void level2::fun1() {
 }
 
 void level2::backfunction() {
-    camera_.zoomOut({.before =
+    camera().zoomOut({.before =
                          [this] {
                              if (open1) showChild("axee", true);
                              open10 = true;
@@ -255,7 +190,7 @@ void level2::backfunction() {
 }
 
 void level2::backfunction1() {
-    camera_.zoomOut({.before =
+    camera().zoomOut({.before =
                          [this] {
                              if (open1) showChild("axee", true);
                          },
@@ -263,11 +198,11 @@ void level2::backfunction1() {
 }
 
 void level2::backfunction3() {
-    camera_.zoomOut({.before = [this] { showChild("axee", true); }, .after = {}});
+    camera().zoomOut({.before = [this] { showChild("axee", true); }, .after = {}});
 }
 
 void level2::takeAxe(Event&) {
-    if (!camera_.zoomvar()) return;
+    if (!camera().zoomvar()) return;
     showChild("baseImage.axe", false);
     open1 = true;
     showChild("axee", true);
@@ -277,10 +212,10 @@ void level2::takeAxe(Event&) {
 // ---- end ----
 
 void level2::endStep() {
-    if (end_.started()) return;
+    if (levelEnd().started()) return;
     showChild("baseImage.thamana.da", false);
-    blockers_.showStop(true);
-    end_.endStep();
+    blockers().showStop(true);
+    levelEnd().endStep();
 }
 
 }  // namespace level2game

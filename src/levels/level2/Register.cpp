@@ -6,8 +6,8 @@
 
 using namespace level2game;
 
-void registerLevel2(stage::Stage& stage) {
-    stage.registerClass("level2", [] { return std::make_shared<level2>(); }, true);
+void registerLevel2(stage::Stage& stage, std::shared_ptr<engine::Services> services) {
+    stage.registerClass("level2", [services] { return std::make_shared<level2>(services); }, true);
     for (const auto& def : sceneDefs()) {
         const engine::SceneDef* d = &def;
         stage.registerClass(def.className, [d] { return std::make_shared<engine::SceneClip>(*d); });

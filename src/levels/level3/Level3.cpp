@@ -1,7 +1,6 @@
 #include "levels/level3/Level3.hpp"
 
 #include "levels/engine/Names.hpp"
-#include "shell/Mainclass.hpp"
 #include "stage/Stage.hpp"
 
 using namespace stage;
@@ -148,51 +147,31 @@ level3* levelOf(const DisplayObject& clip) {
     return nullptr;
 }
 
-level3::level3()
-    : tray_(*this, engine::trayFor(3)),
-      pick_(tray_,
-            [this] {
-                auto c = engine::pickUpFor(3);
-                c.setTaken = [this](int n) { th(n) = true; };
-                c.isTaken = [this](int n) { return th(n); };
-                return c;
-            }()),
-      counted_(tray_, {{.item = 16, .need = 3, .flagPrefix = "g"},
-                       {.item = 17, .need = 4, .flagPrefix = "gg"},
-                       {.item = 18, .need = 4, .flagPrefix = "ggg"}}),
-      hold_(tray_,
-            [] {
-                auto c = engine::holdFor(3);
-                c.targets = kTargets;
-                return c;
-            }()),
-      blockers_(*this),
-      panels_(*this, hold_, blockers_,
-              [this] {
-                  auto c = engine::panelsFor(3);
-                  c.rules = {
-                      {.item = 1, .yieldTaken = [this] { return th(8); }, .guard = [this]() -> bool& { return fr1; }},
-                      {.item = 2, .yieldTaken = [this] { return th(12); }, .guard = [this]() -> bool& { return fr2; }},
-                      {.item = 3},
-                      {.item = 4},
-                  };
-                  return c;
-              }()),
-      camera_(*this, blockers_,
-              [this] {
-                  auto c = cameraConfig();
-                  c.tools = {{"axe1", [this] { return open6 && !open8; }}, {"axe2", [this] { return open7 && !open9; }}};
-                  c.zonesBack = [this] { fun1(); };
-                  return c;
-              }()),
-      start_(*this, tray_, hold_, blockers_, {.level = 3, .delay = 10}),
-      end_(*this, engine::levelEndFor(3)) {
+engine::LevelSettings level3::settings() {
+    auto s = engine::settingsFor(3);
+    s.takenFlags = kTakenFlags;
+    s.hold.targets = kTargets;
+    s.panels.rules = {
+        {.panel = 1, .item = 1, .yieldTaken = [this] { return th(8); }, .guard = [this]() -> bool& { return fr1; }},
+        {.panel = 2, .item = 2, .yieldTaken = [this] { return th(12); }, .guard = [this]() -> bool& { return fr2; }},
+        {.panel = 3, .item = 3},
+        {.panel = 4, .item = 4},
+    };
+    auto c = cameraConfig();
+    c.tools = {{"axe1", [this] { return open6 && !open8; }}, {"axe2", [this] { return open7 && !open9; }}};
+    c.zonesBack = [this] { fun1(); };
+    s.cameras = {c};
+    return s;
+}
+
+level3::level3(std::shared_ptr<engine::Services> services)
+    : Level(std::move(services), settings()),
+      counted_(tray(), {{.item = 16, .need = 3, .flagPrefix = "g"},
+                        {.item = 17, .need = 4, .flagPrefix = "gg"},
+                        {.item = 18, .need = 4, .flagPrefix = "ggg"}}) {
     counted_.addstorage = [this](int n) { return addstorage(n); };
-    hold_.opensInstead = [this](int n) { return panels_.owns(n) && !panels_.panelvar1(); };
-    hold_.openInstead = [this](int n) { panels_.open(n); };
-    start_.wireIcon = [this](DisplayObject& icon) { icon.on(EventType::Press, this, &level3::selectfun); };
     // Presses go through the darkness to what lies beneath, from every start on.
-    start_.every = [this] {
+    start().every = [this] {
         for (const char* dark : {"black1", "baseImage.black2", "baseImage.black3"})
             if (DisplayObject* d = find(dark)) d->setPointerIgnored(true);
     };
@@ -204,45 +183,16 @@ void level3::constructed() {
 
 void level3::frame1() {
     stop();
-    showChild("axe1", false);
-    showChild("axe2", false);
+    showNumbered("axe", {1, 2}, false);
     showChild("back_btn", false);
-    start_.schedule();
-    if (DisplayObject* b = child("back_btn")) {
-        b->setButtonMode(true);
-        b->on(EventType::Press, this, &level3::backfun);
-    }
-    tray_.wireArrows();
+    start().schedule();
+    wireBackButton();
+    tray().wireArrows();
     offerTarget(find("panel1.hitstobj22"));
-    camera_.recordOverview();
-    for (int z = 1; z <= kZones; ++z)
-        if (DisplayObject* zone = child(engine::numbered("hit", z))) {
-            zone->setPointerIgnored(false);
-            zone->setButtonMode(true);
-            zone->on(EventType::Press, this, &level3::hitfun);
-        }
+    // Read before any zone can zoom, so the overview is never taken mid-zoom.
+    camera().recordOverview();
+    wireZones();
 }
-
-// ---- helpers for the scene ----
-
-void level3::showChild(const std::string& path, bool shown) {
-    if (DisplayObject* o = find(path)) o->setVisible(shown);
-}
-
-void level3::goTo(const std::string& path, int frame) {
-    if (Clip* c = clip(path)) c->gotoAndStop(frame);
-}
-
-void level3::playFrom(const std::string& path, int frame) {
-    if (Clip* c = clip(path)) c->gotoAndPlay(frame);
-}
-
-int level3::frameOf(const std::string& path) const {
-    Clip* c = clip(path);
-    return c ? c->currentFrame() : 0;
-}
-
-void level3::offerItem(DisplayObject* pickUp) { pick_.offer(pickUp, this, &level3::addstoragefunction); }
 
 void level3::offerPiece(int item, DisplayObject* piece) {
     switch (item) {
@@ -253,49 +203,30 @@ void level3::offerPiece(int item, DisplayObject* piece) {
     }
 }
 
-void level3::offerTarget(DisplayObject* target) {
-    if (!target) return;
-    target->setButtonMode(true);
-    target->on(EventType::Press, this, &level3::hitobject);
-}
-
-void level3::interAdFun() {
-    if (auto* s = shell::Mainclass::of(*this)) s->interAdFun();
-}
-
 // ---- tray ----
 
 bool level3::addstorage(int n) {
-    if (counted_.keepsSlot(n)) return false;
-    // A number with no icon of its own places nothing.
-    if (!tray_.iconClip(n)) return false;
-    return pick_.place(n);
+    if (counted_.keepsSlot(n) || !tray().iconClip(n)) return false;
+    return Level::addstorage(n);
 }
 
 void level3::freefun1() {
     if (!open2 || fr3) return;
     fr3 = true;
-    tray_.remove(3);
+    tray().remove(3);
 }
 
 void level3::handOver13() {
     th(13) = true;
     addstorage(13);
-    tray_.move_inv();
+    tray().move_inv();
 }
 
 // ---- rules ----
 
-void level3::hitobject(Event& e) {
-    hold_.hitobject(e, [this](int item, int target) { engine::applyRules(*this, kRules, hold_, item, target); });
-}
+void level3::judge(int item, int target) { engine::applyRules(*this, kRules, hold(), item, target); }
 
 // ---- camera ----
-
-void level3::hitfun(Event& e) {
-    if (!start_.gamestart() || !e.currentTarget) return;
-    if (auto z = engine::numberAfter(e.currentTarget->name(), "hit", 1, kZones)) camera_.zoomIn(*z);
-}
 
 void level3::fun1() {
     for (auto [icon, held] : {std::pair{"axe1", open6 && !open8}, std::pair{"axe2", open7 && !open9}})
@@ -310,7 +241,7 @@ void level3::fun1() {
 }
 
 void level3::backfunction() {
-    camera_.zoomOut({.before = {},
+    camera().zoomOut({.before = {},
                      .after =
                          [this] {
                              playFrom("baseImage.place3", 25);
@@ -320,18 +251,18 @@ void level3::backfunction() {
 }
 
 void level3::backfunction1() {
-    camera_.zoomOut({.before = {}, .after = [this] { fun1(); }});
+    camera().zoomOut({.before = {}, .after = [this] { fun1(); }});
 }
 
 void level3::takeAxe1(Event&) {
-    if (!camera_.zoomvar() || open6) return;
+    if (!camera().zoomvar() || open6) return;
     showChild("baseImage.axe11", false);
     open6 = true;
     showChild("axe1", true);
 }
 
 void level3::takeAxe2(Event&) {
-    if (!camera_.zoomvar() || open7) return;
+    if (!camera().zoomvar() || open7) return;
     showChild("baseImage.rip2.axe21", false);
     open7 = true;
     showChild("axe2", true);
@@ -340,11 +271,11 @@ void level3::takeAxe2(Event&) {
 // ---- closing sequence and end ----
 
 void level3::finalfun() {
-    Clip* pic = camera_.picture();
+    Clip* pic = camera().picture();
     if (!pic) return;
     // Back to the overview; the camera's own state stays as it is.
     stage().tween(pic->shared_from_this(),
-                  {{Prop::X, 0}, {Prop::Y, 0}, {Prop::ScaleX, camera_.sx()}, {Prop::ScaleY, camera_.sy()}}, 0.5, [this] {
+                  {{Prop::X, 0}, {Prop::Y, 0}, {Prop::ScaleX, camera().sx()}, {Prop::ScaleY, camera().sy()}}, 0.5, [this] {
                       for (int k = 1; k <= 3; ++k) goTo(engine::numbered("baseImage.ck", k), 3);
                       interAdFun();
                       setTimeout(1000, [this] { playFrom("baseImage.place3", 41); });
@@ -352,8 +283,8 @@ void level3::finalfun() {
 }
 
 void level3::endStep() {
-    if (end_.started()) return;
-    end_.endStep();
+    if (levelEnd().started()) return;
+    levelEnd().endStep();
 }
 
 }  // namespace level3game

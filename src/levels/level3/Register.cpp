@@ -6,8 +6,8 @@
 
 using namespace level3game;
 
-void registerLevel3(stage::Stage& stage) {
-    stage.registerClass("level3", [] { return std::make_shared<level3>(); }, true);
+void registerLevel3(stage::Stage& stage, std::shared_ptr<engine::Services> services) {
+    stage.registerClass("level3", [services] { return std::make_shared<level3>(services); }, true);
     for (const auto& def : sceneDefs()) {
         const engine::SceneDef* d = &def;
         stage.registerClass(def.className, [d] { return std::make_shared<engine::SceneClip>(*d); });

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <memory>
+
 namespace stage {
 class Stage;
 }
+namespace engine {
+class Services;
+}
 
-// The level class, its scene clips and puzzles, by the names the art links them to.
-void registerLevel3(stage::Stage& stage);
+// Level 3's classes on a stage: the level itself as an owner scope, its scene clips and
+// its puzzles.
+void registerLevel3(stage::Stage& stage, std::shared_ptr<engine::Services> services);

@@ -53,7 +53,6 @@ for n in range(1,18):
 sym("l1Inventory",inv,clip=[372,4,476,96])
 
 # ---------- panels, banner, games ----------
-sym("l1Dimmer",[g([{"rect":[0,0,1280,800],"fill":"#0d1320b0"}])])
 sym("l1Empty",[])
 # the colour piece: the rosette up close on the panel's table. Frame 1 its openings empty,
 # frame 2 glass taking hold (colour glimmers in every opening), frame 8 all five in and shining
@@ -96,8 +95,9 @@ sym("l1ColourPanel",[
     [g(art_pane(ROSE[i]),x=-104+52*i,y=-169,scale=0.62) for i in range(5)]+[
     inst("l1ColourPiece",name="obje1",x=0,y=28),
     inst("closeButton",name="close1",x=262,y=-202)])
+# the banner's words come from the language tables when it is shown: none in the art
 sym("l1CompletedLabel",[inst("banner",args={"w":620,"h":124},x=-220,y=-62),
-    {"name":"txt","text":"Level completed!","box":[-150,-44,480,72],"font":"Noto Serif","bold":True,"size":44,"color":"#f6dc8c","outline":{"color":"#4a1a12","width":3}}],cls="LevelCompletedLabel")
+    {"name":"txt","text":"","box":[-150,-44,480,72],"font":"Noto Serif","bold":True,"size":44,"color":"#f6dc8c","outline":{"color":"#4a1a12","width":3}}],cls="LevelCompletedLabel")
 # level 1's own more-games panel, built like the shell's
 gp=None
 import re, copy
@@ -154,17 +154,25 @@ def ventPlate(state): # 120 x 100; 1 shut, 2 screwdriver in, 3 open, 4 open with
         sh+=[{"rect":[0,0,120,100],"radius":4,"fill":{"radial":[60,50,80],"stops":["#0d1320","#1a1410"]}},{"rect":[0,0,120,100],"radius":4,"fill":"none","stroke":{"color":"#3a3f4b","width":4}}]
     return sh
 def bracketArt(state): # 150 x 130 iron wall bracket of the grille; below 5 its lower rail hangs loose
+    iron={"linear":90,"stops":["#8f96a6","#545a68","#2a2e38"]}; ironV={"linear":0,"stops":["#8f96a6","#545a68","#2a2e38"]}
+    def rivet(cx,cy,r=4): return [{"circle":[cx,cy,r],"fill":{"radial":[cx-1,cy-1,r],"stops":["#c8ccd8","#545a68"]},"stroke":{"color":"#1a1410","width":0.8}}]
+    def rust(x,y,w,h): return {"ellipse":[x,y,w,h],"fill":"#963a2b","opacity":0.35,"blur":2}
     sh=[{"rect":[14,26,128,90],"fill":"#00000050","blur":6},
-        {"rect":[10,20,130,14],"radius":4,"fill":{"linear":90,"stops":["#717888","#3a3f4b"]}},
-        {"rect":[20,20,12,90],"fill":{"linear":0,"stops":["#717888","#3a3f4b"]}}]
+        {"rect":[4,14,22,30],"radius":3,"fill":"#3a3f4b"},{"rect":[124,14,22,30],"radius":3,"fill":"#3a3f4b"},
+        {"rect":[10,20,130,14],"radius":4,"fill":iron,"stroke":{"color":"#1a1410","width":1}},
+        {"rect":[12,21,126,3],"fill":"#c8ccd8","opacity":0.35},
+        {"rect":[20,20,12,90],"fill":ironV,"stroke":{"color":"#1a1410","width":1}},
+        rust(60,22,30,8),rust(22,60,8,20)]
     if state>=5:
-        sh+=[{"rect":[10,96,130,14],"radius":4,"fill":{"linear":90,"stops":["#717888","#3a3f4b"]}},{"rect":[118,20,12,90],"fill":{"linear":0,"stops":["#717888","#3a3f4b"]}}]
+        sh+=[{"rect":[10,96,130,14],"radius":4,"fill":iron,"stroke":{"color":"#1a1410","width":1}},{"rect":[118,20,12,90],"fill":ironV,"stroke":{"color":"#1a1410","width":1}},
+             {"rect":[12,97,126,3],"fill":"#c8ccd8","opacity":0.35},rust(90,98,24,8)]
         for cx in (22,128):
-            for cy in (27,103): sh.append({"circle":[cx,cy,4],"fill":"#8f96a6"})
+            for cy in (27,103): sh+=rivet(cx,cy)
     else:
-        sh+=[{"polygon":[14,96,140,118,138,132,12,110],"fill":{"linear":90,"stops":["#717888","#3a3f4b"]}},
-             {"circle":[22,27,4],"fill":"#8f96a6"},{"circle":[128,27,4],"fill":"#8f96a6"},{"circle":[22,103,4],"fill":"#8f96a6"},
-             {"circle":[128,103,5],"fill":"#1a1410"}]
+        sh+=[{"polygon":[14,96,140,118,138,132,12,110],"fill":iron,"stroke":{"color":"#1a1410","width":1}},
+             {"polygon":[16,97,138,119,138,121,16,99],"fill":"#c8ccd8","opacity":0.3}]
+        sh+=rivet(22,27)+rivet(128,27)+rivet(22,103)
+        sh+=[{"circle":[128,103,5],"fill":"#1a1410"},{"path":"M128 108 C126 120 131 128 128 140","stroke":{"color":"#963a2b","width":3},"fill":"none","opacity":0.5,"blur":1}]
     return sh
 def swordArt(): return [{"path":"M8 64 L132 64","stroke":{"color":"#c8ccd8","width":8,"cap":"butt"}},{"path":"M10 60 L130 60","stroke":{"color":"#ffffff","width":1.5},"opacity":0.6},
         {"polygon":[132,60,146,64,132,68],"fill":"#c8ccd8"},{"rect":[-4,50,8,28],"radius":2,"fill":"#b88a3a"},{"rect":[-26,60,22,8],"radius":3,"fill":"#4a2e1c"},{"circle":[-28,64,6],"fill":"#e0bb6a"}]
@@ -374,7 +382,7 @@ ch+=[
   inst("backButton",name="back_btn",args={"dir":"down"},x=1220,y=636,span=[4,F]),
   inst("backButton",name="backbutton",args={"dir":"right"},x=1230,y=360,span="pg1"),
   inst("backButton",name="pre_btn",args={"dir":"left"},x=50,y=360,span="pg2"),
-  inst("l1Dimmer",name="panel_mc",visible=False),
+  inst("panelDim",name="panel_mc",visible=False),
   inst("l1ColourPanel",name="panel1_mc",x=614,y=331,visible=False),
   inst("trayBar",x=30.5,y=696),
   inst("l1Inventory",name="inventory",x=30.5,y=696),

@@ -41,8 +41,11 @@ def ledge(f):
     return sh
 twin("l1TwBat",9,lambda f: ledge(f)+(batArt(60,40,False) if f in (1,2) else batArt(60,30,True) if f==3 else batArt(160,-10,True,0.6) if f==6 else []))
 def keyBox(f):
-    sh=[shadow(0,96,120,18,0.5),{"rect":[0,0,120,100],"radius":6,"fill":{"linear":90,"stops":["#6b4429","#2e1c12"]}},{"rect":[6,6,108,88],"radius":4,"fill":"none","stroke":{"color":"#b88a3a","width":2}},
-        {"path":"M10 30 H110 M10 54 H110 M10 78 H110","stroke":{"color":"#2e1c12","width":1},"opacity":0.5},
+    sh=[shadow(0,96,120,18,0.5),{"rect":[0,0,120,100],"radius":6,"fill":{"linear":90,"stops":["#6b4429","#2e1c12"]}}]
+    for i in range(4):
+        sh.append({"use":"boardH","args":{"x":3,"y":3+i*23.5,"w":114,"h":22.5,"c":("#6b4429","#5e3a22","#684228","#5a3820")[i],"f":i%2,"k":(0.3,0.7,0.5,0.2)[i],"kn":(0,0.6,0,0.8)[i]}})
+    sh+=[{"rect":[0,0,120,100],"radius":6,"fill":{"linear":90,"stops":["#fff1c814","#0d132000","#0d132060"]}},
+        {"rect":[6,6,108,88],"radius":4,"fill":"none","stroke":{"color":"#b88a3a","width":2}},
         {"rect":[0,14,120,8],"fill":"#3a3f4b"},{"rect":[0,80,120,8],"fill":"#3a3f4b"},{"use":"nail","args":{"x":8,"y":18,"r":2}},{"use":"nail","args":{"x":112,"y":18,"r":2}},{"use":"nail","args":{"x":8,"y":84,"r":2}},{"use":"nail","args":{"x":112,"y":84,"r":2}}]
     if f<4: sh+=[{"rect":[48,40,24,24],"radius":4,"fill":"#b88a3a"},{"circle":[60,50,4],"fill":"#1a1008"},{"rect":[58,50,4,9],"fill":"#1a1008"}]
     else: sh+=[{"rect":[8,8,104,84],"fill":"#1a1008"},{"path":"M0 0 L-30 -26 V70 L0 100 Z","fill":{"linear":0,"stops":["#2e1c12","#6b4429"]}}]

@@ -56,8 +56,8 @@ def lockboxArt(s):
 
 
 DRAWN = {1: bookArt, 2: scrollArt, 3: malletArt, 4: watchArt, 5: alembicArt, 6: lambda: casketArt(1), 7: lambda: lockboxArt(1),
-         8: lambda: gearArt("#b88a3a"), 9: garlicArt, 10: lambda: vialArt(1, "#3f9a48"), 11: mirrorArt, 12: keyArt,
-         13: candleArt, 14: boneArt, 15: lambda: keyArt("#8f96a6", True), 16: ringArt, 17: herbArt, 18: lambda: vialArt(1, "#3f7ad0")}
+         8: lambda: gearArt("#b88a3a"), 9: garlicArt, 10: lambda: vialArt(1.3, "#3f9a48"), 11: mirrorArt, 12: keyArt,
+         13: candleArt, 14: boneArt, 15: lambda: keyArt("#8f96a6", True), 16: ringArt, 17: herbArt, 18: lambda: vialArt(1.3, "#3f7ad0")}
 
 
 def itemArt(n, size, **kw):
@@ -76,8 +76,17 @@ for n in range(1, 19):
 
 # ---------------------------------------------------------------- tray icons
 # icons whose inner clip follows the item's examined state
+# the parchment disc an icon lies on, as the shell's item icons have it (without a glyph)
+S.append({"name": "l2IconDisc", "params": {"size": 64},
+          "children": [{"name": "disc", "shapes": [
+              {"circle": [1, 2.5, "$size / 2 + 1"], "fill": "#000000", "opacity": 0.5, "blur": 3},
+              {"circle": [0, 0, "$size / 2"], "fill": {"radial": [0, 0, "$size / 2"], "focal": ["-$size * 0.12", "-$size * 0.16"],
+                                                     "stops": [[0, "#fbf1da"], [0.65, "#f2e4c4"], [1, "#cdb383"]]}, "stroke": {"color": "#7a5a32", "width": 1.6}},
+              {"circle": [0, 0, "$size * 0.43"], "stroke": {"color": "#a8865a", "width": 1}, "opacity": 0.5}]}]})
+
+
 def disc():
-    return inst("itemIcon", args={"glyph": " "})
+    return inst("l2IconDisc")
 
 
 def bookOpen():
@@ -125,7 +134,7 @@ sym("l2Storage", tray, clip=[372, 4, 476, 96])
 
 # the axe kept outside the tray: resting on its disc; swinging while the camera moves
 AXE_F = 30
-ax = [inst("itemIcon", args={"glyph": " ", "size": 60})]
+ax = [inst("l2IconDisc", args={"size": 60})]
 ax.append(g([{"circle": [0, 0, 34], "fill": {"radial": True, "stops": ["#ffd27a30", "#ffd27a00"]}}], ignorePointer=True))
 for f in range(1, AXE_F + 1):
     rot = 0 if f == 1 else 14 * math.sin(2 * math.pi * (f - 2) / (AXE_F - 1))
@@ -138,5 +147,5 @@ S.append({"name": "l2Zone", "params": {"x0": -60, "y0": -45, "w": 120, "h": 90},
 
 # the level-completed banner, as level 1 has it
 sym("l2CompletedLabel", [inst("banner", args={"w": 620, "h": 124}, x=-220, y=-62),
-                         {"name": "txt", "text": "Level completed!", "box": [-150, -44, 480, 72], "font": "Noto Serif", "bold": True, "size": 44,
+                         {"name": "txt", "text": "", "box": [-150, -44, 480, 72], "font": "Noto Serif", "bold": True, "size": 44,
                           "color": "#f6dc8c", "outline": {"color": "#4a1a12", "width": 3}}], beh="LevelCompletedLabel")

@@ -46,12 +46,29 @@ def masonryPaths(hl, sh, cr, pit, dot, k=1.0):
             {"path": " ".join(hl), "stroke": {"color": "#c8ccd8", "width": r1(1.1 * k)}, "fill": "none", "opacity": 0.28}]
 
 
-def wallArt(x0, y0, w, h, c, seed, course=(24, 34), length=(38, 84), dark=0.0):
+class Tiles:
+    # stones gathered by where they lie, one graphic a tile: each tile's raster stays small and
+    # the camera draws only the tiles it sees
+    def __init__(self, x0, y0, tw, th):
+        self.x0, self.y0, self.tw, self.th, self.t = x0, y0, tw, th, {}
+
+    def at(self, x, y):
+        k = (int((x - self.x0) // self.tw), int((y - self.y0) // self.th))
+        if k not in self.t: self.t[k] = ([], [], [], [], [], [])
+        return self.t[k]
+
+    def graphics(self, under=None):
+        out = [g(under)] if under else []
+        for k in sorted(self.t):
+            fills, hl, sh, cr, pit, dot = self.t[k]
+            out.append(g(fills + masonryPaths(hl, sh, cr, pit, dot)))
+        return out
+
+
+def wallArt(x0, y0, w, h, c, seed, course=(24, 34), length=(38, 84), dark=0.0, tile=(160, 140)):
     rng = random.Random(seed)
-    sh_ = [{"rect": [x0, y0, w, h], "fill": shade(c, -0.62)}]
-    hl, sh, cr, pit, dot = [], [], [], [], []
+    T = Tiles(x0, y0, *tile)
     y = y0 + 1
-    row = 0
     while y < y0 + h:
         ch = rng.uniform(*course)
         x = x0 - rng.uniform(0, length[1])
@@ -60,14 +77,14 @@ def wallArt(x0, y0, w, h, c, seed, course=(24, 34), length=(38, 84), dark=0.0):
             t = rng.random()
             base = mix(c, OCHRE, 0.45) if t < 0.15 else mix(c, SLATE, 0.5) if t < 0.3 else c
             v = rng.uniform(-0.12, 0.08) - dark
-            top, bot = shade(base, v + 0.1) if v + 0.1 > 0 else shade(base, v + 0.1), shade(base, v - 0.18)
-            sh_.append({"rect": [r1(x + 1), r1(y + 1), r1(sw - 2), r1(ch - 2)], "radius": r1(rng.uniform(1.5, 4)),
-                        "fill": {"linear": 90, "stops": [top, bot]}})
+            top, bot = shade(base, v + 0.1), shade(base, v - 0.18)
+            fills, hl, sh, cr, pit, dot = T.at(max(x0, x + sw / 2), y + ch / 2)
+            fills.append({"rect": [r1(x + 1), r1(y + 1), r1(sw - 2), r1(ch - 2)], "radius": r1(rng.uniform(1.5, 4)),
+                          "fill": {"linear": 90, "stops": [top, bot]}})
             stoneMarks(rng, x + 1, y + 1, sw - 2, ch - 2, hl, sh, cr, pit, dot)
             x += sw
         y += ch
-        row += 1
-    return sh_ + masonryPaths(hl, sh, cr, pit, dot)
+    return T.graphics([{"rect": [x0, y0, w, h], "fill": shade(c, -0.62)}])
 
 
 def floorArt(y0, y1, c, seed):
@@ -75,8 +92,7 @@ def floorArt(y0, y1, c, seed):
     # vanishing point above the middle of the room
     rng = random.Random(seed)
     vx, vy = 640, y0 - 700
-    out = [{"rect": [0, y0, 1280, y1 - y0], "fill": shade(c, -0.6)}]
-    hl, sh, cr, pit, dot = [], [], [], [], []
+    T = Tiles(0, y0, 200, 120)
     rows = [y0]
     d = 22
     while rows[-1] < y1:
@@ -93,6 +109,7 @@ def floorArt(y0, y1, c, seed):
             cc, dd = at(u + uw - g0, yb - g0), at(u + g0, yb - g0)
             v = rng.uniform(-0.1, 0.08) - 0.05 * (1 - i / len(rows))
             base = mix(c, OCHRE, 0.35) if rng.random() < 0.2 else c
+            out, hl, sh, cr, pit, dot = T.at(min(1279, max(0, (a[0] + cc[0]) / 2)), (ya + yb) / 2)
             out.append({"polygon": [r1(a[0]), r1(a[1]), r1(b[0]), r1(b[1]), r1(cc[0]), r1(cc[1]), r1(dd[0]), r1(dd[1])],
                         "fill": {"linear": 90, "stops": [shade(base, v - 0.12), shade(base, v + 0.04)]}})
             hl.append("M%s %s L%s %s" % (r1(dd[0] + 2), r1(dd[1] - 0.8), r1(cc[0] - 2), r1(cc[1] - 0.8)))
@@ -110,7 +127,7 @@ def floorArt(y0, y1, c, seed):
                 px, py, r = rng.uniform(a[0] + 6, b[0] - 6), ya + fh * rng.uniform(0.3, 0.7), rng.uniform(0.8, 1.6)
                 pit.append("M%s %s a%s %s 0 1 0 %s 0 a%s %s 0 1 0 %s 0 z" % (r1(px - r), r1(py), r1(r), r1(r * 0.6), r1(2 * r), r1(r), r1(r * 0.6), r1(-2 * r)))
             u += uw
-    return out + masonryPaths(hl, sh, cr, pit, dot)
+    return T.graphics([{"rect": [0, y0, 1280, y1 - y0], "fill": shade(c, -0.6)}])
 
 
 def grainOverlay(x0, y0, w, h, seed, n=60, cracks=3, k=1.0):

@@ -11,7 +11,10 @@ def content(name, frames, cls, children):
 
 
 def panel(k, objj, extra=(), cls=None):
-    ch = [inst("panel", args={"w": PW, "h": PH, "wood": "#4a2e1c"}, x=PX, y=PY)]
+    # The night dim over the scene behind it, sliding in with it; the tray below stays
+    # lit, since it stays usable. Presses go through: the level's own cover blocks the scene.
+    ch = [inst("panelDim", name="dim", args={"w": 1280, "h": 696}, x=-573, y=-337, ignorePointer=True),
+          inst("panel", args={"w": PW, "h": PH, "wood": "#4a2e1c"}, x=PX, y=PY)]
     if objj: ch.append(inst(objj, name="objj", x=CX, y=CY))
     ch += list(extra)
     ch.append(inst("closeButton", name="close%d" % k, x=PX + PW - 26, y=PY + 26))

@@ -87,7 +87,7 @@ for n, frames in ((1, 3), (2, 2), (4, 2), (5, 6), (6, 5)):
     for f in range(2, frames + 1):
         if n in (5, 6) and f not in (2, frames): continue
         x, y = 70 + 120 * idx, 620; idx += 1
-        kids += [{"symbol": "traySlot", "x": x - 42, "y": y - 42}, {"symbol": "itemIcon", "args": {"glyph": " "}, "x": x, "y": y},
+        kids += [{"symbol": "traySlot", "x": x - 42, "y": y - 42}, {"symbol": "l2IconDisc", "x": x, "y": y},
                  {"symbol": pin("l2Obj%d" % n, f), "x": x, "y": y}]
 kids += [{"symbol": "l2AxeIcon", "x": 1180, "y": 720}]
 OUT["view_icons"] = {"name": "view_icons", "children": kids}

@@ -473,7 +473,14 @@ sym("l2ViewSym", [g([{"circle": [0, 0, 8], "fill": {"radial": True, "stops": ["#
     + [g(a, span=i + 1, scale=0.3 if i < 4 else 0.22) for i, a in enumerate(IC2)], frames=5, rest=True)
 sym("l2ViewKnob", [g([{"circle": [0, 0, 4.5], "fill": {"radial": [-1, -1, 5], "stops": ["#f6dc8c", "#b88a3a", "#5a4018"]}, "stroke": {"color": "#4a3010", "width": 0.6}},
                       {"path": "M-2 0 h4 M0 -2 v4", "stroke": {"color": "#4a3010", "width": 0.8}}, hitArea(-6, -6, 12, 12, True)])])
-vw = [g([shadow(-30, 12, 60, 6, 0.5, 2), {"rect": [-30, -16, 60, 32], "radius": 2.5, "fill": {"linear": 90, "stops": ["#717888", "#3a3f4b", "#22262e"]}, "stroke": {"color": "#10141c", "width": 0.8}},
+# the box is screwed to a small oak board; seen from zone 12 the board and its screws fill the view
+vw = [g([{"rect": [-40, -24, 80, 50], "radius": 2, "fill": "#000000", "opacity": 0.35},
+         {"rect": [-41, -26, 80, 50], "radius": 2, "fill": {"linear": 90, "stops": ["#6b4429", "#4a2e1c", "#2e1c12"]}, "stroke": {"color": "#1a1008", "width": 0.5}},
+         {"path": "M-40 -25.2 H38", "stroke": {"color": "#c8965a", "width": 0.4}, "opacity": 0.6}]
+        + woodGrain(-40, -25, 78, 48, 9, 14)
+        + [{"circle": [x, y, 1.4], "fill": {"linear": 90, "stops": ["#c8ccd8", "#545a68"]}, "stroke": {"color": "#1a1e26", "width": 0.25}} for x, y in ((-37, -22), (35, -22), (-37, 20), (35, 20))]
+        + [{"path": "M%s %s l1.6 1.6" % (x - 0.8, y - 0.8), "stroke": {"color": "#1a1e26", "width": 0.35}} for x, y in ((-37, -22), (35, -22), (-37, 20), (35, 20))]),
+      g([shadow(-30, 12, 60, 6, 0.5, 2), {"rect": [-30, -16, 60, 32], "radius": 2.5, "fill": {"linear": 90, "stops": ["#717888", "#3a3f4b", "#22262e"]}, "stroke": {"color": "#10141c", "width": 0.8}},
          {"rect": [-27, -13, 54, 26], "radius": 1.5, "fill": "#10141c"},
          {"rect": [-29.5, -14.5, 59, 29], "radius": 2, "stroke": {"color": "#b88a3a", "width": 0.6}, "fill": "none", "opacity": 0.8},
          {"path": "M0 -15.5 c-2 -2 -5 -2 -6 -1 c1 0 2 1 2 1.5 c1 -0.5 2 -0.5 4 0.5 c2 -1 3 -1 4 -0.5 c0 -0.5 1 -1.5 2 -1.5 c-1 -1 -4 -1 -6 1 z", "fill": "#b88a3a"}])]
@@ -486,7 +493,10 @@ for f in range(1, 7):
     if f == 1:
         vw.append(g([{"rect": [-27, -13, 54, 26], "radius": 1.5, "fill": {"linear": 90, "stops": ["#8f96a6", "#545a68"]}},
                      {"path": "M0 -13 v26", "stroke": {"color": "#2a2e38", "width": 0.8}},
-                     {"circle": [-24, -10, 0.9], "fill": "#c8ccd8"}, {"circle": [24, -10, 0.9], "fill": "#c8ccd8"}, {"circle": [-24, 10, 0.9], "fill": "#c8ccd8"}, {"circle": [24, 10, 0.9], "fill": "#c8ccd8"}], span=1))
+                     {"circle": [-24, -10, 0.9], "fill": "#c8ccd8"}, {"circle": [24, -10, 0.9], "fill": "#c8ccd8"}, {"circle": [-24, 10, 0.9], "fill": "#c8ccd8"}, {"circle": [24, 10, 0.9], "fill": "#c8ccd8"},
+                     {"path": "M-26 -12 h25 M1 -12 h25", "stroke": {"color": "#d8dde8", "width": 0.3}, "opacity": 0.6},
+                     {"path": "M-21 10 l6 -1 M15 -10 l5 1.5 M6 7 l4 1", "stroke": {"color": "#2a2e38", "width": 0.2}, "fill": "none", "opacity": 0.6},
+                     {"ellipse": [-18, 2, 7, 4], "fill": "#963a2b", "opacity": 0.18}, {"ellipse": [12, -10, 6, 3], "fill": "#963a2b", "opacity": 0.15}], span=1))
     else:
         w = 27 * (1 - t)
         vw.append(g([{"ellipse": [-22, -10, 44, 20], "fill": "#ffd27a", "opacity": r1(0.25 * t), "blur": 4}], span=f, ignorePointer=True))
@@ -601,7 +611,14 @@ def mouseArt(mx, my):
 
 def holeArt():
     x, y = HOLE
-    return [{"path": "M%s %s v-8 a13 11 0 0 1 26 0 v8 z" % (r1(x - 13), r1(y + 10)), "fill": {"linear": 90, "stops": ["#000000", "#10141c"]}},
+    rng = random.Random(13)
+    grit = " ".join("M%s %s h%s" % (r1(x + rng.uniform(-26, 26)), r1(y + rng.uniform(-8, 14)), r1(rng.uniform(0.2, 0.6))) for _ in range(90))
+    crumbs = [{"circle": [r1(x + rng.uniform(-18, 18)), r1(y + 10.5 + rng.uniform(0, 3)), r1(rng.uniform(0.25, 0.6))], "fill": "#b8b0a0", "opacity": 0.8} for _ in range(10)]
+    return [{"path": grit, "stroke": {"color": "#2a2e38", "width": 0.25, "cap": "round"}, "fill": "none", "opacity": 0.55},
+            {"path": "M%s %s l-3 -2 l-4 0.5 l-3 -2.5 M%s %s l4 -3 l3 1 l5 -4 M%s %s l-2 4 l-5 1" % (r1(x - 13), r1(y - 2), r1(x + 13), r1(y - 4), r1(x - 10), r1(y + 10)),
+             "stroke": {"color": "#2a2e38", "width": 0.16}, "fill": "none", "opacity": 0.5},
+            *crumbs,
+{"path": "M%s %s v-8 a13 11 0 0 1 26 0 v8 z" % (r1(x - 13), r1(y + 10)), "fill": {"linear": 90, "stops": ["#000000", "#10141c"]}},
             {"path": "M%s %s v-8 a13 11 0 0 1 26 0 v8" % (r1(x - 13), r1(y + 10)), "stroke": {"color": "#3a3f4b", "width": 1.2}, "fill": "none"},
             *mouseArt(x + 6, y + 3.5),
             # a folded note, half out of the hole: four coloured dots in their order
@@ -624,7 +641,8 @@ sym("l2HoundHead", [g([{"path": "M4 44 C-4 30 -2 8 18 2 C30 -2 40 4 44 14 L64 18
                        {"path": "M45 38 L66 37 L66 44 L44 42 Z", "fill": "#10141c"},
                        {"path": "M48 38 l2 4 l2 -4 M60 37 l2 4 l2 -4", "fill": "#c8ccd8"}], span=2),
                     inst("l2Thing4", name="thing4", x=56, y=43, scale=0.32, span=2)], frames=2, rest=True, cls="tab_583")
-sym("l2Hound", [g(houndBody() + grainOverlay(840, 598, 212, 54, 31, 220, 4, 0.7) + grainOverlay(945, 505, 90, 80, 32, 90, 2, 0.6) + holeArt()), inst("l2HoundHead", name="head", x=HX, y=HY)])
+sym("l2Hound", [g(houndBody()[:4]), g(houndBody()[4:]), g(grainOverlay(840, 598, 106, 54, 31, 110, 2, 0.7)), g(grainOverlay(946, 598, 106, 54, 33, 110, 2, 0.7)),
+                g(grainOverlay(945, 505, 90, 80, 32, 90, 2, 0.6)), g(holeArt()), inst("l2HoundHead", name="head", x=HX, y=HY)])
 # target 2: the hound's hungry mouth
 sym("l2HoundMouth", [g([{"ellipse": [-10, -5, 20, 10], "fill": "#ffd27a", "opacity": 0.06}, hitArea(-12, -7, 24, 14, True)])])
 
@@ -677,7 +695,7 @@ for f in range(1, END_F + 1):
     if f > 30:
         u = (f - 30) / 16.0
         ex.append(g([{"polygon": [10, DH, DW - 10, DH, DW + 60 + 80 * u, DH + 60 + 40 * u, -60 - 80 * u, DH + 60 + 40 * u], "fill": {"linear": 90, "stops": ["#ffe3a0a0", "#ffe3a000"]}, "opacity": r1(u)},
-                     {"rect": [0, 0, DW, DH], "fill": {"radial": [DW / 2, DH * 0.7, DH], "stops": ["#fff1c8", "#ffd27a00"]}, "opacity": r1(0.7 * u)}], span=f, ignorePointer=True))
+                     {"rect": [0, 0, DW, DH], "fill": {"radial": [DW / 2, DH * 0.7, DH], "stops": ["#fff1c8", "#ffd27a00"]}, "opacity": r1(0.3 * u)}], span=f, ignorePointer=True))
 ex.append(inst("l2ExitGate", name="zs1", span=30))
 ex.append(inst("l2ExitGate", name="zs1", span=46))
 sym("l2ExitGate", [g([{"rect": [20, 20, DW - 20, DH - 30], "fill": "#ffd27a", "opacity": 0.06, "blur": 8}, hitArea(20, 10, DW - 16, DH - 10)])])
@@ -717,6 +735,9 @@ def sleepingBats():
 
 
 # ---------------------------------------------------------------- the picture
+SPLIT = object()
+
+
 def backArt():
     x, y, w, h = WIN
     sh = [
@@ -726,17 +747,20 @@ def backArt():
         {"path": "M%d %d V%d M%d %d H%d" % (x + w / 2, y + 12, y + h - 6, x + 6, y + 100, x + w - 6), "stroke": {"color": "#2a2e38", "width": 3}},
         {"circle": [x + 20, y + 60, 1], "fill": "#fff1c8"}, {"circle": [x + 60, y + 130, 1.2], "fill": "#fff1c8"},
         {"rect": [x - 12, y + h + 4, w + 24, 9], "fill": {"linear": 90, "stops": ["#a8aebb", "#545a68"]}},
+        SPLIT,
         # the chain from the winch over a pulley to the grille
         {"path": chainPath, "stroke": {"color": "#545a68", "width": 3, "cap": "butt"}, "fill": "none"},
         {"path": chainPath, "stroke": {"color": "#1a1e26", "width": 1.2, "cap": "butt"}, "fill": "none", "opacity": 0.8},
         {"circle": [WINCH[0], 110, 7], "fill": "#3a3f4b", "stroke": {"color": "#717888", "width": 1.5}},
         {"circle": [ARCH_X + ARCH_W / 2, 110, 7], "fill": "#3a3f4b", "stroke": {"color": "#717888", "width": 1.5}},
         *winchArt(False),
+        SPLIT,
         # the stone frame of the way out
         {"rect": [DX - 22, DY - 26, DW + 44, DH + 26], "fill": {"linear": 90, "stops": ["#8f96a6", "#626978", "#3a3f4b"]}},
         {"rect": [DX - 6, DY - 10, DW + 12, DH + 10], "fill": "#10141c"},
         {"path": "M%d %d h%d" % (DX - 22, DY + 60, 16) + " M%d %d h%d" % (DX + DW + 6, DY + 140, 16) + " M%d %d h%d" % (DX - 22, DY + 200, 16), "stroke": {"color": "#2a2e38", "width": 2}},
         {"rect": [DX - 30, DY + DH - 2, DW + 60, 10], "fill": {"linear": 90, "stops": ["#a8aebb", "#545a68"]}},
+        SPLIT,
         # the portrait of the master of the house
         {"rect": [944, 142, 112, 134], "fill": "#000000", "opacity": 0.5, "blur": 6},
         {"rect": [940, 136, 112, 134], "fill": {"linear": 135, "stops": ["#f6dc8c", "#b88a3a", "#5a4018"]}},
@@ -749,43 +773,54 @@ def backArt():
         {"rect": [948, 144, 96, 118], "stroke": {"color": "#2a1c10", "width": 2}, "fill": "none"},
         {"ellipse": [960, 150, 60, 20], "fill": "#ffffff", "opacity": 0.06, "blur": 4},
         {"path": "M948 144 h20 M948 144 v20 M1044 144 h-20 M1044 144 v20 M948 262 h20 M948 262 v-20 M1044 262 h-20 M1044 262 v-20", "stroke": {"color": "#e0bb6a", "width": 1.5}, "opacity": 0.7},
+        SPLIT,
         # a brass plate under the portrait, a bat on it for a name
         {"rect": [980, 278, 32, 12], "radius": 2, "fill": {"linear": 90, "stops": ["#e0bb6a", "#7a5a22"]}, "stroke": {"color": "#4a3010", "width": 0.6}},
         {"path": "M996 284 c-3 -3 -7 -3 -9 -1 c2 0 3 1 3 2 c1 -1 3 -1 4 0 c1 -1 3 -1 4 0 c0 -1 1 -2 3 -2 c-2 -2 -6 -2 -9 1 z", "fill": "#4a3010"},
+        SPLIT,
         # a bracket for the viewer box
         {"rect": [BOX2[0] - 28, BOX2[1] + 12, 56, 4], "fill": {"linear": 90, "stops": ["#8f96a6", "#3a3f4b"]}},
         *sleepingBats(),
+        SPLIT,
         # cobwebs in the corners of the alcove
         {"path": "M%d %d q30 10 50 40 M%d %d q14 20 16 50 M%d %d q28 -2 60 14" % (OPEN_L, 150, OPEN_L, 150, OPEN_L, 150), "stroke": {"color": "#d8dde8", "width": 0.8}, "fill": "none", "opacity": 0.35},
         {"path": "M%d %d q-30 10 -50 40 M%d %d q-14 20 -16 50" % (OPEN_R, 150, OPEN_R, 150), "stroke": {"color": "#d8dde8", "width": 0.8}, "fill": "none", "opacity": 0.35},
+        SPLIT,
         # the pedestal under the dial box
         {"rect": [604, 502, 32, 52], "fill": {"linear": 0, "stops": ["#8f96a6", "#626978", "#3a3f4b"]}},
         {"rect": [596, 498, 48, 7], "fill": {"linear": 90, "stops": ["#a8aebb", "#717888"]}},
         {"rect": [594, 550, 52, 8], "fill": {"linear": 90, "stops": ["#717888", "#3a3f4b"]}},
         shadow(586, 552, 70, 12, 0.55, 4),
+        SPLIT,
         # damp, cracks, a fallen stone
         {"path": "M120 80 l10 30 l-6 26 l12 30", "stroke": {"color": "#2a2e38", "width": 1.4}, "fill": "none", "opacity": 0.6},
         {"path": "M1230 120 l-14 24 l6 30", "stroke": {"color": "#2a2e38", "width": 1.4}, "fill": "none", "opacity": 0.6},
         {"polygon": [236, 636, 258, 628, 272, 640, 256, 650], "fill": {"linear": 90, "stops": ["#8f96a6", "#3a3f4b"]}},
         shadow(232, 642, 44, 10, 0.5, 3),
+        SPLIT,
         # a web in the far corner, moss under the window
         {"path": "M1280 0 L1180 40 M1280 0 L1200 90 M1280 0 L1250 110 M1208 30 Q1222 56 1224 76 M1240 14 Q1246 44 1262 56", "stroke": {"color": "#d8dde8", "width": 0.8}, "fill": "none", "opacity": 0.3},
         {"ellipse": [318, 214, 60, 14], "fill": "#56703f", "opacity": 0.35, "blur": 4}, {"ellipse": [560, 520, 40, 20], "fill": "#56703f", "opacity": 0.25, "blur": 5},
     ]
-    return sh
+    # one graphic a thing, so each keeps a small raster when the camera comes close
+    groups, cur = [], []
+    for x in sh:
+        if x is SPLIT: groups.append(cur); cur = []
+        else: cur.append(x)
+    return [g(k) for k in groups + [cur] if k]
 
 
 def alcoveArt():
     # the vampire's alcove: older, darker stones behind the grille, a stone step under the coffin
     cx, cy, r = ARCH_X + ARCH_W / 2, ARCH_Y + ARCH_W * 0.56, ARCH_W * 0.36
-    sh = [{"circle": [cx, cy, r], "fill": {"linear": 90, "stops": ["#0d1016", "#1a1e26"]}}]
-    sh += wallArt(r1(OPEN_L), 200, r1(OPEN_R - OPEN_L), 345, "#3d4250", 23, course=(18, 26), length=(28, 56), dark=0.12)
-    sh += [{"rect": [r1(OPEN_L), 200, r1(OPEN_R - OPEN_L), 345], "fill": {"linear": 90, "stops": ["#0d1320d0", "#0d132060", "#0d132020", "#0d132070"]}},
+    back = [g([{"circle": [cx, cy, r], "fill": {"linear": 90, "stops": ["#0d1016", "#1a1e26"]}}])]
+    back += wallArt(r1(OPEN_L), 200, r1(OPEN_R - OPEN_L), 345, "#3d4250", 23, course=(18, 26), length=(28, 56), dark=0.12, tile=(125, 120))
+    sh = [{"rect": [r1(OPEN_L), 200, r1(OPEN_R - OPEN_L), 345], "fill": {"linear": 90, "stops": ["#0d1320d0", "#0d132060", "#0d132020", "#0d132070"]}},
            {"polygon": [612, 432, 748, 432, 760, 446, 600, 446], "fill": {"linear": 90, "stops": ["#8f96a6", "#626978"]}},
            {"rect": [600, 446, 160, 14], "fill": {"linear": 90, "stops": ["#545a68", "#2a2e38"]}},
            {"path": "M604 447 h152", "stroke": {"color": "#c8ccd8", "width": 0.8}, "opacity": 0.3},
            {"path": "M650 446 l3 6 l-2 7 M720 447 l-4 5", "stroke": {"color": "#1a1d24", "width": 0.7}, "fill": "none", "opacity": 0.8}]
-    return sh
+    return back + [g(sh)]
 
 
 def floorScatter():
@@ -817,6 +852,36 @@ def floorScatter():
     return sh
 
 
+def wallFittings():
+    # small things on the walls where the close-ups look: an iron ring and an old sconce by the
+    # stairs, a run of damp, cobwebs on the cupboard, a hook and a length of chain in the alcove
+    sh = []
+    def ring(x, y, r):
+        return [{"rect": [x - 4, y - 6, 8, 7], "radius": 1.5, "fill": {"linear": 90, "stops": ["#717888", "#2a2e38"]}, "stroke": {"color": "#14171e", "width": 0.5}},
+                {"ellipse": [x - r, y - 1, 2 * r, 2.2 * r], "fill": "none", "stroke": {"color": "#14171e", "width": 2.6}},
+                {"ellipse": [x - r, y - 1, 2 * r, 2.2 * r], "fill": "none", "stroke": {"color": "#717888", "width": 1.2}},
+                {"path": "M%s %s a%s %s 0 0 1 %s %s" % (x - r + 1, y + r, r - 1, r, r * 0.6, -r * 0.8), "stroke": {"color": "#c8ccd8", "width": 0.5}, "fill": "none", "opacity": 0.6}]
+    sh += ring(110, 250, 7)
+    # the sconce: an iron cup on a bracket, a stub of black wick, soot above
+    sh += [{"ellipse": [162, 196, 22, 40], "fill": {"radial": True, "stops": ["#0d101680", "#0d101600"]}},
+           {"path": "M172 262 L172 250 L166 246 M172 250 L178 246", "stroke": {"color": "#2a2e38", "width": 2}, "fill": "none"},
+           {"path": "M163 238 h18 l-3 9 h-12 z", "fill": {"linear": 90, "stops": ["#717888", "#2a2e38"]}, "stroke": {"color": "#14171e", "width": 0.6}},
+           {"rect": [168, 233, 8, 5], "radius": 1, "fill": "#3a3028"}, {"path": "M172 233 v-3", "stroke": {"color": "#0d0a08", "width": 0.9}},
+           {"rect": [169, 262, 6, 4], "fill": "#2a2e38"}]
+    # damp running down from the window sill
+    sh += [{"path": "M340 222 C338 260 346 300 340 340 L352 340 C356 300 348 262 352 222 Z", "fill": {"linear": 90, "stops": ["#1a2a2a50", "#1a2a2a00"]}},
+           {"path": "M356 224 C355 240 358 250 357 262", "stroke": {"color": "#56703f", "width": 1.2}, "fill": "none", "opacity": 0.5}]
+    # cobwebs on the cupboard's top corners
+    for (x, y, d) in ((772, 354, 1), (828, 354, -1)):
+        sh.append({"path": "M%d %d l%d 14 M%d %d l%d 4 M%d %d l%d 12 M%d %d q%d 2 %d 9 M%d %d q%d 3 %d 6" % (x, y, 4 * d, x, y, 14 * d, x, y, 10 * d, x + 7 * d, y, -1 * d, -4 * d, x + 12 * d, y + 1, -2 * d, -5 * d),
+                   "stroke": {"color": "#d8dde8", "width": 0.4}, "fill": "none", "opacity": 0.45})
+    # a hook high in the alcove, a few links of chain hanging from it
+    sh += [{"path": "M742 300 v6 q0 5 5 5 q4 0 4 -4", "stroke": {"color": "#545a68", "width": 1.8}, "fill": "none"}]
+    for i in range(6):
+        sh.append({"ellipse": [r1(749 + (0.8 if i % 2 else 0)), r1(309 + 5.2 * i), r1(2.4 if i % 2 else 3.4), 6], "fill": "none", "stroke": {"color": "#717888", "width": 1}})
+    return sh
+
+
 def roomLight():
     # the room's falloff, without a room-sized radial: night at the top and in the corners,
     # a warm band along the floor where the candles stand
@@ -828,16 +893,17 @@ def roomLight():
             {"rect": [0, 600, 1280, 200], "fill": {"linear": 90, "stops": ["#0d132000", "#0d1320a0"]}}]
 
 
-scene = [g(wallArt(0, 0, 1280, 548, "#5a606e", 11)),
-         g(floorArt(545, 805, "#545a68", 5)),
-         g(alcoveArt()),
+scene = [*wallArt(0, 0, 1280, 548, "#5a606e", 11),
+         *floorArt(545, 805, "#545a68", 5),
+         *alcoveArt(),
          g(floorScatter()),
          g(boneArt(), x=1078, y=636, scale=0.55, rotation=70),
          inst("stoneArch", args={"w": ARCH_W, "h": 440, "c": "#626978", "inside": "#12182400"}, x=ARCH_X, y=ARCH_Y),
          g(grainOverlay(ARCH_X + 4, 290, 44, 255, 41, 140, 5) + grainOverlay(ARCH_X + ARCH_W - 48, 290, 44, 255, 42, 140, 5), ignorePointer=True),
          g(roomLight(), ignorePointer=True),
          inst("rug", args={"w": 300, "h": 80, "c": "#5c2f4e", "border": "#963a2b"}, x=530, y=570),
-         g(backArt()),
+         *backArt(),
+         g(wallFittings()),
          inst("l2StairsUpper", name="step1"),
          inst("l2StairsLower", name="step2"),
          inst("l2Lantern", name="place1"),

@@ -258,6 +258,6 @@ axeIcon("l3AxeIcon1", axeArt)
 axeIcon("l3AxeIcon2", axe2Art)
 
 sym("l3CompletedLabel", [inst("banner", args={"w": 620, "h": 124}, x=-220, y=-62),
-                         {"name": "txt", "text": "Level completed!", "box": [-150, -44, 480, 72], "font": "Noto Serif", "bold": True, "size": 44,
+                         {"name": "txt", "text": "", "box": [-150, -44, 480, 72], "font": "Noto Serif", "bold": True, "size": 44,
                           "color": "#f6dc8c", "outline": {"color": "#4a1a12", "width": 3}}])
 S[-1]["behaviour"] = "LevelCompletedLabel"

@@ -1,0 +1,265 @@
+#include "render/Paint.hpp"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "render/Hash.hpp"
+#include "render/Pool.hpp"
+#include "render/Vector.hpp"
+
+namespace render {
+
+using stage::Matrix;
+using stage::Rect;
+using stage::Shape;
+
+namespace {
+
+constexpr int kMaxRasterSide = 4096;
+constexpr size_t kLayoutsKept = 256;
+
+void setMatrix(cairo_t* cr, const Matrix& m) {
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    cairo_set_matrix(cr, &cm);
+}
+
+// The one colour a shape paints, if it paints in one: then its coverage says it all.
+std::optional<stage::Color> flatColor(const Shape& s) {
+    auto single = [](const stage::Paint& p) { return p.kind == stage::Paint::Kind::Solid || p.stops.empty(); };
+    bool fill = !s.fill.none(), stroke = s.hasStroke && !s.stroke.paint.none() && s.stroke.width > 0;
+    if ((!fill && !stroke) || (fill && !single(s.fill)) || (stroke && !single(s.stroke.paint))) return std::nullopt;
+    // A see-through stroke over its own fill doubles up where they overlap.
+    if (fill && stroke && (!(s.fill.color == s.stroke.paint.color) || s.fill.color.a < 1)) return std::nullopt;
+    return fill ? s.fill.color : s.stroke.paint.color;
+}
+
+// Three box passes come close to a gaussian and reach as far as the ink allows for.
+int blurRadius(const Matrix& m, const Shape& s) {
+    double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+    return std::max(1, static_cast<int>(std::lround(s.blur * scale * 2 / 3)));
+}
+
+// A soft shape, blurred in device pixels over `area`. One of a single flat colour (the
+// shadows and light pools) blurs its coverage alone and is painted through it.
+void drawBlurred(cairo_t* cr, const Shape& s, Matrix m, double alpha) {
+    // Blurred at the nearest whole pixel of its place: half a pixel is lost in the blur.
+    // The place is taken to 1/64 first, as rasters hold it, so a place just short of a
+    // half rounds the same way in a raster and drawn directly.
+    m.tx = std::round(std::round(m.tx * 64) / 64);
+    m.ty = std::round(std::round(m.ty * 64) / 64);
+    int r = blurRadius(m, s);
+    double x0, y0, x1, y1;
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    Rect limit = Rect{x0, y0, x1 - x0, y1 - y0}.inflated(3 * r);
+    Rect area = roundOut(m.mapRect(shapeInk(s))).intersected(limit);
+    area = roundOut(area);
+    if (area.empty()) return;
+    int w = static_cast<int>(area.w), h = static_cast<int>(area.h);
+    std::optional<stage::Color> flat = flatColor(s);
+    SurfacePtr img = flat ? makeMask(w, h) : makeSurface(w, h);
+    if (!img) return;
+    cairo_t* lc = cairo_create(img.get());
+    setMatrix(lc, Matrix{m.a, m.b, m.c, m.d, m.tx - area.x, m.ty - area.y});
+    if (flat) {
+        Shape coverage = s;
+        auto opaque = stage::Paint::solid(stage::Color{0, 0, 0, 1});
+        if (!coverage.fill.none()) coverage.fill = opaque;
+        if (coverage.hasStroke) coverage.stroke.paint = opaque;
+        coverage.opacity = 1;
+        drawVectorShape(lc, coverage, 1.0);
+    } else {
+        drawVectorShape(lc, s, 1.0);
+    }
+    cairo_destroy(lc);
+    cairo_surface_flush(img.get());
+    unsigned char* data = cairo_image_surface_get_data(img.get());
+    int stride = cairo_image_surface_get_stride(img.get());
+    if (flat)
+        blurA8(data, w, h, stride, r, r, 3);
+    else
+        blurArgb32(data, w, h, stride, r, r, 3);
+    cairo_surface_mark_dirty(img.get());
+    cairo_identity_matrix(cr);
+    if (flat) {
+        const stage::Color& c = *flat;
+        cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * std::clamp(s.opacity, 0.0, 1.0) * alpha);
+        cairo_mask_surface(cr, img.get(), area.x, area.y);
+    } else {
+        cairo_set_source_surface(cr, img.get(), area.x, area.y);
+        cairo_paint_with_alpha(cr, alpha);
+    }
+}
+
+// Whether fading the content needs it drawn apart first: parts that overlap each other,
+// a stroke over its own fill included, fade as one, as their raster does.
+bool fadesAsGroup(const Content& c) {
+    if (c.kind == Content::Kind::Shapes)
+        return c.shapes.size() > 1 || (c.shapes.size() == 1 && c.shapes[0].hasStroke && !c.shapes[0].fill.none());
+    return true;
+}
+
+}  // namespace
+
+Painter::Painter(std::string assetDir) : pictures_(std::move(assetDir)) {}
+Painter::~Painter() = default;
+
+const FieldLayout* Painter::layout(const Content& c) {
+    for (auto it = layouts_.begin(); it != layouts_.end(); ++it)
+        if (it->first == c.hash) {
+            layouts_.splice(layouts_.begin(), layouts_, it);
+            return it->second.get();
+        }
+    ++laidOut_;
+    layouts_.emplace_front(c.hash, text_.layoutField(c.text, c.style, c.box));
+    if (layouts_.size() > kLayoutsKept) layouts_.pop_back();
+    return layouts_.front().second.get();
+}
+
+Rect Painter::textInk(const std::string& text, const stage::TextStyle& style, const Rect& box) {
+    if (text.empty()) return {};
+    return text_.layoutField(text, style, box)->ink;
+}
+
+void Painter::drawPicture(cairo_t* cr, const Shape& s, const Matrix& m, double alpha) {
+    double a = alpha * std::clamp(s.opacity, 0.0, 1.0);
+    if (s.box.empty() || a <= 0) return;
+    // Rasterised at the pixel size it covers.
+    double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    int pw = std::clamp(static_cast<int>(std::ceil(s.box.w * sx - 1e-6)), 1, kMaxRasterSide);
+    int ph = std::clamp(static_cast<int>(std::ceil(s.box.h * sy - 1e-6)), 1, kMaxRasterSide);
+    bool glyph = s.kind == Shape::Kind::Glyph;
+    stage::Color ink = s.fill.kind == stage::Paint::Kind::Solid ? s.fill.color : stage::Color::rgb(0xffffff);
+    std::string key(glyph ? "g\x1f" : "p\x1f");
+    key += glyph ? s.glyph : s.file;
+    if (glyph)
+        for (double c : {ink.r, ink.g, ink.b, ink.a}) key.append("\x1f").append(std::to_string(c));
+    key.append("\x1f").append(std::to_string(pw)).append("x").append(std::to_string(ph));
+    cairo_surface_t* img;
+    if (const SurfacePtr* hit = glyphs_.find(key))
+        img = hit->get();
+    else
+        img = glyphs_.put(key, glyph ? text_.renderGlyph(s.glyph, pw, ph, ink) : pictures_.render(s.file, pw, ph));
+    if (!img) return;
+    setMatrix(cr, m);
+    cairo_translate(cr, s.box.x, s.box.y);
+    cairo_scale(cr, s.box.w / pw, s.box.h / ph);
+    cairo_set_source_surface(cr, img, 0, 0);
+    cairo_paint_with_alpha(cr, a);
+}
+
+void Painter::drawShape(cairo_t* cr, const Shape& s, const Matrix& m, double alpha) {
+    switch (s.kind) {
+        case Shape::Kind::Glyph:
+        case Shape::Kind::Picture:
+            drawPicture(cr, s, m, alpha);
+            break;
+        default:
+            if (s.blur > 0) {
+                drawBlurred(cr, s, m, alpha);
+            } else {
+                setMatrix(cr, m);
+                drawVectorShape(cr, s, alpha);
+            }
+            break;
+    }
+}
+
+void Painter::draw(cairo_t* cr, const Content& c, const Matrix& m, double alpha) {
+    if (alpha <= 0) return;
+    cairo_save(cr);
+    bool group = alpha < 1 && fadesAsGroup(c) && c.kind != Content::Kind::Filtered;
+    if (group) {
+        cairo_identity_matrix(cr);
+        Rect a = deviceArea(c, m);
+        cairo_rectangle(cr, a.x, a.y, a.w, a.h);
+        cairo_clip(cr);
+        cairo_push_group(cr);
+    }
+    double inner = group ? 1.0 : alpha;
+    switch (c.kind) {
+        case Content::Kind::Shapes:
+            for (const auto& s : c.shapes) drawShape(cr, s, m, inner);
+            break;
+        case Content::Kind::Text:
+            if (const FieldLayout* f = c.text.empty() ? nullptr : layout(c)) {
+                setMatrix(cr, m);
+                text_.drawField(cr, *f, c.style);
+            }
+            break;
+        case Content::Kind::Filtered: {
+            // Drawn alone, its glows put under it, then laid on what is below.
+            Rect area = deviceArea(c, m);
+            if (SurfacePtr img = rasterize(c, m, area)) {
+                cairo_identity_matrix(cr);
+                cairo_set_source_surface(cr, img.get(), area.x, area.y);
+                cairo_paint_with_alpha(cr, alpha);
+            }
+            break;
+        }
+    }
+    if (group) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, alpha);
+    }
+    cairo_restore(cr);
+}
+
+void Painter::drawList(cairo_t* cr, const std::vector<Item>& items, const Matrix& base) {
+    for (const auto& it : items) {
+        switch (it.op) {
+            case Item::Op::Leaf:
+                draw(cr, *it.content, base * it.m, it.alpha);
+                break;
+            case Item::Op::PushGroup: {
+                cairo_save(cr);
+                cairo_identity_matrix(cr);
+                Rect r = roundOut(base.mapRect(it.rect));
+                cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+                cairo_clip(cr);
+                cairo_push_group(cr);
+                break;
+            }
+            case Item::Op::PopGroup:
+                cairo_pop_group_to_source(cr);
+                cairo_paint_with_alpha(cr, it.alpha);
+                cairo_restore(cr);
+                break;
+            case Item::Op::PushClip:
+                cairo_save(cr);
+                setMatrix(cr, base * it.m);
+                cairo_new_path(cr);
+                cairo_rectangle(cr, it.rect.x, it.rect.y, it.rect.w, it.rect.h);
+                cairo_identity_matrix(cr);
+                cairo_clip(cr);
+                break;
+            case Item::Op::PopClip:
+                cairo_restore(cr);
+                break;
+        }
+    }
+}
+
+SurfacePtr Painter::rasterize(const Content& c, const Matrix& m, const Rect& area) {
+    SurfacePtr img = pooledSurface(static_cast<int>(area.w), static_cast<int>(area.h));
+    if (!img) return img;
+    cairo_t* cr = cairo_create(img.get());
+    Matrix at = Matrix{1, 0, 0, 1, -area.x, -area.y} * m;
+    if (c.kind == Content::Kind::Filtered) {
+        drawList(cr, c.parts, at);
+        cairo_destroy(cr);
+        cairo_surface_flush(img.get());
+        for (const auto& f : c.filters) applyGlow(img.get(), f);
+        return img;
+    }
+    draw(cr, c, at, 1.0);
+    cairo_destroy(cr);
+    cairo_surface_flush(img.get());
+    return img;
+}
+
+}  // namespace render

@@ -1,0 +1,271 @@
+#include "render/Rasters.hpp"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "render/Hash.hpp"
+#include "render/Paint.hpp"
+
+namespace render {
+
+using stage::Matrix;
+using stage::Rect;
+
+namespace {
+
+// Past this many pixels a raster is cut to what can show.
+constexpr double kMaxWhole = 2.0 * 1280 * 800;
+// The most pixels of a stand-in: it is scaled up while it shows, so it need not be sharp.
+constexpr double kStandInPixels = 0.5 * 1280 * 800;
+
+double quantize(double v, double steps) { return std::round(v * steps) / steps; }
+
+Placing placeAt(const Content& c, Matrix m, const Rect& limit) {
+    // Linear part to 1/65536, place between pixels to 1/64: the same transform computed
+    // along two paths gives the same raster.
+    for (double* v : {&m.a, &m.b, &m.c, &m.d}) *v = quantize(*v, 65536);
+    m.tx = quantize(m.tx, 64);
+    m.ty = quantize(m.ty, 64);
+    double ix = std::floor(m.tx), iy = std::floor(m.ty);
+    Placing p;
+    p.m = m;
+    p.area = deviceArea(c, m);
+    uint64_t k = mix(uint64_t{0x72617374}, c.hash);
+    for (double v : {m.a, m.b, m.c, m.d, m.tx - ix, m.ty - iy}) k = mix(k, v);
+    if (p.area.w * p.area.h > kMaxWhole) {
+        // Cut to what shows, in whole pixels of the place, so the key holds for the place.
+        p.area = roundOut(p.area.intersected(limit));
+        for (double v : {p.area.x - ix, p.area.y - iy, p.area.w, p.area.h}) k = mix(k, v);
+    }
+    p.key = k;
+    return p;
+}
+
+}  // namespace
+
+Placing place(const Content& c, const Matrix& m, const Rect& limit) { return placeAt(c, m, limit); }
+
+Placing placeBucket(const Content& c, const Matrix& m, const Rect& limit) {
+    double s = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+    Matrix b = m;
+    if (s > 1e-9) {
+        double k = std::exp2(std::round(std::log2(s) * 4) / 4) / s;
+        b.a *= k;
+        b.b *= k;
+        b.c *= k;
+        b.d *= k;
+    }
+    b.tx = std::round(m.tx);
+    b.ty = std::round(m.ty);
+    return placeAt(c, b, limit);
+}
+
+Placing placeStandIn(const Content& c, const Matrix& m) {
+    Rect shown = deviceArea(c, m);
+    Rect ink = c.ink;
+    if (shown.w * shown.h <= kMaxWhole || ink.w * ink.h <= 0) return {};
+    // A quarter-octave step, down, so it fits.
+    double k = std::exp2(std::floor(std::log2(std::sqrt(kStandInPixels / (ink.w * ink.h))) * 4) / 4);
+    Placing p = placeAt(c, Matrix{k, 0, 0, k, 0, 0}, Rect{});
+    p.key = mix(p.key, uint64_t{0x7374616e64});
+    return p;
+}
+
+Rasters::Rasters(std::string assetDir, size_t budgetBytes, int workers)
+    : painter_(std::make_unique<Painter>(assetDir)), budget_(budgetBytes), assetDir_(std::move(assetDir)) {
+    for (int i = 0; i < workers; ++i) workers_.emplace_back([this, i] { run(i); });
+}
+
+Rasters::~Rasters() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    for (auto& t : workers_) t.join();
+}
+
+void Rasters::run(int) {
+    Painter painter(assetDir_);
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [&] { return stop_ || !queues_[0].empty() || !queues_[1].empty() || !queues_[2].empty(); });
+        if (stop_) return;
+        Job job;
+        for (auto& q : queues_)
+            if (!q.empty()) {
+                job = std::move(q.front());
+                q.pop_front();
+                break;
+            }
+        ++busy_;
+        lock.unlock();
+        SurfacePtr s = painter.rasterize(*job.content, job.place.m, job.place.area);
+        lock.lock();
+        --busy_;
+        done_.emplace_back(std::move(job), std::move(s));
+        idle_.notify_all();
+    }
+}
+
+RasterPtr Rasters::find(uint64_t key) {
+    auto it = byKey_.find(key);
+    return it == byKey_.end() ? nullptr : it->second;
+}
+
+RasterPtr Rasters::nearest(const Content& c, const Matrix& m, const Rect& area) {
+    auto it = byContent_.find(c.hash);
+    if (it == byContent_.end()) return nullptr;
+    RasterPtr best;
+    double bestScore = 1e9;
+    for (uint64_t k : it->second) {
+        auto r = byKey_.find(k);
+        if (r == byKey_.end() || !r->second->surface) continue;
+        const Raster& ra = *r->second;
+        Matrix t = m * ra.m.inverted();
+        // It must hold all that shows.
+        Rect covers = t.mapRect(ra.area).inflated(1);
+        if (!area.empty() && covers.intersected(area).w * covers.intersected(area).h < area.w * area.h - 0.5) continue;
+        double s = std::sqrt(std::abs(t.a * t.d - t.b * t.c));
+        // Scaled down looks better than scaled up.
+        double score = std::abs(std::log2(std::max(s, 1e-9))) * (s > 1 ? 1.5 : 1.0);
+        if (score < bestScore) {
+            bestScore = score;
+            best = r->second;
+        }
+    }
+    return best;
+}
+
+void Rasters::request(const ContentPtr& c, const Placing& p, Need need) {
+    if (p.area.empty() || byKey_.count(p.key)) return;
+    if (need == Need::Ahead) asked_.insert(c->hash);
+    int n = static_cast<int>(need);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto q = queued_.find(p.key);
+        if (q != queued_.end()) {
+            if (n >= q->second) return;
+            // Moves up: out of its old queue (if no worker took it yet).
+            auto& old = queues_[q->second];
+            auto it = std::find_if(old.begin(), old.end(), [&](const Job& j) { return j.key == p.key; });
+            if (it == old.end()) return;
+            old.erase(it);
+        }
+        else
+            queuedBytes_ += static_cast<size_t>(p.area.w * p.area.h * 4);
+        queued_[p.key] = n;
+        queues_[n].push_back(Job{p.key, c, p});
+    }
+    wake_.notify_one();
+}
+
+void Rasters::keep(RasterPtr r) {
+    if (byKey_.count(r->key)) return;  // made twice (now and by a worker): the first stays
+    // As recent as the frame it came in: one made ahead is not the first to go.
+    r->used = std::max(r->used, frame_);
+    bytes_ += r->bytes;
+    byContent_[r->content->hash].push_back(r->key);
+    byKey_.emplace(r->key, std::move(r));
+}
+
+RasterPtr Rasters::makeNow(const ContentPtr& c, const Placing& p) {
+    if (auto r = find(p.key)) return r;
+    auto r = std::make_shared<Raster>();
+    r->key = p.key;
+    r->content = c;
+    r->m = p.m;
+    r->area = p.area;
+    r->surface = painter_->rasterize(*c, p.m, p.area);
+    r->bytes = static_cast<size_t>(p.area.w * p.area.h * 4);
+    r->serial = ++serial_;
+    ++made_;
+    keep(r);
+    return r;
+}
+
+bool Rasters::collect() {
+    std::vector<std::pair<Job, SurfacePtr>> done;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        done.swap(done_);
+        for (auto& d : done) {
+            queued_.erase(d.first.key);
+            queuedBytes_ -= std::min(queuedBytes_, static_cast<size_t>(d.first.place.area.w * d.first.place.area.h * 4));
+        }
+    }
+    for (auto& [job, surface] : done) {
+        auto r = std::make_shared<Raster>();
+        r->key = job.key;
+        r->content = job.content;
+        r->m = job.place.m;
+        r->area = job.place.area;
+        r->surface = std::move(surface);
+        r->bytes = static_cast<size_t>(job.place.area.w * job.place.area.h * 4);
+        r->serial = ++serial_;
+        ++made_;
+        keep(std::move(r));
+    }
+    return !done.empty();
+}
+
+void Rasters::touch(const RasterPtr& r, uint64_t frame) {
+    frame_ = std::max(frame_, frame);
+    if (r) r->used = frame;
+}
+
+void Rasters::touchContent(uint64_t hash, uint64_t frame) {
+    auto it = byContent_.find(hash);
+    if (it == byContent_.end()) return;
+    for (uint64_t k : it->second)
+        if (auto r = byKey_.find(k); r != byKey_.end()) r->second->used = frame;
+}
+
+void Rasters::trim(uint64_t frame) {
+    frame_ = std::max(frame_, frame);
+    if (bytes_ <= budget_) return;
+    std::vector<std::pair<uint64_t, uint64_t>> byAge;  // used, key
+    byAge.reserve(byKey_.size());
+    for (const auto& [k, r] : byKey_)
+        if (r->used != frame) byAge.emplace_back(r->used, k);
+    std::sort(byAge.begin(), byAge.end());
+    // Down to nine tenths, so that the next few frames do not trim again.
+    for (const auto& [used, k] : byAge) {
+        if (bytes_ <= budget_ / 10 * 9) break;
+        auto it = byKey_.find(k);
+        bytes_ -= it->second->bytes;
+        auto& list = byContent_[it->second->content->hash];
+        list.erase(std::remove(list.begin(), list.end(), k), list.end());
+        if (list.empty()) byContent_.erase(it->second->content->hash);
+        dropped_.insert(it->second->content->hash);
+        byKey_.erase(it);
+    }
+}
+
+Rasters::Miss Rasters::whyMissing(uint64_t contentHash) {
+    if (dropped_.count(contentHash)) return Miss::Dropped;
+    return asked_.count(contentHash) ? Miss::Queued : Miss::NeverAsked;
+}
+
+size_t Rasters::pendingBytes() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return queuedBytes_;
+}
+
+size_t Rasters::pending() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return queued_.size();
+}
+
+bool Rasters::waitIdle(double ms) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(std::max(0.0, ms));
+    return idle_.wait_until(lock, until, [&] {
+        return busy_ == 0 && queues_[0].empty() && queues_[1].empty() && queues_[2].empty();
+    });
+}
+
+}  // namespace render

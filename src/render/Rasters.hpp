@@ -1,0 +1,134 @@
+#pragma once
+
+// The rasters of every content shown or about to be: kept by content and by the scale
+// (and place between pixels) they were made at, never by display object, so a room built
+// again, or the same art on another screen, finds them made. Made by worker threads,
+// each with a painter of its own; the main thread never waits for one. One memory budget
+// for all of them, the least recently used going first.
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "render/Content.hpp"
+#include "render/Raster.hpp"
+
+namespace render {
+
+class Painter;
+
+// One raster: `content` drawn at `m` (its space to device pixels) over the device pixels
+// `area`.
+struct Raster {
+    uint64_t key = 0;
+    ContentPtr content;
+    stage::Matrix m;
+    stage::Rect area;
+    SurfacePtr surface;
+    size_t bytes = 0;
+    mutable uint64_t used = 0;  // the frame that last drew it
+    uint64_t serial = 0;  // unique, for a front end's textures
+};
+using RasterPtr = std::shared_ptr<const Raster>;
+
+// Where a raster is made for content shown at `m`: its key and placement. A raster of a
+// content at one scale and one place between pixels (to 1/64) serves every whole-pixel
+// move of it. A big one is cut to what can show of it inside `limit`.
+struct Placing {
+    uint64_t key = 0;
+    stage::Matrix m;  // the matrix it is made at (whole-pixel part of the wanted one)
+    stage::Rect area;
+};
+Placing place(const Content& c, const stage::Matrix& m, const stage::Rect& limit);
+// The same content at the scale bucket nearest `m` (steps of a quarter octave, whole
+// pixels): what a zoom or a motion draws from on the way.
+Placing placeBucket(const Content& c, const stage::Matrix& m, const stage::Rect& limit);
+// Content too big to keep whole where it shows at `m` also gets one raster of all of it at a
+// low scale of its own, whatever `m` is: what stands in, scaled, at any zoom or place until
+// the exact raster comes. Its key is 0 when the content is kept whole at `m`.
+Placing placeStandIn(const Content& c, const stage::Matrix& m);
+
+class Rasters {
+public:
+    Rasters(std::string assetDir, size_t budgetBytes, int workers);
+    ~Rasters();
+    Rasters(const Rasters&) = delete;
+    Rasters& operator=(const Rasters&) = delete;
+
+    enum class Need { Now, Soon, Ahead };  // shown, shown next, maybe shown later
+
+    RasterPtr find(uint64_t key);
+    // Another raster of the same content that covers `area` when drawn at `m`, the
+    // closest in scale; null when none.
+    RasterPtr nearest(const Content& c, const stage::Matrix& m, const stage::Rect& area);
+    // Queued for a worker unless made or queued already (a queued one moves up to `need`).
+    void request(const ContentPtr& c, const Placing& p, Need need);
+    // Made on the calling thread, now.
+    RasterPtr makeNow(const ContentPtr& c, const Placing& p);
+    // Rasters the workers finished since the last call join the cache; true when any did.
+    bool collect();
+    // Past the budget the least recently used go, this frame's (`frame`) staying.
+    void trim(uint64_t frame);
+    void touch(const RasterPtr& r, uint64_t frame);
+    // Every raster of a content: one on the stage but out of view now keeps them.
+    void touchContent(uint64_t hash, uint64_t frame);
+
+    // Each raster kept, until `f` returns false.
+    template <class F>
+    void forEach(F f) const {
+        for (const auto& [k, r] : byKey_)
+            if (!f(r)) return;
+    }
+
+    size_t bytes() const { return bytes_; }
+    size_t budget() const { return budget_; }
+    size_t count() const { return byKey_.size(); }
+    size_t pending();  // queued or being made
+    size_t pendingBytes();  // what those will hold
+    bool waitIdle(double ms);
+    int made() const { return made_; }
+
+    Painter& painter() { return *painter_; }
+
+    // Why a leaf had no raster at all (a count kept for tuning what is made ahead).
+    enum class Miss { NeverAsked, Queued, Dropped };
+    Miss whyMissing(uint64_t contentHash);
+
+private:
+    struct Job {
+        uint64_t key;
+        ContentPtr content;
+        Placing place;
+    };
+    void run(int index);
+    void keep(RasterPtr r);
+
+    std::unique_ptr<Painter> painter_;  // the main thread's
+    std::unordered_map<uint64_t, RasterPtr> byKey_;
+    std::unordered_map<uint64_t, std::vector<uint64_t>> byContent_;
+    size_t bytes_ = 0, budget_;
+    uint64_t serial_ = 0;
+    uint64_t frame_ = 0;  // the latest frame seen
+    int made_ = 0;
+    std::unordered_set<uint64_t> asked_, dropped_;  // content hashes
+
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<Job> queues_[3];
+    std::unordered_map<uint64_t, int> queued_;  // key -> need, while queued or being made
+    std::vector<std::pair<Job, SurfacePtr>> done_;
+    int busy_ = 0;
+    size_t queuedBytes_ = 0;
+    bool stop_ = false;
+    std::string assetDir_;
+    std::vector<std::thread> workers_;
+};
+
+}  // namespace render

@@ -1,0 +1,444 @@
+#include "render/Scene.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "render/Hash.hpp"
+#include "render/Paint.hpp"
+#include "render/Vector.hpp"
+
+namespace render {
+
+using stage::Clip;
+using stage::DisplayObject;
+using stage::Graphic;
+using stage::Matrix;
+using stage::Rect;
+using stage::TextField;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const Rect kStage{0, 0, stage::Stage::kWidth, stage::Stage::kHeight};
+// Rasters too big to keep whole are cut this far past the stage's edges.
+constexpr double kCutMargin = 160;
+// Past this many rectangles what changed is repainted as one.
+constexpr size_t kMaxRegions = 12;
+// Made ahead while all rasters stay under this part of the budget, so that what is
+// made ahead does not push out what shows.
+constexpr double kAheadPart = 0.8;
+
+uint64_t hashMatrix(uint64_t h, const Matrix& m) {
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) h = mix(h, v);
+    return h;
+}
+
+bool sameMatrix(const Matrix& p, const Matrix& q) {
+    return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d && p.tx == q.tx && p.ty == q.ty;
+}
+
+int defaultWorkers() {
+    unsigned n = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(n > 1 ? n - 1 : 1u, 1u, 3u));
+}
+
+// Overlapping or nearly touching rectangles joined, whole pixels on the stage.
+std::vector<Rect> mergeRegions(std::vector<Rect> in) {
+    std::vector<Rect> out;
+    for (auto& r : in) {
+        Rect c = roundOut(r).intersected(kStage);
+        if (!c.empty()) out.push_back(c);
+    }
+    auto worthJoining = [](const Rect& a, const Rect& b) {
+        if (a.inflated(8).overlaps(b)) return true;
+        Rect u = a.united(b);
+        return u.w * u.h <= 1.3 * (a.w * a.h + b.w * b.h);
+    };
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < out.size() && !joined; ++i)
+            for (size_t j = i + 1; j < out.size(); ++j)
+                if (worthJoining(out[i], out[j])) {
+                    out[i] = out[i].united(out[j]);
+                    out.erase(out.begin() + static_cast<long>(j));
+                    joined = true;
+                    break;
+                }
+    }
+    if (out.size() > kMaxRegions) {
+        Rect all;
+        for (auto& r : out) all = all.united(r);
+        out = {all};
+    }
+    return out;
+}
+
+}  // namespace
+
+// What the scene keeps per display object (in RenderCache::data): its content while it
+// stays the same, and where it was last drawn.
+struct Scene::Node {
+    ContentPtr content;
+    ContentPtr filtered;
+    bool placed = false;
+    Matrix lastM;
+    bool seeded = false;
+    Matrix seededAt;  // where its symbol was read ahead from
+};
+
+Scene::Scene(std::string assetDir, Options o)
+    : rasters_(std::move(assetDir), o.budgetBytes, o.workers < 0 ? defaultWorkers() : o.workers),
+      limit_(kStage.inflated(kCutMargin)) {}
+
+Scene::~Scene() = default;
+
+Scene::Node& Scene::node(DisplayObject& o) {
+    auto& d = o.renderCache.data;
+    if (!d) d = std::make_shared<Node>();
+    return *static_cast<Node*>(d.get());
+}
+
+ContentPtr Scene::textContent(const std::string& text, const stage::TextStyle& style, const Rect& box) {
+    auto c = std::make_shared<Content>(*Content::ofText(text, style, box, {}));
+    auto it = textInk_.find(c->hash);
+    if (it == textInk_.end()) it = textInk_.emplace(c->hash, rasters_.painter().textInk(text, style, box)).first;
+    c->ink = it->second;
+    return c;
+}
+
+// Checked against the object at every build, not only when it was marked changed: the
+// marks may have been read by another, and what is drawn must not hang on them.
+ContentPtr Scene::contentOf(DisplayObject& o, Node& n) {
+    if (auto* g = dynamic_cast<Graphic*>(&o)) {
+        if (!n.content || n.content->kind != Content::Kind::Shapes || !sameShapes(n.content->shapes, g->shapes()))
+            n.content = Content::ofShapes(g->shapes());
+    } else if (auto* t = dynamic_cast<TextField*>(&o)) {
+        const Content* c = n.content.get();
+        bool same = c && c->kind == Content::Kind::Text && c->text == t->text() && sameStyle(c->style, t->style()) &&
+                    c->box.x == t->box().x && c->box.y == t->box().y && c->box.w == t->box().w &&
+                    c->box.h == t->box().h;
+        if (!same) n.content = textContent(t->text(), t->style(), t->box());
+    } else {
+        n.content = nullptr;  // a leaf kind not known here draws nothing
+    }
+    return n.content;
+}
+
+void Scene::seed(const stage::SymbolDef& def, const Matrix& m) {
+    // What is made ahead depends on the scale a symbol shows at and its place between pixels.
+    uint64_t k = mix(uint64_t{0x73656564}, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&def)));
+    for (double v : {m.a, m.b, m.c, m.d}) k = mix(k, std::round(v * 65536));
+    k = mix(mix(k, std::round(m.tx * 64) - 64 * std::floor(m.tx)), std::round(m.ty * 64) - 64 * std::floor(m.ty));
+    if (seen_.insert(k).second) seeds_.push_back({&def, m});
+}
+
+// Items of the subtree, in `out`; `self`: the object drawn without its own transform,
+// alpha and filters (the parts of a glowing one).
+void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t path, bool self,
+                  std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>* info) {
+    Node& n = node(o);
+    auto* clip = dynamic_cast<Clip*>(&o);
+    if (clip && clip->symbol()) {
+        // Read ahead where it first shows, and again where it comes to rest at another
+        // scale or place between pixels (a level easing in, a view zoomed into).
+        Matrix at = parent * o.matrix();
+        bool resting = n.placed && sameMatrix(n.lastM, at);
+        bool elsewhere = n.seeded && resting && !sameMatrix(n.seededAt, at) &&
+                         !(at.a == n.seededAt.a && at.b == n.seededAt.b && at.c == n.seededAt.c &&
+                           at.d == n.seededAt.d && at.tx - n.seededAt.tx == std::round(at.tx - n.seededAt.tx) &&
+                           at.ty - n.seededAt.ty == std::round(at.ty - n.seededAt.ty));
+        if (!n.seeded || elsewhere) {
+            n.seeded = true;
+            n.seededAt = at;
+            seed(*clip->symbol(), at);
+        }
+        n.placed = true;
+        n.lastM = at;
+    }
+    if (!self && (!o.visible() || o.alpha() <= 0)) {
+        o.renderCache.hasDrawn = false;
+        return;
+    }
+    Matrix m = self ? parent : parent * o.matrix();
+    // The stage asks for a frame when an object that was drawn leaves it.
+    auto drawnAt = [&](const Rect& r) {
+        if (self) return;
+        o.renderCache.drawn = r;
+        o.renderCache.hasDrawn = !r.empty();
+    };
+    double a = self ? alpha : alpha * std::min(1.0, o.alpha());
+    auto push = [&](Item it, Node* leafNode) {
+        out.push_back(std::move(it));
+        if (info) info->emplace_back(leafNode, path);
+    };
+    if (!self && !o.filters().empty()) {
+        std::vector<Item> parts;
+        build(o, Matrix{}, 1.0, 0, true, parts, nullptr);
+        ContentPtr c = Content::ofFiltered(std::move(parts), o.filters());
+        if (n.filtered && n.filtered->hash == c->hash)
+            c = n.filtered;
+        else
+            n.filtered = c;
+        if (!c->ink.empty()) push(Item{Item::Op::Leaf, c, m, {}, a}, &n);
+        drawnAt(c->ink.empty() ? Rect{} : deviceArea(*c, m));
+        return;
+    }
+    if (!clip) {
+        ContentPtr c = contentOf(o, n);
+        if (c && !c->ink.empty()) push(Item{Item::Op::Leaf, c, m, {}, a}, &n);
+        drawnAt(c && !c->ink.empty() ? deviceArea(*c, m) : Rect{});
+        return;
+    }
+    size_t start = out.size();
+    bool group = a < 1 && clip->numChildren() > 1;
+    if (group) push(Item{Item::Op::PushGroup, nullptr, m, {}, a}, nullptr);
+    const auto& cr = clip->clipRect();
+    if (cr) push(Item{Item::Op::PushClip, nullptr, m, *cr, 1}, nullptr);
+    bool any = false;
+    Rect drawn;
+    for (size_t i = 0; i < clip->children().size(); ++i) {
+        size_t before = out.size();
+        DisplayObject& ch = *clip->children()[i];
+        build(ch, m, group ? 1.0 : a, mix(path, static_cast<uint64_t>(i + 1)), false, out, info);
+        any = any || out.size() > before;
+        if (ch.renderCache.hasDrawn) drawn = drawn.united(ch.renderCache.drawn);
+    }
+    drawnAt(cr ? drawn.intersected(m.mapRect(*cr)) : drawn);
+    if (!any) {
+        out.resize(start);
+        if (info) info->resize(start);
+        return;
+    }
+    if (cr) push(Item{Item::Op::PopClip, nullptr, m, {}, 1}, nullptr);
+    if (group) {
+        // What the group covers, in the space of its list.
+        Rect r;
+        for (size_t i = start; i < out.size(); ++i)
+            if (out[i].op == Item::Op::Leaf) r = r.united(deviceArea(*out[i].content, out[i].m));
+        out[start].rect = r;
+        push(Item{Item::Op::PopGroup, nullptr, m, {}, a}, nullptr);
+    }
+}
+
+bool Scene::update(stage::Stage& st, Mode mode, bool full) {
+    arrived_ = rasters_.collect() || arrived_;
+    // An exact frame is always built again: it answers for the state, whatever came before.
+    bool again = full || mode == Mode::Exact || lastStage_ != &st || mode != mode_ || st.hasChanges() || arrived_ ||
+                 approximate_;
+    st.takeDirty();
+    st.takeDamage();  // what left the stage is missing from the list
+    if (!again) {
+        damage_.clear();
+        stats_ = {};
+        return false;
+    }
+    ++frame_;
+    lastStage_ = &st;
+    mode_ = mode;
+    arrived_ = false;
+    stats_ = {};
+
+    std::vector<Item> items;
+    std::vector<std::pair<Node*, uint64_t>> info;
+    if (Clip* root = st.root()) build(*root, Matrix{}, 1.0, 1, false, items, &info);
+
+    std::vector<Drawn> next;
+    next.reserve(items.size());
+    std::vector<Rect> cull{kStage};
+    std::vector<uint64_t> stack{1};
+    std::vector<size_t> groups;
+    approximate_ = false;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& it = items[i];
+        Drawn d;
+        d.op = it.op;
+        d.m = it.m;
+        d.rect = it.rect;
+        d.alpha = it.alpha;
+        switch (it.op) {
+            case Item::Op::PushClip:
+                cull.push_back(roundOut(it.m.mapRect(it.rect)).intersected(cull.back()));
+                stack.push_back(
+                    mix(mix(mix(mix(hashMatrix(stack.back(), it.m), it.rect.x), it.rect.y), it.rect.w), it.rect.h));
+                next.push_back(d);
+                break;
+            case Item::Op::PopClip:
+                cull.pop_back();
+                stack.pop_back();
+                next.push_back(d);
+                break;
+            case Item::Op::PushGroup:
+                stack.push_back(mix(mix(stack.back(), uint64_t{0x67}), it.alpha));
+                groups.push_back(next.size());
+                next.push_back(d);
+                break;
+            case Item::Op::PopGroup:
+                stack.pop_back();
+                groups.pop_back();
+                next.push_back(d);
+                break;
+            case Item::Op::Leaf: {
+                d.content = it.content;
+                d.area = deviceArea(*it.content, it.m).intersected(cull.back());
+                if (d.area.empty()) {
+                    // Out of view for now: what it was drawn from stays for when it is back.
+                    rasters_.touchContent(it.content->hash, frame_);
+                    break;
+                }
+                Node* n = info[i].first;
+                bool moving = n && n->placed && !sameMatrix(n->lastM, it.m);
+                if (n) {
+                    n->placed = true;
+                    n->lastM = it.m;
+                }
+                Placing p = place(*it.content, it.m, limit_);
+                RasterPtr r = rasters_.find(p.key);
+                bool approx = false;
+                if (!r && mode == Mode::Exact) {
+                    r = rasters_.makeNow(it.content, p);
+                    ++stats_.madeNow;
+                } else if (!r) {
+                    // On the move each step is another place: what there is serves, scaled,
+                    // and the exact one is asked for where it comes to rest. What stands in
+                    // for a big one comes first: it serves every zoom.
+                    Placing want = moving ? placeBucket(*it.content, it.m, limit_) : p;
+                    Placing standIn = placeStandIn(*it.content, it.m);
+                    r = rasters_.nearest(*it.content, it.m, d.area);
+                    if (standIn.key) rasters_.request(it.content, standIn, Rasters::Need::Now);
+                    if (!moving || (!r && !standIn.key)) rasters_.request(it.content, want, Rasters::Need::Now);
+                    approx = true;
+                    if (!r && mode == Mode::Rasters) {
+                        const Placing& now = standIn.key ? standIn : want;
+                        r = rasters_.makeNow(it.content, now);
+                        ++stats_.madeNow;
+                        approx = now.key != p.key;
+                    }
+                }
+                if (r && !r->surface) r = nullptr;  // a raster that could not be made: drawn directly
+                if (r) {
+                    rasters_.touch(r, frame_);
+                    // A big one's stand-in stays as long as it shows, for the next zoom.
+                    if (uint64_t k = placeStandIn(*it.content, it.m).key) rasters_.touch(rasters_.find(k), frame_);
+                    d.raster = r;
+                    d.toStage = it.m * r->m.inverted() * Matrix{1, 0, 0, 1, r->area.x, r->area.y};
+                    const Matrix& t = d.toStage;
+                    d.whole = std::abs(t.a - 1) < 1e-9 && std::abs(t.d - 1) < 1e-9 && std::abs(t.b) < 1e-9 &&
+                              std::abs(t.c) < 1e-9 && std::abs(t.tx - std::round(t.tx)) < 1.0 / 64 &&
+                              std::abs(t.ty - std::round(t.ty)) < 1.0 / 64;
+                    if (d.whole) {
+                        d.toStage.tx = std::round(t.tx);
+                        d.toStage.ty = std::round(t.ty);
+                    }
+                } else {
+                    ++stats_.direct;
+                    switch (rasters_.whyMissing(it.content->hash)) {
+                        case Rasters::Miss::NeverAsked: ++stats_.directUnasked; break;
+                        case Rasters::Miss::Queued: ++stats_.directQueued; break;
+                        case Rasters::Miss::Dropped: ++stats_.directDropped; break;
+                    }
+                }
+                if (approx || !r) approximate_ = true;
+                if (approx && r) ++stats_.approximate;
+                ++stats_.leaves;
+                uint64_t sig = mix(hashMatrix(mix(mix(stack.back(), info[i].second), it.content->hash), it.m), it.alpha);
+                d.sig = mix(sig, r ? r->serial : 0);
+                for (size_t g : groups) next[g].area = next[g].area.united(d.area);
+                next.push_back(std::move(d));
+                break;
+            }
+        }
+    }
+    std::vector<Drawn> before = std::move(list_);
+    list_ = std::move(next);
+    diff(before, full);
+    rasters_.trim(frame_);
+    return !damage_.empty();
+}
+
+void Scene::diff(const std::vector<Drawn>& before, bool full) {
+    std::vector<Rect> changed;
+    if (full) {
+        changed.push_back(kStage);
+    } else {
+        auto leaves = [](const std::vector<Drawn>& l) {
+            std::vector<std::pair<uint64_t, Rect>> v;
+            for (const auto& d : l)
+                if (d.op == Item::Op::Leaf) v.emplace_back(d.sig, d.area);
+            std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            return v;
+        };
+        auto a = leaves(before), b = leaves(list_);
+        size_t i = 0, j = 0;
+        while (i < a.size() || j < b.size()) {
+            if (j == b.size() || (i < a.size() && a[i].first < b[j].first)) {
+                changed.push_back(a[i++].second);
+            } else if (i == a.size() || b[j].first < a[i].first) {
+                changed.push_back(b[j++].second);
+            } else {
+                ++i;
+                ++j;
+            }
+        }
+    }
+    damage_ = mergeRegions(std::move(changed));
+    stats_.regions = static_cast<int>(damage_.size());
+    for (const auto& r : damage_) stats_.area += r.w * r.h;
+}
+
+void Scene::readSymbol(const stage::SymbolDef& def, const Matrix& m, const stage::SymbolSource* symbols) {
+    for (const auto& p : def.placements) {
+        Matrix pm = m * p.transform.matrix();
+        ContentPtr c;
+        switch (p.kind) {
+            case stage::Placement::Kind::Instance:
+                if (symbols)
+                    if (const auto* d = symbols->findSymbol(p.symbol)) seed(*d, pm);
+                continue;
+            case stage::Placement::Kind::Graphic:
+                c = Content::ofShapes(p.shapes);
+                break;
+            case stage::Placement::Kind::Text:
+                if (p.text.empty()) continue;
+                c = textContent(p.text, p.textStyle, p.textBox);
+                break;
+        }
+        if (!p.filters.empty()) c = Content::ofFiltered({Item{Item::Op::Leaf, c, Matrix{}, {}, 1}}, p.filters);
+        if (c->ink.empty()) continue;
+        Placing at = place(*c, pm, limit_);
+        Placing standIn = placeStandIn(*c, pm);
+        if (standIn.key) rasters_.request(c, standIn, Rasters::Need::Ahead);
+        if (!rasters_.find(at.key) && static_cast<double>(rasters_.bytes() + rasters_.pendingBytes()) +
+                                              at.area.w * at.area.h * 4 >
+                                          kAheadPart * static_cast<double>(rasters_.budget()))
+            continue;  // no room for it now; asked for again when its symbol is read again
+        rasters_.request(c, at, Rasters::Need::Ahead);
+    }
+}
+
+bool Scene::prepare(stage::Stage& st, double budgetMs) {
+    arrived_ = rasters_.collect() || arrived_;
+    rasters_.trim(frame_);
+    symbols_ = st.symbols() ? st.symbols() : symbols_;
+    return readSeeds(budgetMs) && rasters_.pending() == 0;
+}
+
+bool Scene::readSeeds(double budgetMs) {
+    auto start = Clock::now();
+    auto spent = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
+    while (!seeds_.empty() && spent() < budgetMs &&
+           static_cast<double>(rasters_.bytes()) < kAheadPart * static_cast<double>(rasters_.budget())) {
+        Seed s = seeds_.front();
+        seeds_.pop_front();
+        readSymbol(*s.def, s.m, symbols_);
+    }
+    return seeds_.empty();
+}
+
+void Scene::readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols) {
+    symbols_ = symbols;
+    seed(root, Matrix{});
+}
+
+}  // namespace render

@@ -1,0 +1,125 @@
+#pragma once
+
+// A stage's frame as a list of rasters to lay down, and what changed since the last one.
+//
+// Every frame the display tree becomes a display list: each shown leaf (a graphic, a text
+// field, or a glowing object as a whole) is one raster of its content, with the matrix
+// that takes the raster's pixels to the stage, its alpha, and the groups (an object faded
+// as one) and clip rectangles around it. A raster missing at the exact scale and place
+// is asked of a worker; until it comes the nearest raster of the same content is scaled
+// to stand in, and where none exists the leaf is drawn directly that once (Mode::Fast) or
+// made on the spot (Mode::Rasters, for a front end that only lays textures). Mode::Exact
+// waits for nothing and draws nothing from another scale: every raster made exact now
+// (shots, tests). What changed is found by comparing the list with the last one, so a
+// frame equals a fresh one whatever came before.
+//
+// The idle time (prepare) collects what the workers made and asks them for what may show
+// next: every placement of the symbols on the stage, at the scale they would show at (the
+// rooms of a level and the screens of the shell, the one shown first).
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "render/Content.hpp"
+#include "render/Rasters.hpp"
+#include "stage/Stage.hpp"
+
+namespace render {
+
+struct Drawn {
+    Item::Op op = Item::Op::Leaf;
+    ContentPtr content;  // Leaf
+    stage::Matrix m;     // Leaf: content to stage; PushClip: the clip's space to stage
+    RasterPtr raster;    // Leaf: null when drawn directly
+    stage::Matrix toStage;  // Leaf with a raster: its pixels to the stage
+    bool whole = false;     // toStage moves by whole pixels only
+    stage::Rect area;       // Leaf: stage pixels it covers, cut by clips; PushGroup: the group's
+    stage::Rect rect;       // PushClip: in the clip's space
+    double alpha = 1;       // Leaf, PopGroup
+    uint64_t sig = 0;       // Leaf: what it looks like where it is
+};
+
+struct FrameStats {
+    int leaves = 0;
+    int direct = 0;       // leaves drawn directly: no raster of them existed yet
+    // ... of which: never asked ahead, asked but not made yet, made and let go
+    int directUnasked = 0, directQueued = 0, directDropped = 0;
+    int approximate = 0;  // leaves drawn from a raster of another scale or place
+    int madeNow = 0;      // rasters made on the main thread
+    int regions = 0;
+    double area = 0;
+};
+
+class Scene {
+public:
+    enum class Mode { Fast, Rasters, Exact };
+
+    struct Options {
+        size_t budgetBytes = 56u << 20;
+        int workers = -1;  // -1: what the machine has to spare, at most 3
+    };
+    explicit Scene(std::string assetDir, Options o);
+    explicit Scene(std::string assetDir = {}) : Scene(std::move(assetDir), Options{}) {}
+    ~Scene();
+
+    // Builds this frame's list; false when it looks as the last one did (nothing to draw).
+    // `full`: all of it counts as changed.
+    bool update(stage::Stage& stage, Mode mode, bool full = false);
+    const std::vector<Drawn>& list() const { return list_; }
+    // Stage pixels that changed, whole pixels, a few rectangles.
+    const std::vector<stage::Rect>& damage() const { return damage_; }
+    const FrameStats& stats() const { return stats_; }
+
+    // Idle time: what the workers made, and what to ask of them. True when nothing is
+    // left to make.
+    bool prepare(stage::Stage& stage, double budgetMs);
+    // Before the stage holds anything: what a root built from `root` will show.
+    void readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols);
+    // Reads the symbols waiting to be read, for about `budgetMs`, asking the workers for
+    // their rasters; true when none is left.
+    bool readSeeds(double budgetMs);
+    // Waits for the workers, up to `ms`.
+    bool waitIdle(double ms) { return rasters_.waitIdle(ms); }
+
+    Rasters& rasters() { return rasters_; }
+    uint64_t frame() const { return frame_; }
+
+private:
+    struct Node;
+    Node& node(stage::DisplayObject& o);
+    ContentPtr contentOf(stage::DisplayObject& o, Node& n);
+    ContentPtr textContent(const std::string& text, const stage::TextStyle& style, const stage::Rect& box);
+    void build(stage::DisplayObject& o, const stage::Matrix& parent, double alpha, uint64_t path, bool self,
+               std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>* info);
+    void diff(const std::vector<Drawn>& before, bool full);
+    void seed(const stage::SymbolDef& def, const stage::Matrix& m);
+    void readSymbol(const stage::SymbolDef& def, const stage::Matrix& m, const stage::SymbolSource* symbols);
+
+    Rasters rasters_;
+    std::vector<Drawn> list_;
+    std::vector<stage::Rect> damage_;
+    FrameStats stats_;
+    Mode mode_ = Mode::Fast;
+    uint64_t frame_ = 0;
+    const stage::Stage* lastStage_ = nullptr;
+    bool arrived_ = false;  // rasters came since the list was built
+    bool approximate_ = false;  // the list draws something from another scale or not at all
+    stage::Rect limit_;
+    std::unordered_map<uint64_t, stage::Rect> textInk_;
+
+    // Made ahead: symbols waiting to be read, and those read.
+    struct Seed {
+        const stage::SymbolDef* def;
+        stage::Matrix m;
+    };
+    std::deque<Seed> seeds_;
+    std::unordered_set<uint64_t> seen_;
+    const stage::SymbolSource* symbols_ = nullptr;
+};
+
+}  // namespace render

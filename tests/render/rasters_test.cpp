@@ -1,0 +1,107 @@
+// Rasters are kept by what they show, not by the object showing it: a room built again,
+// or a screen read ahead from its symbols, is laid from rasters on its first frame.
+
+#include "RenderFixture.hpp"
+#include "render/Rasters.hpp"
+
+namespace rendertest {
+namespace {
+
+Shape radialRect(Rect box, uint32_t a, uint32_t b) {
+    Shape s = rectShape(box, 0);
+    s.fill.kind = Paint::Kind::Radial;
+    s.fill.from = s.fill.to = {box.x + box.w / 2, box.y + box.h / 2};
+    s.fill.radius = box.w / 2;
+    s.fill.stops = {{0, Color::rgb(a)}, {1, Color::rgb(b)}};
+    return s;
+}
+
+// A room: a wall, a few props with soft shadows, a label.
+ClipPtr buildRoom(RenderTest& t) {
+    auto room = t.addClip(*t.root);
+    t.addShapes(*room, {radialRect({0, 0, 1280, 800}, 0x405060, 0x101418)});
+    for (int i = 0; i < 5; ++i) {
+        auto prop = t.addClip(*room, 100 + i * 220.5, 300.25);
+        t.addShapes(*prop, {softShadow({-10, 120, 160, 30}, 10, 0.6, 8), radialRect({0, 0, 140, 140}, 0xc08040, 0x402010)});
+    }
+    auto label = std::make_shared<TextField>("Cellar", TextStyle{}, Rect{500, 40, 280, 50});
+    room->addChild(label);
+    return room;
+}
+
+TEST_F(RenderTest, ARoomBuiltAgainIsLaidFromTheRastersOfTheFirst) {
+    auto room = buildRoom(*this);
+    settle();
+    root->removeChild(room.get());
+    settle();
+    buildRoom(*this);
+    auto s = renderer.draw(stage);
+    EXPECT_GT(s.objectsDrawn, 6);
+    EXPECT_EQ(s.direct + s.approximate + s.rastersBuilt, 0);
+    EXPECT_EQ(pixelsOffFromFresh(16), 0);
+}
+
+TEST_F(RenderTest, AScreenReadAheadFromItsSymbolsIsLaidFromRastersOnItsFirstFrame) {
+    Symbols symbols;
+    SymbolDef prop;
+    prop.name = "prop";
+    Placement shape;
+    shape.kind = Placement::Kind::Graphic;
+    shape.shapes = {softShadow({-10, 120, 160, 30}, 10, 0.6, 8), radialRect({0, 0, 140, 140}, 0x80c040, 0x204010)};
+    prop.placements.push_back(shape);
+    symbols.defs["prop"] = prop;
+    SymbolDef screen;
+    screen.name = "screen";
+    Placement wall;
+    wall.kind = Placement::Kind::Graphic;
+    wall.shapes = {radialRect({0, 0, 1280, 800}, 0x604050, 0x181014)};
+    screen.placements.push_back(wall);
+    for (int i = 0; i < 3; ++i) {
+        Placement p;
+        p.kind = Placement::Kind::Instance;
+        p.symbol = "prop";
+        p.transform.x = 200 + i * 300;
+        p.transform.y = 250;
+        screen.placements.push_back(p);
+    }
+    symbols.defs["screen"] = screen;
+    stage.setSymbols(&symbols);
+
+    renderer.readAhead(symbols.defs["screen"], &symbols);
+    renderer.prepare(stage, 1000);
+    ASSERT_TRUE(renderer.waitIdle(10000));
+    renderer.prepare(stage, 1000);
+    root->addChild(stage.build("screen"));
+    auto s = renderer.draw(stage);
+    EXPECT_EQ(s.objectsDrawn, 4);
+    EXPECT_EQ(s.direct + s.approximate + s.rastersBuilt, 0);
+    EXPECT_EQ(pixelsOffFromFresh(16), 0);
+}
+
+TEST(RasterBudgetTest, TheLeastRecentlyUsedGoPastTheBudget) {
+    Stage stage;
+    auto root = std::make_shared<Clip>();
+    stage.setRoot(root);
+    render::Scene::Options o;
+    o.budgetBytes = 4u << 20;  // about four 500 x 500 rasters
+    render::Renderer renderer("", o);
+    std::vector<std::shared_ptr<Graphic>> big;
+    for (int i = 0; i < 12; ++i) {
+        auto g = std::make_shared<Graphic>(std::vector<Shape>{radialRect({0, 0, 500, 500}, 0x100000u * i, 0x000010)});
+        g->setVisible(false);
+        root->addChild(g);
+        big.push_back(g);
+    }
+    for (auto& g : big) {
+        g->setVisible(true);
+        renderer.drawExact(stage);
+        g->setVisible(false);
+        EXPECT_LE(renderer.scene().rasters().bytes(), o.budgetBytes + (1u << 20));
+    }
+    big.front()->setVisible(true);
+    EXPECT_EQ(renderer.drawExact(stage).rastersBuilt, 1) << "the first one went long ago";
+    big.back()->setVisible(false);
+}
+
+}  // namespace
+}  // namespace rendertest

@@ -1,0 +1,443 @@
+# Level 4's hall picture with its scene clips, and the bat room. Run by gen.py.
+#
+# Hot zone -> (picture point, [left, top, w, h] of the area that takes the press). Each area
+# covers what its zone looks at; none covers a pick-up or a target of another zone.
+ZONES = {1: (150, 440, [108, 392, 84, 96]), 2: (400, 478, [352, 436, 96, 84]), 3: (600, 560, [566, 530, 68, 58]),
+         4: (765, 578, [728, 548, 74, 60]), 5: (560, 262, [452, 176, 216, 172]), 6: (170, 236, [64, 184, 212, 106]),
+         7: (1010, 250, [958, 196, 104, 112]), 8: (880, 440, [836, 378, 130, 120]), 9: (760, 404, [700, 350, 96, 96]),
+         10: (1062, 92, [1030, 68, 64, 48]), 11: (150, 446, [108, 392, 84, 96])}
+
+
+def steps(first, last):
+    return list(range(first, last + 1))
+
+
+def ease(t): return t * t * (3 - 2 * t)
+
+
+# ---------------------------------------------------------------- the hall's room
+# the room runs on under the tray and past the view's right edge
+ROOM_W, ROOM_H = 1280, 696
+
+
+def hallRoom():
+    sh = [{"rect": [0, 0, ROOM_W, ROOM_H], "fill": {"linear": 90, "stops": ["#1a2030", "#2a2f3c", "#1c1e26"]}}]
+    # stone courses of the back wall
+    for row in range(0, 12):
+        y = row * 40
+        off = 0 if row % 2 == 0 else 45
+        for col in range(-1, 14):
+            x = off + col * 90
+            v = ((row * 7 + col * 13) % 5) / 40.0
+            sh.append({"rect": [x + 2, y + 2, 86, 36], "radius": 3, "fill": shade(STONE, -0.25 + v), "opacity": 0.9})
+    sh.append({"rect": [0, 0, ROOM_W, 480], "fill": {"linear": 90, "stops": ["#0b101900", "#0b101960"]}})
+    # floor boards
+    sh.append({"rect": [0, 480, ROOM_W, ROOM_H - 480], "fill": {"linear": 90, "stops": ["#3a2618", "#2a1a10"]}})
+    for k in range(0, 18):
+        x = k * 76
+        sh.append({"path": "M%d 480 L%d 696" % (x + 38, int(x + 38 + (x - 573) * 0.35)), "stroke": stroke("#1a1008", 1.5), "fill": "none"})
+    sh.append({"path": "M0 480 H%d" % ROOM_W, "stroke": stroke("#140c06", 3), "fill": "none"})
+    # the window and its moonlight
+    sh += [{"rect": [300, 60, 110, 150], "radius": 50, "fill": "#162235", "stroke": stroke("#2a2f3c", 8)},
+           {"circle": [370, 110, 18], "fill": "#e8eef8"}, {"circle": [377, 104, 16], "fill": "#162235"},
+           {"path": "M355 60 V210 M300 135 H410", "stroke": stroke("#1a1e26", 5), "fill": "none"},
+           {"polygon": [300, 210, 410, 210, 520, 480, 250, 480], "fill": "#cfe0ff", "opacity": 0.06, "blur": 10}]
+    return sh
+
+
+def shelfArt():
+    # the shelf of zone 6, where items 5 to 9 lie
+    return [shadow(70, 258, 200, 14, 0.5, 6),
+            {"rect": [70, 244, 200, 12], "radius": 2, "fill": lin("#6b4429"), "stroke": stroke("#2a1a10", 1.2)},
+            {"path": "M90 256 l10 24 M250 256 l-10 24", "stroke": stroke("#2a1a10", 4), "fill": "none"}]
+
+
+def cabinetBody():
+    return [shadow(112, 480, 80, 10, 0.55, 4),
+            {"rect": [116, 398, 68, 84], "radius": 3, "fill": lin("#4a2e1c", 0.25), "stroke": stroke("#1a1008", 1.5)},
+            {"rect": [112, 394, 76, 7], "radius": 2, "fill": lin("#6b4429")}]
+
+
+def chestBody():
+    return [shadow(360, 500, 84, 10, 0.55, 4),
+            {"rect": [366, 462, 68, 38], "radius": 3, "fill": lin("#6b4429", 0.25), "stroke": stroke("#2a1a10", 1.4)},
+            {"path": "M366 472 H434 M366 490 H434", "stroke": stroke(IRON, 2.5), "fill": "none"}]
+
+
+def stairArt():
+    # the stair up to the bat room's trapdoor, seen from the hall
+    sh = []
+    for k in range(8):
+        x = 700 + k * 40
+        y = 470 - k * 28
+        sh.append({"rect": [x, y, 44, 14], "fill": lin("#626978", 0.2), "stroke": stroke("#1a1e26", 1)})
+    return sh
+
+
+def hall():
+    ch = [g(hallRoom(), name="room"), g(shelfArt(), name="shelf"), g(stairArt(), name="stair")]
+    # the painting of zone 10: four bats in a row over a coffin, the bat room's clue
+    ch.append(g([{"rect": [1036, 74, 52, 36], "fill": lin(BRASS), "stroke": stroke("#4a3010", 1)},
+                 {"rect": [1039, 77, 46, 30], "fill": "#20283a"},
+                 {"rect": [1052, 96, 20, 8], "radius": 2, "fill": "#3a2618"}] +
+                [{"path": "M%s 86 q2 -3 4 0 q2 -3 4 0 l-4 3 z" % (1043 + 10 * i), "fill": "#0b0b10"} for i in range(4)], name="painting"))
+    # the exit door and the ghost's corner
+    ch.append(inst("l4ExitDoor", name="fdoor", x=900, y=378))
+    ch.append(inst("l4Ghost", name="ghost", x=836, y=440))
+    ch.append(inst("l4Steps1", name="steps1", x=0, y=0))
+    ch.append(inst("l4Piller", name="piller", x=0, y=0))
+    ch.append(inst("l4Steps", name="steps", x=0, y=0))
+    ch.append(inst("l4Place1", name="place1", x=0, y=0))
+    ch.append(inst("l4Place2", name="place2", x=0, y=0))
+    ch.append(inst("l4Place3", name="place3", x=0, y=0))
+    ch.append(inst("l4Place5", name="place5", x=0, y=0))
+    ch.append(inst("l4Place6", name="place6", x=0, y=0))
+    ch.append(inst("l4Place7", name="place7", x=0, y=0))
+    # pick-ups on the shelf
+    for n, x in ((5, 96), (6, 130), (7, 162), (8, 200), (9, 240)):
+        ch.append(inst(pickup(n, 24, "l4Hall%d" % n), name="thing%d" % n, x=x, y=232))
+    # targets drawn where they are: a lock on each closed thing, an empty socket ...
+    ch.append(inst("l4Target", name="hitstobj1", args={"w": 16, "h": 20}, x=176, y=440))
+    ch.append(inst("l4Target", name="hitstobj3", args={"w": 18, "h": 16}, x=400, y=476))
+    ch.append(inst("l4Target", name="hitstobj7", args={"w": 14, "h": 12}, x=620, y=565))
+    ch.append(inst("l4Target", name="hitstobj8", args={"w": 10, "h": 14}, x=941, y=430))
+    ch.append(inst("l4Target", name="hitstobj9", args={"w": 24, "h": 14}, x=560, y=322))
+    ch.append(inst("l4Target", name="hitstobj12", args={"w": 18, "h": 14}, x=765, y=570))
+    ch.append(inst("l4Target", name="hitstobj13", args={"w": 20, "h": 16}, x=1010, y=292))
+    return sym("l4Hall", ch, cls="sgfhh_208")
+
+
+# a target's press area, with a faint edge where the item goes
+S.append({"name": "l4Target", "params": {"w": 20, "h": 20},
+          "children": [{"name": "mark", "shapes": [
+              {"rect": ["0 - $w / 2", "0 - $h / 2", "$w", "$h"], "radius": 3, "fill": "#00000001",
+               "stroke": {"color": "#fff1c830", "width": 0.6}}]}]})
+
+sym("l4Steps1", [g([{"rect": [836, 492, 130, 6], "fill": lin("#3a2618")}] +
+                   [{"rect": [840 + 14 * i, 466, 3, 28], "fill": "#2a1a10"} for i in range(10)])])
+sym("l4Piller", [g([{"rect": [716, 330, 18, 150], "fill": {"linear": 0, "stops": ["#3a3f4b", "#717888", "#3a3f4b"]}},
+                    {"rect": [710, 324, 30, 10], "fill": "#545a68"}])])
+sym("l4Steps", [g([{"rect": [700, 452, 90, 28], "fill": lin("#545a68", 0.2), "stroke": stroke("#1a1e26", 1)}])])
+
+
+# ---------------------------------------------------------------- place1: the cabinet
+def cabinetFrames():
+    ch = [g(cabinetBody())]
+    # the door: closed (1, 2), swinging open (3 .. 13), open (14 ..)
+    for f in range(1, 31):
+        t = 0 if f <= 2 else min(1, (f - 2) / 11.0)
+        w = r1(64 * (1 - 0.85 * ease(t)))
+        if f <= 2 or f == 3 or f >= 14:
+            pass
+        ch.append(g([{"rect": [118, 400, w, 80], "radius": 2, "fill": lin("#5a3a24", 0.3), "stroke": stroke("#1a1008", 1.2)},
+                     {"circle": [r1(118 + w - 8), 440, 2.5], "fill": BRASS}], span=f))
+    # inside, from frame 3: shelves, then a drawer sliding out (15 .. 29)
+    ch.append(g([{"rect": [128, 402, 54, 76], "fill": "#140c06", "opacity": 0.9}], span=[3, 30]))
+    for f in range(3, 31):
+        d = 0 if f < 15 else min(1, (f - 14) / 14.0)
+        ch.append(g([{"rect": [130, r1(446), 50, 14], "fill": lin("#6b4429"), "stroke": stroke("#1a1008", 1)},
+                     {"rect": [r1(130 - 18 * ease(d)), 446, 50, 14], "fill": lin("#7a5030"), "stroke": stroke("#1a1008", 1)}] if f >= 15 else
+                    [{"rect": [130, 446, 50, 14], "fill": lin("#6b4429"), "stroke": stroke("#1a1008", 1)}], span=f))
+    # the lock plate on frame 1 (target 1 is the picture's) and the open lock on frame 2
+    ch.append(g([{"rect": [171, 432, 10, 16], "radius": 2, "fill": lin(BRASS)}, {"circle": [176, 438, 1.6], "fill": NIGHT}], span=1))
+    ch.append(g([{"rect": [171, 432, 10, 16], "radius": 2, "fill": lin(BRASS)}, {"path": "M174 436 h4 v6 h-4 z", "fill": "#ffd27a", "opacity": 0.7}], span=2))
+    ch.append(inst("l4Target", name="hitstobj2", args={"w": 16, "h": 20}, x=176, y=440, span=2))
+    ch.append(inst(pickup(14, 14, "l4Hall14"), name="thing14", x=128, y=452, span=30))
+    return ch
+
+
+sym("l4Place1", cabinetFrames(), frames=30, rest=True, cls="utu_255")
+
+
+# ---------------------------------------------------------------- place2: the chest
+def chestFrames():
+    ch = [g(chestBody())]
+    ch.append(g([{"rect": [394, 470, 12, 12], "radius": 2, "fill": lin(IRON, 0.4)}, {"path": "M396 470 v-5 a4 4 0 0 1 8 0 v5", "stroke": stroke(IRON, 2), "fill": "none"}], span=1))
+    for f in range(1, 50):
+        t = 0 if f <= 2 else min(1, (f - 2) / 11.0)
+        h = r1(12 - 26 * ease(t))
+        lid = {"path": "M364 462 L368 %s H432 L436 462 Z" % r1(462 - h) if h > 0 else "M366 462 L368 %s H432 L434 462 Z" % r1(462 - h),
+               "fill": lin("#7a5030", 0.3), "stroke": stroke("#2a1a10", 1.2)}
+        ch.append(g([lid], span=f))
+    ch.append(inst("l4Target", name="hitstobj4", args={"w": 14, "h": 12}, x=400, y=470, span=2))
+    # the mechanism inside: an empty gear socket (28), the gear and a lever socket (29),
+    # the gear turning (30 .. 48), the compartment open with what it held (49)
+    ch.append(g([{"rect": [370, 464, 60, 34], "fill": "#140c06"}], span=[14, 49]))
+    ch.append(g([{"circle": [386, 480, 8], "fill": "none", "stroke": stroke("#8f96a6", 1.2)}], span=[14, 28]))
+    ch.append(inst("l4Target", name="hitstobj5", args={"w": 18, "h": 18}, x=386, y=480, span=28))
+    for f in range(29, 50):
+        rot = 0 if f == 29 else (f - 29) * 19
+        ch.append(g(gearArt(), x=386, y=480, scale=0.5, rotation=rot, span=f))
+    ch.append(g([{"rect": [410, 470, 6, 18], "fill": "none", "stroke": stroke("#8f96a6", 1)}], span=29))
+    ch.append(inst("l4Target", name="hitstobj6", args={"w": 14, "h": 22}, x=413, y=479, span=29))
+    for f in range(30, 50):
+        a = min(1, (f - 30) / 18.0)
+        ch.append(g(leverArt(), x=413, y=479, scale=0.45, rotation=r1(-60 * ease(a)), span=f))
+    ch.append(g([{"rect": [372, 488, 56, 10], "fill": "#3a2618"}], span=49))
+    for n, x in ((19, 376), (3, 388), (11, 400), (12, 410), (13, 420)):
+        ch.append(inst(pickup(n, 11, "l4Hall%d" % n), name="thing%d" % n, x=x, y=492, span=49))
+    return ch
+
+
+sym("l4Place2", chestFrames(), frames=49, rest=True, cls="Symbol5copy_261")
+
+
+# ---------------------------------------------------------------- place3: the small box
+def boxFrames():
+    ch = [g([shadow(580, 574, 40, 6, 0.5, 3), {"rect": [584, 552, 32, 22], "radius": 2, "fill": lin("#5c2f4e"), "stroke": stroke("#1a0c14", 1)}])]
+    for f in range(1, 6):
+        h = r1(5 - (f - 1) * 4)
+        ch.append(g([{"path": "M583 552 L585 %s H615 L617 552 Z" % r1(552 - h), "fill": lin("#7a3f66"), "stroke": stroke("#1a0c14", 1)}], span=f))
+    ch.append(inst(pickup(1, 10, "l4Hall1"), name="thing1", x=600, y=562, span=5))
+    return ch
+
+
+sym("l4Place3", boxFrames(), frames=5, rest=True, cls="Symbol7copy2_271")
+
+
+# ---------------------------------------------------------------- place6: the crate
+def crateFrames():
+    ch = [g([shadow(740, 598, 52, 7, 0.5, 3), {"rect": [744, 566, 44, 32], "fill": lin("#8e5e37", 0.2), "stroke": stroke("#2a1a10", 1.2)},
+             {"path": "M744 566 L788 598 M788 566 L744 598", "stroke": stroke("#5a3a24", 2), "fill": "none"}])]
+    for f in range(1, 6):
+        dy = r1(-(f - 1) * 7)
+        ch.append(g([{"rect": [742, r1(560 + dy), 48, 7], "fill": lin("#9a6a3c"), "stroke": stroke("#2a1a10", 1)}], span=f,
+                    rotation=0))
+    ch.append(g([{"rect": [746, 568, 40, 14], "fill": "#140c06"}], span=5))
+    for n, x in ((17, 750), (21, 758), (2, 766), (15, 774), (16, 782)):
+        ch.append(inst(pickup(n, 9, "l4Hall%d" % n), name="thing%d" % n, x=x, y=574, span=5))
+    return ch
+
+
+sym("l4Place6", crateFrames(), frames=5, rest=True, cls="Symbol18copy3_212")
+
+
+# ---------------------------------------------------------------- place5: the spirit altar
+def altarFrames():
+    ch = [g([shadow(456, 336, 208, 16, 0.5, 6),
+             {"rect": [468, 190, 184, 142], "radius": 6, "fill": lin("#3a3f4b", 0.2), "stroke": stroke("#14161c", 2)},
+             {"rect": [500, 206, 120, 84], "radius": 40, "fill": "#0b1019", "stroke": stroke(BRASS, 2)}])]
+    # the window lights up (2 .. 5) and stays lit
+    for f in range(2, 19):
+        a = min(1, (f - 1) / 4.0)
+        ch.append(g([{"rect": [502, 208, 116, 80], "radius": 38, "fill": {"radial": True, "stops": ["#9ad0e860", "#9ad0e800"]}, "opacity": r1(a)}], span=f))
+    ch.append(inst("l4Gh", name="gh", x=560, y=250, span=[6, 18]))
+    ch.append(g([{"rect": [511, 299, 18, 10], "fill": "#0b0b10", "stroke": stroke("#8f96a6", 0.8)}], span=6))
+    ch.append(inst("l4Target", name="hitstobj10", args={"w": 18, "h": 10}, x=520, y=304, span=6))
+    ch.append(g([{"rect": [511, 299, 18, 10], "fill": lin(IRON, 0.5)}], span=[7, 18]))
+    # the lever `zs1` down (7), halfway (8), up (9 ..)
+    for f, rot in ((7, 40), (8, 0), (9, -40)):
+        ch.append(g([{"rect": [624, 296, 20, 20], "radius": 3, "fill": IRON}], span=f))
+    ch.append(inst("l4Lever", name="zs1", x=634, y=306, span=[7, 8]))
+    ch.append(g([{"path": "M634 306 l-10 -16", "stroke": stroke("#8f96a6", 3), "fill": "none"}, {"circle": [624, 290, 4], "fill": "#a8343a"}], span=[9, 18]))
+    ch.append(inst("l4Bell", name="zs12", x=600, y=312, span=9))
+    # three sockets for the gems, filled one by one
+    gem = ["#c8342a", "#3f9a48", "#3f6ad0"]
+    for f in range(10, 19):
+        filled = 0 if f <= 11 else 1 if f <= 13 else 2 if f <= 15 else 3
+        for i in range(3):
+            c = gem[i] if i < filled else "#0b0b10"
+            ch.append(g([{"circle": [540 + 20 * i, 316, 5], "fill": c, "stroke": stroke(BRASS, 1)}], span=f))
+    for f in (11, 13, 15):
+        ch.append(inst("l4Target", name="hitstobj11", args={"w": 64, "h": 14}, x=560, y=316, span=f))
+    ch.append(g([{"rect": [538, 294, 44, 10], "fill": "#140c06"}], span=18))
+    ch.append(inst(pickup(23, 14, "l4Hall23"), name="thing23", x=560, y=299, span=18))
+    return ch
+
+
+sym("l4Lever", [g([{"path": "M0 0 l0 -18", "stroke": stroke("#8f96a6", 3), "fill": "none"}, {"circle": [0, -18, 4], "fill": "#a8343a"},
+                   hitArea(-10, -26, 20, 32)])])
+sym("l4Bell", [g([{"path": "M-7 4 q0 -12 7 -12 q7 0 7 12 z", "fill": lin(BRASS)}, {"circle": [0, 6, 2], "fill": "#5a4018"},
+                  hitArea(-10, -10, 20, 20)])])
+
+
+def ghFrames():
+    # the spirit in the window: circles once per segment, brighter each time
+    ch = []
+    for f in range(1, 48):
+        seg = 0 if f < 2 else (1 if f <= 5 else 2 if f <= 9 else 3 if f <= 13 else 4 if f <= 17 else 5 if f <= 20 else 6 if f <= 23 else 6)
+        if f == 1:
+            continue
+        a = (f * 1.3) % (2 * math.pi)
+        x, y = r1(28 * math.cos(a)), r1(14 * math.sin(a))
+        glowA = r1(min(1, 0.3 + seg * 0.12))
+        ch.append(g([{"circle": [x, y, 14], "fill": "#cfe6f2", "opacity": r1(glowA * 0.35), "blur": 5},
+                     {"path": "M%s %s q8 0 8 9 v10 l-3 -3 l-2 3 l-3 -3 l-3 3 l-2 -3 l-3 3 v-10 q0 -9 8 -9 z" % (x, r1(y - 10)),
+                      "fill": GHOST, "opacity": glowA},
+                     {"circle": [r1(x - 3), r1(y - 2), 1.2], "fill": "#0b1019"}, {"circle": [r1(x + 3), r1(y - 2), 1.2], "fill": "#0b1019"}],
+                    span=f))
+    return ch
+
+
+sym("l4Gh", ghFrames(), frames=47, rest=True, cls="t7t69_233")
+sym("l4Place5", altarFrames(), frames=18, rest=True, cls="Symbol23copy3_218")
+
+
+# ---------------------------------------------------------------- place7: the trapdoor
+def trapFrames():
+    ch = [g([{"rect": [972, 206, 76, 96], "radius": 36, "fill": "#626978", "stroke": stroke("#1a1e26", 2)},
+             {"rect": [980, 214, 60, 84], "radius": 30, "fill": "#05070b"}])]
+    for f in range(1, 23):
+        t = 0 if f == 1 else min(1, (f - 1) / 3.0)
+        w = r1(60 * (1 - 0.8 * t))
+        ch.append(g([{"rect": [980, 214, w, 84], "radius": 6, "fill": lin("#5a3a24", 0.3), "stroke": stroke("#1a1008", 1.2)},
+                     {"path": "M%s 240 h-8 M%s 272 h-8" % (r1(980 + w - 4), r1(980 + w - 4)), "stroke": stroke(IRON, 2), "fill": "none"}], span=f))
+    ch.append(g([{"circle": [1010, 290, 10], "fill": "none", "stroke": stroke(BRASS, 2)}], span=1))
+    # frame 4: the way down, the button into the bat room
+    ch.append(inst("l4Way", name="zs1", x=1016, y=256, span=4))
+    for f in range(5, 23):
+        a = min(1, (f - 4) / 16.0)
+        ch.append(g([{"ellipse": [r1(990 - 40 * a), r1(250 - 30 * a), r1(50 + 80 * a), r1(40 + 60 * a)], "fill": GHOST,
+                      "opacity": r1(0.45 * (1 - a) + 0.05), "blur": 8}], span=f))
+    return ch
+
+
+sym("l4Way", [g([{"path": "M-8 -30 v60 M8 -30 v60", "stroke": stroke("#ffd27a30", 1), "fill": "none"},
+                 {"polygon": [0, 18, -8, 6, 8, 6], "fill": "#ffd27a", "opacity": 0.55}, hitArea(-26, -40, 52, 84)])])
+sym("l4Place7", trapFrames(), frames=22, rest=True, cls="Symbol23copy_250")
+
+
+# ---------------------------------------------------------------- the ghost
+def ghostShape(a, lift=0, open_=False):
+    y0 = -lift
+    sh = [{"circle": [0, r1(y0 - 10), 34], "fill": GHOST, "opacity": r1(0.25 * a), "blur": 10},
+          {"path": "M-18 %s q0 -40 18 -40 q18 0 18 40 v26 l-6 -6 l-6 7 l-6 -7 l-6 7 l-6 -7 l-6 6 z" % r1(y0 + 6),
+           "fill": {"linear": 90, "stops": ["#f2fbff", GHOST, "#9ab8cc"]}, "opacity": r1(0.9 * a)},
+          {"ellipse": [-10, r1(y0 - 20), 7, 10], "fill": "#0b1019", "opacity": r1(a)},
+          {"ellipse": [3, r1(y0 - 20), 7, 10], "fill": "#0b1019", "opacity": r1(a)},
+          {"ellipse": [-4, r1(y0 - 4), 8, r1(10 if open_ else 4)], "fill": "#0b1019", "opacity": r1(a)}]
+    return sh
+
+
+def ghostFrames():
+    ch = [g(ghostShape(0.35), span=1)]
+    ch.append(g(ghostShape(1), span=2))
+    ch.append(inst("l4Lantern", name="zs3", x=20, y=-8, span=2))
+    ch.append(g(ghostShape(1, open_=True) + [{"path": "M-18 0 q-10 6 -16 14 M18 0 q10 6 16 14", "stroke": stroke(GHOST, 5), "fill": "none"}], span=[3, 4]))
+    ch.append(inst(pickup(24, 12, "l4Hall24"), name="thing24", x=-32, y=16, span=3))
+    ch.append(inst(pickup(10, 12, "l4Hall10"), name="thing10", x=32, y=16, span=3))
+    ch.append(g([{"circle": [0, 0, 6], "fill": "#0b1019", "stroke": stroke("#9ab8cc", 1)}], span=4))
+    ch.append(inst("l4Target", name="hitstobj16", args={"w": 18, "h": 18}, x=0, y=0, span=4))
+    for f in range(5, 24):
+        a = 1 - (f - 4) / 20.0
+        ch.append(g(ghostShape(a, lift=(f - 4) * 3, open_=True), span=f))
+    return ch
+
+
+sym("l4Lantern", [g([{"path": "M0 -8 v-4", "stroke": stroke(IRON, 1.5), "fill": "none"},
+                     {"rect": [-5, -8, 10, 14], "radius": 2, "fill": "#ffd27a", "stroke": stroke(IRON, 1.5)},
+                     {"circle": [0, -1, 9], "fill": "#ffd27a", "opacity": 0.35, "blur": 3}, hitArea(-10, -14, 20, 24)])])
+sym("l4Ghost", ghostFrames(), frames=25, rest=True, cls="Symbol3copy7_241")
+
+
+# ---------------------------------------------------------------- fdoor: the way out
+def doorFrames():
+    ch = [g([{"rect": [-4, -4, 58, 98], "fill": "#3a3f4b", "stroke": stroke("#14161c", 2)},
+             {"rect": [0, 0, 50, 90], "fill": "#cfe0ff"},
+             {"rect": [0, 0, 50, 90], "fill": {"radial": True, "stops": ["#fff6d8", "#6a8ab0"]}}])]
+    for f in range(1, 17):
+        t = 0 if f == 1 else min(1, (f - 1) / 15.0)
+        w = r1(50 * (1 - 0.85 * ease(t)))
+        ch.append(g([{"rect": [0, 0, w, 90], "fill": lin("#4a2e1c", 0.25), "stroke": stroke("#1a1008", 1.2)},
+                     {"path": "M4 20 H%s M4 70 H%s" % (r1(w - 4), r1(w - 4)), "stroke": stroke(IRON, 3), "fill": "none"},
+                     {"circle": [r1(w - 9), 52, 2.5], "fill": BRASS}], span=f))
+    ch.append(g([{"rect": [38, 46, 6, 10], "radius": 1, "fill": lin(BRASS)}, {"circle": [41, 50, 1.2], "fill": NIGHT}], span=1))
+    return ch
+
+
+sym("l4ExitDoor", doorFrames(), frames=16, rest=True, cls="Symbol23copy2_238")
+hall()
+
+
+# ---------------------------------------------------------------- the bat room
+BATS = [(300, 140), (520, 110), (760, 150), (940, 120)]
+BAT_CLASSES = [("Symbol9copy4_364", "Symbol3copy13_365"), ("Symbol9copy_362", "Symbol3copy12_363"),
+               ("Symbol9copy2_360", "Symbol3copy11_361"), ("Symbol9copy4_355", "Symbol3copy10_357")]
+
+
+def batShape(wing=0.0, hanging=True, s=1.0):
+    # a bat, its body on (0, 0); wing 0 folded, 1 spread
+    k = s
+    span = 14 + 26 * wing
+    up = -6 + 12 * wing
+    sh = [{"path": "M0 -4 C%s %s %s %s %s 4 C%s 2 %s 6 0 8 C%s 6 %s 2 %s 4 C%s %s %s %s 0 -4 Z" % (
+        r1(-span * 0.4 * k), r1(up * k), r1(-span * 0.8 * k), r1(up * k), r1(-span * k),
+        r1(-span * 0.6 * k), r1(-span * 0.3 * k), r1(span * 0.3 * k), r1(span * 0.6 * k), r1(span * k),
+        r1(span * 0.8 * k), r1(up * k), r1(span * 0.4 * k), r1(up * k)),
+        "fill": "#1a1420", "stroke": stroke("#3a2a44", 1)},
+          {"ellipse": [r1(-5 * k), r1(-8 * k), r1(10 * k), r1(16 * k)], "fill": "#2a2030"},
+          {"circle": [r1(-2 * k), r1(-3 * k), r1(1.2 * k)], "fill": "#e84a3a"}, {"circle": [r1(2 * k), r1(-3 * k), r1(1.2 * k)], "fill": "#e84a3a"}]
+    if hanging:
+        sh.insert(0, {"path": "M0 -8 V-18", "stroke": stroke("#2a2030", 1.5), "fill": "none"})
+    return sh
+
+
+def flight(k, cls):
+    # a loop through the cave and back to the perch, wings beating
+    ch = []
+    for f in range(1, 24):
+        t = (f - 1) / 22.0
+        x = r1(120 * math.sin(2 * math.pi * t) * (1 if k % 2 == 0 else -1))
+        y = r1(90 * math.sin(math.pi * t))
+        ch.append(g(batShape(0.5 + 0.5 * math.sin(f * 1.9), hanging=False, s=1.4), x=x, y=y, span=f))
+    return sym("l4Flight%d" % (k + 1), ch, frames=23, cls=cls)
+
+
+def bat(k):
+    cls, fcls = BAT_CLASSES[k]
+    fl = flight(k, fcls)
+    ch = [g(batShape(0, s=1.4), span=[1, 1]),
+          inst(fl, name="flight", span=2),
+          g(batShape(0, s=1.4), span=3),
+          g(batShape(1, hanging=False, s=1.4) + [{"path": "M-12 -12 l6 6 M12 -12 l-6 6", "stroke": stroke("#ffd27a", 2), "fill": "none"}], y=30, rotation=90, span=4),
+          g([shadow(-26, 12, 52, 8, 0.5, 3)] + batShape(1, hanging=False, s=1.3), y=BATS_FLOOR - BATS[k][1], rotation=180, span=5)]
+    return sym("l4Bat%d" % (k + 1), ch, frames=5, rest=True, cls=cls)
+
+
+BATS_FLOOR = 560
+
+
+def batRoomBack():
+    sh = [{"rect": [0, 0, ROOM_W, ROOM_H], "fill": {"radial": [573, 300, 700], "stops": ["#2a2436", "#120e18"]}}]
+    # the cave's ceiling and rocks
+    sh.append({"path": "M0 0 H1280 V80 Q1160 100 1040 74 Q1000 110 900 80 Q780 50 660 90 Q520 60 420 92 Q300 60 160 96 Q80 110 0 80 Z", "fill": "#0b0910"})
+    for i in range(16):
+        x = 40 + i * 82
+        sh.append({"polygon": [x, 80 + (i % 3) * 8, x + 10, 120 + (i % 4) * 10, x + 20, 80 + (i % 2) * 8], "fill": "#14101a"})
+    sh.append({"path": "M0 540 Q300 500 573 530 Q850 560 1147 520 Q1220 510 1280 530 V696 H0 Z", "fill": {"linear": 90, "stops": ["#2a2230", "#120e18"]}})
+    sh.append({"ellipse": [380, 300, 380, 200], "fill": "#cfe0ff", "opacity": 0.05, "blur": 30})
+    return sh
+
+
+def thamanaFrames():
+    # the coffin at the back: closed with its handle (1), the lid sliding (2 .. 4), open (5)
+    ch = [g([shadow(-110, 64, 220, 20, 0.6, 8),
+             {"polygon": [-100, -30, 100, -30, 110, 10, 90, 60, -90, 60, -110, 10], "fill": lin("#3a2618", 0.25), "stroke": stroke("#140c06", 2)}])]
+    for f in range(1, 6):
+        dx = (f - 1) * 40
+        ch.append(g([{"polygon": [-96 + dx, -34, 96 + dx, -34, 104 + dx, 6, -104 + dx, 6], "fill": lin("#5a3a24", 0.25), "stroke": stroke("#140c06", 2)},
+                     {"path": "M%d -30 v32 M%d -14 h24" % (dx, dx - 12), "stroke": stroke(BRASS, 3), "fill": "none"}], span=f))
+    ch.append(g([{"rect": [-90, -28, 120, 30], "fill": "#0b0910"}, {"circle": [-30, -14, 18], "fill": "#ffd27a", "opacity": 0.25, "blur": 8}], span=5))
+    ch.append(inst("l4Handle", name="zss1", x=60, y=30, span=1))
+    return sym("l4Thamana", ch, frames=5, rest=True, cls="Symbol10copy3_353")
+
+
+sym("l4Handle", [g([{"circle": [0, 0, 12], "fill": lin(BRASS), "stroke": stroke("#4a3010", 1.5)},
+                    {"circle": [0, 0, 5], "fill": "#5a4018"}, hitArea(-18, -18, 36, 36, True)])])
+sym("l4BatRoom", [g(batRoomBack())])
+sym("l4Aim", [g([{"circle": [0, 0, 26], "fill": "none", "stroke": stroke("#ffe8a8", 2.5)},
+                 {"path": "M-34 0 h20 M14 0 h20 M0 -34 v20 M0 14 v20", "stroke": stroke("#ffe8a8", 2), "fill": "none"},
+                 {"circle": [0, 0, 30], "fill": "#00000001"}]),
+              inst("l4AimHit", name="hit")])
+sym("l4AimHit", [g([{"circle": [0, 0, 8], "fill": "#a8343a", "opacity": 0.7}, {"circle": [0, 0, 2.5], "fill": "#ffe8a8"}])])
+
+
+def batRoomChildren():
+    ch = [inst("l4BatRoom", span="bg2"), inst(thamanaFrames(), name="thamana", x=573, y=470, span="bg2")]
+    for k in range(4):
+        ch.append(inst(bat(k), name="bat%d" % (k + 1), x=BATS[k][0], y=BATS[k][1], span="bg2"))
+    ch.append(inst(pickup(22, 44, "l4Room22"), name="thing22", x=220, y=560, span="bg2"))
+    ch.append(inst("backButton", name="back_btn1", args={"dir": "down"}, x=1100, y=610, span="bg2"))
+    # the aim rests off the stage, visible: the game only moves it
+    ch.append(inst("l4Aim", name="aimtarget", x=-200, y=-200, span="bg2"))
+    return ch
