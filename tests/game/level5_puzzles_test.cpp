@@ -25,7 +25,27 @@ struct RandomScope {
     platform::Random* old;
 };
 
-class PuzzleLevel : public Clip, public engine::PuzzleHost {};
+// The puzzles reach only their own level; nothing of the shell is needed here.
+class QuietServices : public engine::Services {
+public:
+    void showOptionsCover(bool) override {}
+    void showOptionsButton(bool) override {}
+    void requestInterstitial() override {}
+    void startLevelTimer(int) override {}
+    void stopLevelTimer(int) override {}
+    void scoreLevel(int) override {}
+    void storeProgress() override {}
+    void showScreen(const std::string&) override {}
+    const stage::DisplayObject* runningLevel() const override { return nullptr; }
+};
+
+class PuzzleLevel : public Clip, public engine::PuzzleHost {
+public:
+    engine::Services& services() override { return services_; }
+
+private:
+    QuietServices services_;
+};
 
 struct Level5Puzzles : ::testing::Test {
     Stage stage;
