@@ -121,6 +121,20 @@ TEST_F(Level1ColourPanel, ClosingBeforeTheEndKeepsWhatWasFed) {
     EXPECT_FALSE(l->tray().holds(12));
 }
 
+TEST_F(Level1ColourPanel, ACloseThatLeavesNothingHeldLeavesNothingGlowing) {
+    selectItem(12);
+    ASSERT_FALSE(in("inventory.obj12")->filters().empty()) << "the opening lights the icon";
+    tap("panel1_mc.close1");
+    EXPECT_TRUE(in("inventory.obj12")->filters().empty()) << "nothing is held after the close";
+
+    // An item chosen while the panel was open stays held, and lit, after the close.
+    selectItem(12);
+    selectItem(5);
+    tap("panel1_mc.close1");
+    EXPECT_TRUE(l->h(5));
+    EXPECT_FALSE(in("inventory.obj5")->filters().empty());
+}
+
 TEST_F(Level1ColourPanel, ThePieceIgnoresOtherItems) {
     selectItem(12);
     selectItem(2);

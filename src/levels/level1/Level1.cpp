@@ -490,6 +490,10 @@ void level1::close1func(Event&) {
     setShown("panel_mc", false);
     setShown("panel1_mc", false);
     panel = false;
+    // The icon's glow was the panel's opening; with nothing held it must not look held.
+    bool held = false;
+    for (int k = 1; k <= kItems; ++k) held = held || h(k);
+    if (!held) glowfun();
     if (ph(41) && icon) icon->gotoAndStop(kIconFinished);
     if (n(13)) {
         mi(11) = true;
