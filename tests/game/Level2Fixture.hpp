@@ -204,14 +204,7 @@ struct Level2Test : shelltest::ShellTest {
     DisplayObject* tap(const std::string& path) {
         DisplayObject* o = in(path);
         EXPECT_NE(o, nullptr) << path;
-        if (!o) return nullptr;
-        Rect b = o->stageBounds();
-        Point p{b.x + b.w / 2, b.y + b.h / 2};
-        DisplayObject* hit = stage.hitTest(p);
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-        stage.advanceBy(0);
-        return hit;
+        return o ? gametest::pressMiddle(stage, *o) : nullptr;
     }
 
     // A zoom into zone k, settled.
