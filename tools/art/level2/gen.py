@@ -1,7 +1,8 @@
 # Level 2: the vampire's crypt. Writes assets/level2.json (python3 tools/art/level2/gen.py).
 # One scene picture at the view size (overview scale 1), so a hot zone's position is the
 # picture point the camera centres; the small things the player zooms into are drawn small
-# and in detail. The scene clips, panels and puzzles are in scene.py and panels.py.
+# and in detail. The scene clips are in clips.py and devices.py, the
+# picture in scene.py, the panels and puzzles in panels.py.
 import json, math, os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -85,6 +86,8 @@ HOLE = (ZONES[8][0] + (HIT13_SCREEN[0] - VIEW_CX) / 4, ZONES[8][1] + (HIT13_SCRE
 exec(open(os.path.join(HERE, "props.py")).read())
 exec(open(os.path.join(HERE, "masonry.py")).read())
 exec(open(os.path.join(HERE, 'items.py')).read())
+exec(open(os.path.join(HERE, 'clips.py')).read())
+exec(open(os.path.join(HERE, 'devices.py')).read())
 exec(open(os.path.join(HERE, 'scene.py')).read())
 exec(open(os.path.join(HERE, 'panels.py')).read())
 
