@@ -177,15 +177,15 @@ struct Level1Test : shelltest::ShellTest {
         return lvl();
     }
 
-    level1* lvl() { return dynamic_cast<level1*>(shell->bgClip.get()); }
-    DisplayObject* in(const std::string& path) { return lvl() ? lvl()->find(path) : nullptr; }
-    Clip* clipIn(const std::string& path) { return lvl() ? lvl()->clip(path) : nullptr; }
+    gametest::Found<level1> lvl() { return gametest::found(dynamic_cast<level1*>(shell->bgClip.get()), "the running level 1"); }
+    gametest::Found<DisplayObject> in(const std::string& path) { return gametest::found(lvl() ? lvl()->find(path) : nullptr, path); }
+    gametest::Found<Clip> clipIn(const std::string& path) { return gametest::found(lvl() ? lvl()->clip(path) : nullptr, path); }
     std::string label() { return lvl() ? lvl()->currentLabel() : "<no level>"; }
 
     // A press in the middle of a level object, through hit testing.
     void tap(const std::string& path) {
         DisplayObject* o = in(path);
-        ASSERT_NE(o, nullptr) << path << " on " << label();
+        if (!o) throw gametest::Missing("no object at \"" + path + "\" on " + label());
         pressMiddle(*o);
     }
 

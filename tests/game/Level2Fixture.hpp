@@ -187,9 +187,9 @@ struct Level2Test : shelltest::ShellTest {
         return lvl();
     }
 
-    level2* lvl() { return dynamic_cast<level2*>(shell->bgClip.get()); }
-    DisplayObject* in(const std::string& path) { return lvl() ? lvl()->find(path) : nullptr; }
-    Clip* clipIn(const std::string& path) { return lvl() ? lvl()->clip(path) : nullptr; }
+    gametest::Found<level2> lvl() { return gametest::found(dynamic_cast<level2*>(shell->bgClip.get()), "the running level 2"); }
+    gametest::Found<DisplayObject> in(const std::string& path) { return gametest::found(lvl() ? lvl()->find(path) : nullptr, path); }
+    gametest::Found<Clip> clipIn(const std::string& path) { return gametest::found(lvl() ? lvl()->clip(path) : nullptr, path); }
     bool shown(const std::string& path) {
         DisplayObject* o = in(path);
         return o && o->visible();
@@ -202,9 +202,7 @@ struct Level2Test : shelltest::ShellTest {
     // A press and release in the middle of a level object, through hit testing; returns
     // what took the press.
     DisplayObject* tap(const std::string& path) {
-        DisplayObject* o = in(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o ? gametest::pressMiddle(stage, *o) : nullptr;
+        return gametest::pressMiddle(stage, *in(path));
     }
 
     // A zoom into zone k, settled.

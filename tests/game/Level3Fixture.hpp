@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Found.hpp"
 #include "Press.hpp"
 #include "assets/Library.hpp"
 #include "levels/engine/Services.hpp"
@@ -68,23 +69,21 @@ struct Level3Test : ::testing::Test {
         stage.setSymbols(&realArt());
         registerLevel3(stage, services);
         lvl = std::dynamic_pointer_cast<level3>(stage.buildClass("level3"));
-        if (!lvl) return;
+        if (!lvl) throw gametest::Missing("level3 could not be built");
         stage.setRoot(lvl);
         stage.settle();
         stage.advanceBy(20);  // the start has run
     }
     ~Level3Test() override { randomNumber::setSource(oldRandom); }
 
-    DisplayObject* obj(const std::string& path) { return lvl->find(path); }
+    gametest::Found<DisplayObject> obj(const std::string& path) { return gametest::found(lvl->find(path), path); }
     int frameOf(const std::string& path) { return lvl->frameOf(path); }
     bool shown(const std::string& path) {
         DisplayObject* o = obj(path);
         return o && o->visible();
     }
     void tap(const std::string& path) {
-        DisplayObject* o = obj(path);
-        ASSERT_NE(o, nullptr) << path;
-        gametest::pressMiddle(stage, *o);
+        gametest::pressMiddle(stage, *obj(path));
     }
     void click(const std::string& path) { tap(path); }
     void zoom(int zone) {
@@ -99,8 +98,7 @@ struct Level3Test : ::testing::Test {
     void use(int item, const std::string& target) {
         lvl->hold().select(item);
         Event e;
-        e.currentTarget = obj(target);
-        ASSERT_NE(e.currentTarget, nullptr) << target;
+        e.currentTarget = &*obj(target);
         lvl->hitobject(e);
     }
     // Items straight into the tray (their pick-ups taken).

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Found.hpp"
 #include "Press.hpp"
 #include "game/Game.hpp"
 #include "platform/Fakes.hpp"
@@ -94,19 +95,17 @@ struct ShellTest : ::testing::Test {
         ASSERT_EQ(shell->currentLabel(), "playPage");
     }
 
-    DisplayObject* obj(const std::string& path) { return shell->find(path); }
+    gametest::Found<DisplayObject> obj(const std::string& path) { return gametest::found(shell->find(path), path); }
 
     // A press (and release, for a click) in the middle of the object, through hit testing.
     void press(const std::string& path) {
-        DisplayObject* o = obj(path);
-        ASSERT_NE(o, nullptr) << path;
-        pressMiddle(*o);
+        pressMiddle(*obj(path));
     }
 
     void pressMiddle(const DisplayObject& o) { gametest::pressMiddle(stage, o); }
 
     std::string text(const std::string& path) {
-        auto* t = dynamic_cast<TextField*>(obj(path));
+        auto* t = dynamic_cast<TextField*>(obj(path).ptr());
         return t ? t->text() : "<no field " + path + ">";
     }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Found.hpp"
 #include "Press.hpp"
 #include "levels/engine/Counted.hpp"
 #include "levels/engine/PickUp.hpp"
@@ -88,7 +89,7 @@ struct CountedTest : ::testing::Test {
         level->offerAll();
     }
 
-    DisplayObject* obj(const std::string& path) { return level->find(path); }
+    gametest::Found<DisplayObject> obj(const std::string& path) { return gametest::found(level->find(path), path); }
     void press(const std::string& path) { gametest::pressMiddle(stage, *obj(path)); }
     std::string text(int n) { return level->findAs<TextField>("storagedevice.stobj" + std::to_string(n) + ".txt1")->text(); }
 };

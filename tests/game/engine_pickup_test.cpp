@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Found.hpp"
 #include "Press.hpp"
 #include "levels/engine/PickUp.hpp"
 #include "stage/Stage.hpp"
@@ -73,7 +74,7 @@ struct PickUpTest : ::testing::Test {
         level->offerAll();
     }
 
-    DisplayObject* obj(const std::string& path) { return level->find(path); }
+    gametest::Found<DisplayObject> obj(const std::string& path) { return gametest::found(level->find(path), path); }
 
     void press(const std::string& path) { gametest::pressMiddle(stage, *obj(path)); }
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Found.hpp"
 #include "Press.hpp"
 #include "levels/engine/Tray.hpp"
 #include "stage/Stage.hpp"
@@ -59,7 +60,7 @@ struct TrayTest : ::testing::Test {
         return t;
     }
 
-    DisplayObject* obj(const std::string& path) { return level->find(path); }
+    gametest::Found<DisplayObject> obj(const std::string& path) { return gametest::found(level->find(path), path); }
 
     // The items slot by slot from slot 1, checking that every taken slot's icon names it
     // and stands on it, and that no slot after the last item is taken.

@@ -241,7 +241,7 @@ TEST_F(Level2Puzzles, EnteringTheLevelAgainBringsEveryPuzzleBackToItsFirstState)
     stage.advanceBy(200);
     EXPECT_EQ(faces("baseImage.box1.puz1", 4), (std::vector<int>{1, 1, 1, 1}));
     EXPECT_EQ(faces("panel7.objj.puz4", 3), (std::vector<int>{1, 1, 1}));
-    EXPECT_EQ(dynamic_cast<level2game::puz3*>(clipIn("baseImage.box3.puz3"))->count(), 1);
+    EXPECT_EQ(clipIn("baseImage.box3.puz3").as<level2game::puz3>()->count(), 1);
     EXPECT_TRUE(in("baseImage.box3.puz3.s1")->filters().empty());
 }
 

@@ -270,7 +270,7 @@ TEST_F(ShellTest, TheLanguageBoxShowsTheActiveTablesOwnNameAndFlagWhateverTheSto
         t.toTitle();
         t.stage.advanceBy(100);
         EXPECT_EQ(shown(t.text("combobox.txt")), c.name) << c.what;
-        auto* flag = dynamic_cast<Clip*>(t.obj("combobox.flag"));
+        auto* flag = t.obj("combobox.flag").as<Clip>().ptr();
         ASSERT_NE(flag, nullptr);
         EXPECT_EQ(flag->currentLabel(), c.flag) << c.what;
         EXPECT_EQ(t.text("play_btn.txt"), c.play) << c.what;
@@ -347,6 +347,21 @@ TEST_F(ShellTest, TheMoreGamesListScrollsInStepsAndOpensItsOwnPages) {
     press("gamesPanel_mc.close_mc");
     stage.advanceBy(800);
     EXPECT_EQ(obj("gamesPanel_mc")->y(), 1500);
+}
+
+// A test that reaches for a missing object fails alone instead of ending the whole run.
+TEST_F(ShellTest, AMissingObjectStopsItsTestByName) {
+    toTitle();
+    EXPECT_EQ(obj("no_such_btn"), nullptr) << "absence can still be checked";
+    EXPECT_NE(obj("play_btn"), nullptr);
+    try {
+        (void)obj("no_such_btn")->visible();
+        ADD_FAILURE() << "stepping through nothing went on";
+    } catch (const gametest::Missing& e) {
+        EXPECT_NE(std::string(e.what()).find("no_such_btn"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(press("no_such_btn"), gametest::Missing);
+    EXPECT_THROW((void)obj("play_btn").as<TextField>()->text(), gametest::Missing) << "a button is no text field";
 }
 
 }  // namespace
