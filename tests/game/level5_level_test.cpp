@@ -280,6 +280,39 @@ TEST_F(Level5Test, TakingTheFangEndsTheBowGameAndTakesTheQuiver) {
     EXPECT_FALSE(shown("baseImage.vill")) << "the knife taken from the bow";
 }
 
+// The chest's own button opens it without the key row, and again once open: the door runs
+// its steps again, and the exit keeps its instance, its frame and the key used in it.
+TEST_F(Level5Test, AReplayedChestRunsTheDoorAgainAndTheExitSurvivesIt) {
+    ASSERT_NE(enterLevel(), nullptr);
+    zoom(4);
+    tap("baseImage.batt1.finalf");
+    stage.advanceBy(500);
+    EXPECT_EQ(frameOf("baseImage.batt1"), 11);
+    EXPECT_EQ(lvl()->kk1(), 0);
+    stage.advanceBy(1899);
+    EXPECT_EQ(frameOf("baseImage.fdoor"), 5);
+    DisplayObject* item11 = in("baseImage.fdoor.thing11");
+    ASSERT_NE(item11, nullptr);
+    Event take = pressOn(*item11);
+    lvl()->addstoragefunction(take);
+    EXPECT_TRUE(lvl()->tray().holds(11));
+    give({14});
+    lvl()->hold().select(14);
+    Event use = pressOn(*in("baseImage.fdoor.vam.hitstobj13"));
+    lvl()->hitobject(use);
+    const DisplayObject* exit = in("baseImage.fdoor.vam");
+    EXPECT_GE(frameOf("baseImage.fdoor.vam"), 2);
+    tap("baseImage.batt1.finalf");
+    stage.advanceBy(500 + 1000);
+    EXPECT_LT(frameOf("baseImage.fdoor"), 5) << "the door runs again";
+    EXPECT_EQ(in("baseImage.fdoor.vam"), exit);
+    stage.advanceBy(1000);
+    EXPECT_EQ(frameOf("baseImage.fdoor"), 5);
+    EXPECT_EQ(in("baseImage.fdoor.vam"), exit) << "one exit across the door's frames";
+    EXPECT_GE(frameOf("baseImage.fdoor.vam"), 2) << "still playing: the key stays used";
+    EXPECT_FALSE(shown("baseImage.fdoor.thing11")) << "taken once, gone for good";
+}
+
 // The end: from the handle's press, the door at 300 ms, the score at 700, the banner in
 // and out, the congratulations screen at 3500 with the store page.
 TEST_F(Level5Test, TheDoorEndsTheLevelOnTheCongratulationsScreen) {
