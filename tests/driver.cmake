@@ -13,7 +13,7 @@ add_test(NAME driver_language_kept_across_restart
   COMMAND bash -c "d=$(mktemp -d) && $<TARGET_FILE:escape-run> --data-dir $d --script ${CMAKE_CURRENT_SOURCE_DIR}/driver/scripts/pick-language.txt && $<TARGET_FILE:escape-run> --data-dir $d --script ${CMAKE_CURRENT_SOURCE_DIR}/driver/scripts/after-restart.txt; s=$?; rm -rf $d; exit $s")
 
 # Each level played from the level select to its escape.
-foreach(n 1 2 3 4)
+foreach(n 1 2 3 4 5)
   add_test(NAME driver_level${n}_walkthrough
     COMMAND bash -c "d=$(mktemp -d) && $<TARGET_FILE:escape-run> --seed 1 --data-dir $d --script ${CMAKE_CURRENT_SOURCE_DIR}/driver/scripts/level${n}.txt; s=$?; rm -rf $d; exit $s")
 endforeach()

@@ -116,6 +116,16 @@ public:
             start = last ? a.chain.size() + 1 : dot + 1;
             std::string name = seg, at;
             if (auto pos = seg.find('@'); pos != std::string::npos) name = seg.substr(0, pos), at = seg.substr(pos + 1);
+            // name[F-L]: one instance across frames F to L of its holder, so that state kept
+            // on it survives the holder's moves between them.
+            int spanFirst = 0, spanLast = 0;
+            if (auto open = name.find('['); open != std::string::npos) {
+                if (!spanOf(name.substr(open), spanFirst, spanLast) || spanLast > cur->def.frames) {
+                    add(*cur, what + "a bad span " + inQuotes(name.substr(open)) + " on " + cur->def.name);
+                    return;
+                }
+                name = name.substr(0, open);
+            }
             if (name.empty()) {
                 add(*cur, what + "an empty name in the chain");
                 return;
@@ -124,15 +134,18 @@ public:
             const Placement* elsewhere = nullptr;
             for (const auto& p : cur->def.placements) {
                 if (p.name != name) continue;
-                if (frame >= p.first && frame <= p.last) {
+                bool holds = spanFirst ? p.first <= spanFirst && p.last >= spanLast : frame >= p.first && frame <= p.last;
+                if (holds) {
                     found = &p;
                     break;
                 }
                 if (!elsewhere) elsewhere = &p;
             }
             if (!found) {
-                std::string msg =
-                    what + "no " + inQuotes(name) + " on " + frameText(cur->def, frame) + " of " + cur->def.name;
+                std::string msg = what + (spanFirst ? "no one " + inQuotes(name) + " across frames " +
+                                                          std::to_string(spanFirst) + "-" + std::to_string(spanLast)
+                                                    : "no " + inQuotes(name) + " on " + frameText(cur->def, frame)) +
+                                  " of " + cur->def.name;
                 if (elsewhere) msg += " (it stands on " + spanText(*elsewhere) + ")";
                 add(*cur, msg);
                 return;
@@ -159,6 +172,19 @@ public:
     }
 
 private:
+    // "[F-L]" with 1 <= F <= L.
+    static bool spanOf(const std::string& text, int& first, int& last) {
+        auto dash = text.find('-');
+        if (text.size() < 5 || text.front() != '[' || text.back() != ']' || dash == std::string::npos) return false;
+        std::string a = text.substr(1, dash - 1), b = text.substr(dash + 1, text.size() - dash - 2);
+        auto digits = [](const std::string& t) {
+            return !t.empty() && t.size() < 9 && t.find_first_not_of("0123456789") == std::string::npos;
+        };
+        if (!digits(a) || !digits(b)) return false;
+        first = std::stoi(a);
+        last = std::stoi(b);
+        return first >= 1 && first <= last;
+    }
     static bool frameOf(const stage::SymbolDef& d, const std::string& f, int& out, std::string& err) {
         bool number = !f.empty() && f.find_first_not_of("0123456789") == std::string::npos && f.size() < 9;
         out = number ? std::stoi(f) : d.frameOfLabel(f);

@@ -37,7 +37,8 @@ public:
     // On `symbol`'s frame `frame` (a label or a number), the chain resolves. Each further
     // segment is looked up on frame 1 of the child found, unless the child's segment says
     // another frame: "storagedevice@open.stobj5" looks for stobj5 on storagedevice's
-    // frame labelled open.
+    // frame labelled open. A segment "name[F-L]" asks for one instance that stands on
+    // frames F to L of its holder ("fdoor.vam[1-6]").
     void expect(std::string symbol, std::string frame, std::string chain, std::string from = {});
     void expect(std::string symbol, int frame, std::string chain, std::string from = {});
 

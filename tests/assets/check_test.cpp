@@ -56,6 +56,12 @@ TEST(Check, AddressesResolveWhereTheCodeLooks) {
         {"level1", "1", "caption.x", "\"caption\" in level1 is a text field, not a clip"},
         {"level1", "1", "bg..x", "an empty name in the chain"},
         {"level9", "1", "bg", "no symbol \"level9\""},
+        {"level1", "1", "storagedevice[3-4].stobj5[1-2]", ""},
+        {"level1", "1", "storagedevice[2-4]", "no one \"storagedevice\" across frames 2-4 of level1 (it stands on frames 3-4)"},
+        {"level1", "pg3", "storagedevice.stobj5@2.obj5[1-2]", "no one \"obj5\" across frames 1-2 of drawer (it stands on frame 2)"},
+        {"level1", "1", "storagedevice[4-3]", "a bad span \"[4-3]\" on level1"},
+        {"level1", "1", "storagedevice[3-9]", "a bad span \"[3-9]\" on level1"},
+        {"level1", "1", "storagedevice[x]", "a bad span \"[x]\" on level1"},
     };
     Loaded a(kLevel);
     ASSERT_TRUE(a.clean()) << listed(a.lib.errors());

@@ -119,4 +119,14 @@ TEST_F(PickUpTest, AnItemThatAlreadyHasItsSlotIsNotPlacedTwice) {
     EXPECT_EQ(level->tray.slotOf(4), 1);
 }
 
+TEST_F(PickUpTest, AFullTrayRefusesAndTheItemStaysWhereItLies) {
+    EXPECT_TRUE(level->pick.place(4));
+    for (int k = 2; k <= engine::kSlots; ++k) EXPECT_NE(level->tray.getfreespace(), 0);
+    press("room.object1");
+    EXPECT_TRUE(obj("room.object1")->visible());
+    EXPECT_FALSE(level->n[1]);
+    EXPECT_TRUE(level->log.empty()) << "no effect of a pick-up that did not happen";
+    EXPECT_FALSE(level->tray.holds(1));
+}
+
 }  // namespace

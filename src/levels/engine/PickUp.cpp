@@ -31,6 +31,8 @@ void PickUp::press(Event& e) {
 bool PickUp::take(DisplayObject& clip) {
     auto n = itemOf(clip.name());
     if (!n) return false;
+    // A full tray refuses: the item stays where it lies instead of being lost.
+    if (!tray_.holds(*n) && tray_.itemCount() >= kSlots) return false;
     clip.setVisible(false);
     own_[static_cast<size_t>(*n)] = true;
     if (cfg_.setTaken) cfg_.setTaken(*n);

@@ -42,7 +42,8 @@ public:
 
     // The body of `addfun` / `addstoragefunction`: the press on a pick-up clip.
     void press(stage::Event& e);
-    // The same for a given clip; false when its name carries no item of this level.
+    // The same for a given clip; false when its name carries no item of this level, or
+    // when the tray is full and the item has no slot yet (the clip stays untouched).
     bool take(stage::DisplayObject& clip);
     // `addinventory` / `addstorage`: item n into the tray, packed. An item that already
     // has its slot (a counted item's later pieces) is left where it is.

@@ -36,15 +36,14 @@ void declareLevel5Addresses(assets::AddressBook& book) {
           "panel1.objj.finalf1", "panel2.box", "panel2.box.finalf2", "panel2.box@3.thing9", "panel2.box@3.thing10",
           "panel3.objj", "panel3.hitstobj4", "panel3.objj@3.thing7", "panel4.objj", "panel4.hitstobj10",
           "panel4.objj@2.thing14", "baseImage.thing1", "baseImage.keyrow1.s1", "baseImage.keyrow1.s3",
-          "baseImage.keyrow2.s2", "baseImage.keyrow2.s4", "baseImage.place1", "baseImage.place1@3.thing3",
+          "baseImage.keyrow2.s2[1-21]", "baseImage.keyrow2.s4[1-21]", "baseImage.place1", "baseImage.place1@3.thing3",
           "baseImage.place2", "baseImage.place2@3.thing4", "baseImage.place33", "baseImage.place33@7.thing2",
-          "baseImage.place3", "baseImage.place3@7.thing6", "baseImage.place3.pl", "baseImage.place11",
-          "baseImage.place12", "baseImage.place12@10.thing12", "baseImage.batt1", "baseImage.batt1.finalf",
-          "baseImage.batt1@11.finalf", "baseImage.batt1@11.thing13", "baseImage.vam", "baseImage.vam.v",
-          "baseImage.fdoor", "baseImage.fdoor@5.thing11", "baseImage.fdoor.vam", "baseImage.fdoor@6.vam",
-          "baseImage.fdoor.vam.hitstobj13", "baseImage.fdoor.vam.hit", "baseImage.fdoor.vam.blo",
-          "baseImage.fdoor.vam@7.hit", "baseImage.fdoor.vam@18.blo", "baseImage.vill", "baseImage.vill1",
-          "baseImage.vill.hitstobj7", "baseImage.vill@2.finalf1", "baseImage.vill@22.thing5",
-          "baseImage.vill@23.thing5", "baseImage.vill@23.hitstobj7"})
+          "baseImage.place3", "baseImage.place3@7.thing6", "baseImage.place3.pl[1-7]", "baseImage.place11",
+          "baseImage.place12", "baseImage.place12@10.thing12", "baseImage.batt1", "baseImage.batt1.finalf[1-11]",
+          "baseImage.batt1@11.thing13", "baseImage.vam", "baseImage.vam.v[1-3]", "baseImage.fdoor",
+          "baseImage.fdoor@5.thing11", "baseImage.fdoor.vam[1-6]", "baseImage.fdoor.vam.hitstobj13[1-18]",
+          "baseImage.fdoor.vam.hit[1-18]", "baseImage.fdoor.vam.blo[1-18]", "baseImage.vill", "baseImage.vill1",
+          "baseImage.vill.hitstobj7[1-23]", "baseImage.vill@2.finalf1", "baseImage.vill@22.thing5",
+          "baseImage.vill@23.thing5"})
         on(c);
 }
