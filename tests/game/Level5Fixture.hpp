@@ -48,9 +48,9 @@ struct Level5Test : shelltest::ShellTest {
         return enterLevel();
     }
 
-    level5* lvl() { return dynamic_cast<level5*>(shell->bgClip.get()); }
-    DisplayObject* in(const std::string& path) { return lvl() ? lvl()->find(path) : nullptr; }
-    Clip* clipIn(const std::string& path) { return lvl() ? lvl()->clip(path) : nullptr; }
+    gametest::Found<level5> lvl() { return gametest::found(dynamic_cast<level5*>(shell->bgClip.get()), "the running level 5"); }
+    gametest::Found<DisplayObject> in(const std::string& path) { return gametest::found(lvl() ? lvl()->find(path) : nullptr, path); }
+    gametest::Found<Clip> clipIn(const std::string& path) { return gametest::found(lvl() ? lvl()->clip(path) : nullptr, path); }
     bool shown(const std::string& path) {
         DisplayObject* o = in(path);
         return o && o->visible();
@@ -66,9 +66,7 @@ struct Level5Test : shelltest::ShellTest {
     // A press and release in the middle of a level object, through hit testing; returns
     // what took the press.
     DisplayObject* tap(const std::string& path) {
-        DisplayObject* o = in(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o ? gametest::pressMiddle(stage, *o) : nullptr;
+        return gametest::pressMiddle(stage, *in(path));
     }
     void zoom(int k) {
         tap("hit" + std::to_string(k));
