@@ -25,10 +25,7 @@ def backArt():
         *winchArt(False),
         SPLIT,
         # the stone frame of the way out
-        {"rect": [DX - 22, DY - 26, DW + 44, DH + 26], "fill": {"linear": 90, "stops": ["#8f96a6", "#626978", "#3a3f4b"]}},
-        {"rect": [DX - 6, DY - 10, DW + 12, DH + 10], "fill": "#10141c"},
-        {"path": "M%d %d h%d" % (DX - 22, DY + 60, 16) + " M%d %d h%d" % (DX + DW + 6, DY + 140, 16) + " M%d %d h%d" % (DX - 22, DY + 200, 16), "stroke": {"color": "#2a2e38", "width": 2}},
-        {"rect": [DX - 30, DY + DH - 2, DW + 60, 10], "fill": {"linear": 90, "stops": ["#a8aebb", "#545a68"]}},
+        *doorFrameStones(),
         SPLIT,
         # the portrait of the master of the house
         {"rect": [944, 142, 112, 134], "fill": "#000000", "opacity": 0.5, "blur": 6},
@@ -77,6 +74,30 @@ def backArt():
         if x is SPLIT: groups.append(cur); cur = []
         else: cur.append(x)
     return [g(k) for k in groups + [cur] if k]
+
+
+def doorFrameStones():
+    # dressed jambs of long and short stones, a lintel with its keystone, a threshold worn
+    # hollow in the middle; the candles on the left light the jambs' left faces
+    sh = [{"rect": [DX - 30, DY - 34, DW + 60, DH + 34], "fill": "#1c1f27"}]
+    for i in range(7):
+        y, h = DY - 8 + i * 45, 43
+        lw, rw = (24, 16) if i % 2 else (16, 24)
+        sh += [{"use": "stone", "args": {"x": DX - 6 - lw, "y": y, "w": lw, "h": h, "c": "#717888", "v": 0.04 - 0.02 * (i % 3), "s": 0.6, "t": 0.3 if i == 3 else 0}},
+               {"use": "stone", "args": {"x": DX + DW + 6, "y": y, "w": rw, "h": h, "c": "#626978", "v": -0.04 + 0.02 * (i % 2), "s": 0.6, "t": -0.3 if i == 4 else 0}}]
+    sh += [{"use": "stone", "args": {"x": DX - 30, "y": DY - 32, "w": DW / 2 + 16, "h": 22, "c": "#717888", "v": 0.02, "s": 0.7}},
+           {"use": "stone", "args": {"x": DX + DW / 2 + 14, "y": DY - 32, "w": DW / 2 + 16, "h": 22, "c": "#717888", "v": -0.03, "s": 0.7}},
+           {"polygon": [DX + DW / 2 - 16, DY - 40, DX + DW / 2 + 16, DY - 40, DX + DW / 2 + 12, DY - 8, DX + DW / 2 - 12, DY - 8], "fill": {"linear": 90, "stops": ["#a8aebb", "#717888", "#545a68"]}, "stroke": {"color": "#1c1f27", "width": 1.5}},
+           {"path": "M%d %d l4 10 l-3 8" % (DX + DW / 2 - 4, DY - 36), "stroke": {"color": "#2a2e38", "width": 1}, "fill": "none", "opacity": 0.7},
+           {"rect": [DX - 6, DY - 10, DW + 12, DH + 10], "fill": "#10141c"},
+           # the reveal's inner faces: lit on the right, in shadow on the left
+           {"polygon": [DX - 6, DY - 10, DX, DY - 4, DX, DY + DH, DX - 6, DY + DH], "fill": "#2a2e38"},
+           {"polygon": [DX + DW + 6, DY - 10, DX + DW, DY - 4, DX + DW, DY + DH, DX + DW + 6, DY + DH], "fill": "#545a68"},
+           {"rect": [DX - 34, DY + DH - 2, DW + 68, 11], "radius": 2, "fill": {"linear": 90, "stops": ["#a8aebb", "#626978", "#3a3f4b"]}},
+           {"ellipse": [DX + 20, DY + DH - 1, DW - 40, 5], "fill": "#c8ccd8", "opacity": 0.35},
+           {"path": "M%d %d l6 3 M%d %d l-5 4" % (DX - 20, DY + DH + 1, DX + DW + 24, DY + DH + 2), "stroke": {"color": "#2a2e38", "width": 1}, "fill": "none"},
+           shadow(DX - 40, DY + DH + 6, DW + 80, 10, 0.5, 4)]
+    return sh
 
 
 def alcoveArt():
