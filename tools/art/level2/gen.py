@@ -71,6 +71,7 @@ exec(open(os.path.join(HERE, "masonry.py")).read())
 exec(open(os.path.join(HERE, 'items.py')).read())
 exec(open(os.path.join(HERE, 'clips.py')).read())
 exec(open(os.path.join(HERE, 'devices.py')).read())
+exec(open(os.path.join(HERE, 'closeups.py')).read())
 exec(open(os.path.join(HERE, 'scene.py')).read())
 exec(open(os.path.join(HERE, 'panels.py')).read())
 

@@ -1,0 +1,163 @@
+# Level 2's close-ups: what the camera finds around the props when it zooms in, drawn at the
+# close-up's scale (a close-up is four to nine times the overview): the arch's dressed piers
+# lit by the candles at their feet, the moonlight falling from the high window across the
+# stairs, the rope rail and damp by the steps, the stones framing the lantern's niche, the
+# portrait's cord, and the grime along the foot of the walls. Run by gen.py after masonry.py;
+# every group ignores the pointer, so no zone or target changes.
+import random
+
+
+def chipped(rng, x, y, w, h, k=3.0):
+    # a stone's outline with its corners knocked off a little, each by its own amount
+    a, b, c, d = (rng.uniform(0.5, k) for _ in range(4))
+    return [r1(x + a), r1(y), r1(x + w - b), r1(y), r1(x + w), r1(y + b), r1(x + w), r1(y + h - c),
+            r1(x + w - c), r1(y + h), r1(x + d), r1(y + h), r1(x), r1(y + h - d), r1(x), r1(y + a)]
+
+
+def tooling(rng, x, y, w, h, step=4.0):
+    # the mason's claw marks: short parallel strokes slanting across the face
+    d = []
+    t = rng.uniform(0, step)
+    while t < w + h:
+        x0, y0 = x + min(t, w), y + max(0, t - w)
+        L = rng.uniform(3, 7)
+        if rng.random() < 0.8:
+            d.append("M%s %s l%s %s" % (r1(x0), r1(y0), r1(-L * 0.7), r1(L * 0.7)))
+        t += step * rng.uniform(0.7, 1.3)
+    return " ".join(d)
+
+
+def dressedStone(rng, x, y, w, h, c, warm=0.0):
+    # one dressed stone: a face darker at the top, warmed below by a flame beside it, the claw
+    # marks, a lit upper edge, a shadowed foot, a crack and pits (masonry's marks)
+    hl, sh, cr, pit, dot = [], [], [], [], []
+    stoneMarks(rng, x, y, w, h, hl, sh, cr, pit, dot)
+    low = mix(shade(c, -0.08), "#c8905a", warm) if warm else shade(c, -0.08)
+    out = [{"polygon": chipped(rng, x, y, w, h), "fill": {"linear": 90, "stops": [shade(c, -0.3), low]}},
+           {"path": tooling(rng, x + 2, y + 2, w - 4, h - 4, 3), "stroke": {"color": "#1a1d24", "width": 0.6, "cap": "round"}, "fill": "none", "opacity": 0.5},
+           {"path": tooling(rng, x + 3, y + 1, w - 6, h - 4, 7), "stroke": {"color": "#c8ccd8", "width": 0.35, "cap": "round"}, "fill": "none", "opacity": 0.18}]
+    # a few soft patches of another tone: weathering that shows when the camera is close
+    for _ in range(3):
+        px, py = x + rng.uniform(0.15, 0.85) * w, y + rng.uniform(0.15, 0.85) * h
+        rw, rh = w * rng.uniform(0.2, 0.45), h * rng.uniform(0.15, 0.3)
+        tint = rng.choice(["#c8ccd8", "#14171e", "#6e6152"])
+        out.append({"ellipse": [r1(px - rw), r1(py - rh), r1(2 * rw), r1(2 * rh)], "fill": {"radial": True, "stops": [tint + "30", tint + "00"]}})
+    return out + masonryPaths(hl, sh, cr, pit, dot)
+
+
+def pierStones():
+    # over the arch's two piers: the same eight stones, dressed, in the crypt's darker tone; one
+    # graphic a stone, so each keeps a small raster when the camera comes close
+    rng = random.Random(201)
+    w, h = ARCH_W, 440
+    y0, sh_ = ARCH_Y + w * 0.56, (h - w * 0.56) / 4
+    rows = [(0.0, 0.19), (0.0, 0.14), (0.0, 0.19), (0.0, 0.15), (0.81, 0.19), (0.86, 0.14), (0.81, 0.19), (0.85, 0.15)]
+    out = []
+    for i, (fx, fw) in enumerate(rows):
+        k = i % 4
+        x, y = ARCH_X + w * fx, y0 + sh_ * k + (2 if k == 0 else 1)
+        hh = sh_ - (1 if k == 3 else 3)
+        tone = mix("#626978", OCHRE, 0.3) if i in (2, 7) else mix("#626978", SLATE, 0.4) if i in (1, 4) else "#626978"
+        out.append(g(dressedStone(rng, r1(x), r1(y), r1(w * fw), r1(hh), tone, warm=0.35 if k == 3 else 0.15 if k == 2 else 0), ignorePointer=True))
+    # moss where the piers meet the floor, a drip stain from the crown down the left pier
+    moss = []
+    for (mx, n) in ((ARCH_X + 6, 9), (ARCH_X + w * 0.84, 8)):
+        for _ in range(n):
+            px, py = mx + rng.uniform(0, 50), 540 + rng.uniform(-6, 3)
+            moss.append({"ellipse": [r1(px), r1(py), r1(rng.uniform(4, 9)), r1(rng.uniform(2, 4))], "fill": rng.choice(["#56703f", "#4a6236", "#6a8448"]), "opacity": 0.7})
+    moss += [{"path": "M%d 300 C%d 360 %d 420 %d 520 L%d 520 C%d 420 %d 360 %d 300 Z" % (ARCH_X + 30, ARCH_X + 26, ARCH_X + 34, ARCH_X + 28, ARCH_X + 40, ARCH_X + 44, ARCH_X + 36, ARCH_X + 40),
+              "fill": {"linear": 90, "stops": ["#1a2a2a60", "#1a2a2a00"]}}]
+    out.append(g(moss, ignorePointer=True))
+    return out
+
+
+def moonShaft():
+    # the cold light from the high window, falling to the left across the stairs to the floor
+    x, y, w, h = WIN
+    return [{"polygon": [x + 8, y + h - 4, x + w - 6, y + h - 4, 250, 546, 96, 546], "fill": {"linear": [0, y + h, 0, 546], "stops": ["#b8c8e838", "#b8c8e814", "#b8c8e800"]}},
+            {"ellipse": [90, 532, 190, 30], "fill": {"radial": True, "stops": ["#b8c8e830", "#b8c8e800"]}}]
+
+
+def stairDressing():
+    # by the steps: iron eyes with a rope rail between them, damp under the window, salt and
+    # moss at the foot of the wall, a cobweb in the corner of each other step
+    rng = random.Random(202)
+    eyes = [(block(k)[0] + 26, block(k)[1] - 40) for k in (1, 3, 5, 7)]
+    sh = [{"path": "M%d 214 C%d 300 %d 380 %d 470 L%d 470 C%d 380 %d 300 %d 214 Z" % (300, 294, 306, 298, 330, 336, 328, 330),
+           "fill": {"linear": 90, "stops": ["#1a2a2a58", "#1a2a2a00"]}}]
+    rope = []
+    for (ax, ay), (bx, by) in zip(eyes, eyes[1:]):
+        rope.append("M%s %s Q%s %s %s %s" % (ax, ay + 3, r1((ax + bx) / 2 - 4), r1((ay + by) / 2 + 26), bx, by + 3))
+    rope = " ".join(rope)
+    sh += [{"path": rope, "stroke": {"color": "#000000", "width": 3}, "fill": "none", "opacity": 0.3, "blur": 2},
+           {"path": rope, "stroke": {"color": "#3a2a18", "width": 2.4, "cap": "round"}, "fill": "none"},
+           {"path": rope, "stroke": {"color": "#a88a5a", "width": 1.4, "cap": "round"}, "fill": "none"}]
+    for (ex, ey) in eyes:
+        sh += [{"circle": [ex, ey, 3.2], "fill": "none", "stroke": {"color": "#14171e", "width": 2}},
+               {"circle": [ex, ey, 3.2], "fill": "none", "stroke": {"color": "#717888", "width": 0.9}},
+               {"rect": [ex - 1.5, ey - 5.5, 3, 3], "fill": "#2a2e38"}]
+    # the rope's frayed end hanging from the top eye
+    ex, ey = eyes[-1]
+    sh.append({"path": "M%s %s q6 10 2 22 M%s %s q4 12 6 20" % (ex, ey + 3, ex + 1, ey + 4), "stroke": {"color": "#8a7050", "width": 1.2}, "fill": "none"})
+    for k in (0, 2, 4, 6):
+        x, y = block(k)
+        sh.append({"path": "M%s %s q10 4 14 16 M%s %s q6 8 6 16 M%s %s q8 -1 14 4" % (x + 50, y + 18, x + 50, y + 18, x + 50, y + 18),
+                   "stroke": {"color": "#d8dde8", "width": 0.4}, "fill": "none", "opacity": 0.4})
+    for _ in range(14):
+        px, py = rng.uniform(40, 380), rng.uniform(520, 542)
+        sh.append({"ellipse": [r1(px), r1(py), r1(rng.uniform(10, 26)), r1(rng.uniform(3, 8))], "fill": "#d8d4c8", "opacity": r1(rng.uniform(0.06, 0.12)), "blur": 2})
+    for _ in range(16):
+        px, py = rng.uniform(40, 380), 542 + rng.uniform(-4, 2)
+        sh.append({"ellipse": [r1(px), r1(py), r1(rng.uniform(3, 7)), r1(rng.uniform(1.5, 3))], "fill": rng.choice(["#56703f", "#4a6236"]), "opacity": 0.75})
+    return sh
+
+
+def nicheSurround():
+    # the lantern's niche framed by its own ring of small voussoirs and a soot plume above it
+    rng = random.Random(203)
+    cx, cy, ri, ro = 475, 190, 36, 50
+    sh = [{"ellipse": [440, 96, 70, 70], "fill": {"radial": True, "stops": ["#0d101670", "#0d101600"]}}]
+    n = 7
+    for i in range(n):
+        a0, a1 = math.pi * (1 - i / n) - 0.02, math.pi * (1 - (i + 1) / n) + 0.02
+        pts = []
+        for a, r in ((a0, ri), (a0, ro), (a1, ro), (a1, ri)):
+            pts += [r1(cx + r * math.cos(a)), r1(cy - r * math.sin(a))]
+        tone = shade("#626978", rng.uniform(-0.12, 0.06))
+        sh += [{"polygon": pts, "fill": {"linear": 90, "stops": [shade(tone, 0.08), shade(tone, -0.2)]}, "stroke": {"color": "#1c1f27", "width": 1.2}}]
+    for side in (-1, 1):
+        for j in range(3):
+            x = cx + side * (ri + 7) - 7
+            sh.append({"polygon": chipped(rng, x, 192 + j * 27, 14, 25, 2), "fill": {"linear": 90, "stops": ["#6a7080", "#4a505c"]}, "stroke": {"color": "#1c1f27", "width": 1}})
+    sh += [{"path": "M470 137 l3 7 l-2 5", "stroke": {"color": "#2a2e38", "width": 0.8}, "fill": "none"},
+           # wax dripped on the sill, a spent match
+           {"path": "M452 272 c2 -1 4 -1 5 0 v4 c-1 1 -2 1 -3 0 z M496 272 c2 -1 3 -1 4 0 v6 c-1 1 -2 1 -3 0 z", "fill": "#f2e4c4", "opacity": 0.8},
+           {"path": "M462 273 l12 -2", "stroke": {"color": "#3a2a18", "width": 1}, "fill": "none"}, {"circle": [462, 273, 1.1], "fill": "#1a1008"}]
+    return sh
+
+
+def portraitCord():
+    # the portrait hangs from a nail on a cord; a cobweb across its top corner, dust on the frame
+    return [{"path": "M948 138 L996 112 L1044 138", "stroke": {"color": "#2a1c10", "width": 1.6}, "fill": "none"},
+            {"path": "M948 138 L996 112 L1044 138", "stroke": {"color": "#8a6a3a", "width": 0.7}, "fill": "none"},
+            {"circle": [996, 111, 2.4], "fill": "#545a68", "stroke": {"color": "#14171e", "width": 0.8}},
+            {"rect": [942, 136, 108, 3], "fill": "#c8c0b0", "opacity": 0.25},
+            {"path": "M940 136 l22 4 M940 136 l14 14 M940 136 l3 22 M950 138 q-2 6 -8 8 M958 139 q-6 8 -16 11", "stroke": {"color": "#d8dde8", "width": 0.4}, "fill": "none", "opacity": 0.5}]
+
+
+def wallFoot():
+    # grime along the foot of the walls: a dark damp band, salt blooms and a few moss tufts
+    rng = random.Random(204)
+    sh = [{"rect": [0, 500, 1280, 46], "fill": {"linear": 90, "stops": ["#1a222200", "#1a222250"]}}]
+    for _ in range(26):
+        px = rng.uniform(380, 1270)
+        if ARCH_X + 60 < px < ARCH_X + ARCH_W - 60:
+            continue
+        sh.append({"ellipse": [r1(px), r1(rng.uniform(514, 538)), r1(rng.uniform(8, 22)), r1(rng.uniform(3, 7))], "fill": "#d8d4c8", "opacity": r1(rng.uniform(0.05, 0.1)), "blur": 2})
+    return sh
+
+
+def candleLight():
+    # the candles' warmth on the piers beside them
+    return [{"circle": [548, 492, 80], "fill": {"radial": True, "stops": ["#ffb34740", "#ffb34700"]}},
+            {"circle": [892, 492, 80], "fill": {"radial": True, "stops": ["#ffb34740", "#ffb34700"]}}]
