@@ -28,14 +28,18 @@ def tooling(rng, x, y, w, h, step=4.0):
 
 
 def dressedStone(rng, x, y, w, h, c, warm=0.0):
-    # one dressed stone: a face darker at the top, warmed below by a flame beside it, the claw
-    # marks, a lit upper edge, a shadowed foot, a crack and pits (masonry's marks)
+    # one dressed stone: its joint dark around it, a face lit from above and warmed below by a
+    # flame beside it, patches of claw marks, a crack, pits and a chipped corner (masonry's marks)
     hl, sh, cr, pit, dot = [], [], [], [], []
     stoneMarks(rng, x, y, w, h, hl, sh, cr, pit, dot)
-    low = mix(shade(c, -0.08), "#c8905a", warm) if warm else shade(c, -0.08)
-    out = [{"polygon": chipped(rng, x, y, w, h), "fill": {"linear": 90, "stops": [shade(c, -0.3), low]}},
-           {"path": tooling(rng, x + 2, y + 2, w - 4, h - 4, 3), "stroke": {"color": "#1a1d24", "width": 0.6, "cap": "round"}, "fill": "none", "opacity": 0.5},
-           {"path": tooling(rng, x + 3, y + 1, w - 6, h - 4, 7), "stroke": {"color": "#c8ccd8", "width": 0.35, "cap": "round"}, "fill": "none", "opacity": 0.18}]
+    low = mix(shade(c, -0.2), "#b0784a", warm) if warm else shade(c, -0.2)
+    outline = chipped(rng, x, y, w, h)
+    out = [{"polygon": outline, "fill": {"linear": 90, "stops": [shade(c, 0.04), shade(c, -0.1), low]}, "stroke": {"color": "#1c1f27", "width": 1.4}}]
+    claws = []
+    for _ in range(rng.randint(2, 3)):
+        px, py = x + rng.uniform(0.1, 0.6) * w, y + rng.uniform(0.1, 0.6) * h
+        claws.append(tooling(rng, r1(px), r1(py), r1(w * rng.uniform(0.2, 0.35)), r1(h * rng.uniform(0.15, 0.3)), 2.5))
+    out.append({"path": " ".join(claws), "stroke": {"color": "#1a1d24", "width": 0.5, "cap": "round"}, "fill": "none", "opacity": 0.45})
     # a few soft patches of another tone: weathering that shows when the camera is close
     for _ in range(3):
         px, py = x + rng.uniform(0.15, 0.85) * w, y + rng.uniform(0.15, 0.85) * h
@@ -43,6 +47,18 @@ def dressedStone(rng, x, y, w, h, c, warm=0.0):
         tint = rng.choice(["#c8ccd8", "#14171e", "#6e6152"])
         out.append({"ellipse": [r1(px - rw), r1(py - rh), r1(2 * rw), r1(2 * rh)], "fill": {"radial": True, "stops": [tint + "30", tint + "00"]}})
     return out + masonryPaths(hl, sh, cr, pit, dot)
+
+
+def rust():
+    # rust run down the wall from the iron: the hatch's corners and hinges, the winch plate's nails
+    streaks = []
+    rng = random.Random(207)
+    for (x, y) in ((218, 530), (290, 530), (250, 532), (285, 424), (315, 424), (230, 500)):
+        L = rng.uniform(10, 22)
+        streaks.append({"path": "M%s %s c1 %s -1 %s 0 %s" % (x - 1.5, y, r1(L * 0.3), r1(L * 0.6), r1(L)) + " h3 c-1 %s 1 %s 0 %s z" % (r1(-L * 0.3), r1(-L * 0.6), r1(-L)),
+                        "fill": {"linear": 90, "stops": ["#963a2b90", "#963a2b00"]}})
+    streaks.append({"path": "M206 470 l-4 -1 M206 500 l-4 1 M206 520 l-5 0", "stroke": {"color": "#2a2e38", "width": 0.8}, "fill": "none", "opacity": 0.7})
+    return streaks
 
 
 def pierStones():
@@ -57,7 +73,7 @@ def pierStones():
         k = i % 4
         x, y = ARCH_X + w * fx, y0 + sh_ * k + (2 if k == 0 else 1)
         hh = sh_ - (1 if k == 3 else 3)
-        tone = mix("#626978", OCHRE, 0.3) if i in (2, 7) else mix("#626978", SLATE, 0.4) if i in (1, 4) else "#626978"
+        tone = mix("#545a68", OCHRE, 0.35) if i in (2, 7) else mix("#545a68", SLATE, 0.45) if i in (1, 4) else "#545a68"
         out.append(g(dressedStone(rng, r1(x), r1(y), r1(w * fw), r1(hh), tone, warm=0.35 if k == 3 else 0.15 if k == 2 else 0), ignorePointer=True))
     # moss where the piers meet the floor, a drip stain from the crown down the left pier
     moss = []
@@ -87,7 +103,7 @@ def stairDressing():
            "fill": {"linear": 90, "stops": ["#1a2a2a58", "#1a2a2a00"]}}]
     rope = []
     for (ax, ay), (bx, by) in zip(eyes, eyes[1:]):
-        rope.append("M%s %s Q%s %s %s %s" % (ax, ay + 3, r1((ax + bx) / 2 - 4), r1((ay + by) / 2 + 26), bx, by + 3))
+        rope.append("M%s %s Q%s %s %s %s" % (ax, ay + 3, r1((ax + bx) / 2 + 6), r1((ay + by) / 2 + 44), bx, by + 3))
     rope = " ".join(rope)
     sh += [{"path": rope, "stroke": {"color": "#000000", "width": 3}, "fill": "none", "opacity": 0.3, "blur": 2},
            {"path": rope, "stroke": {"color": "#3a2a18", "width": 2.4, "cap": "round"}, "fill": "none"},
@@ -110,6 +126,28 @@ def stairDressing():
         px, py = rng.uniform(40, 380), 542 + rng.uniform(-4, 2)
         sh.append({"ellipse": [r1(px), r1(py), r1(rng.uniform(3, 7)), r1(rng.uniform(1.5, 3))], "fill": rng.choice(["#56703f", "#4a6236"]), "opacity": 0.75})
     return sh
+
+
+def ivy():
+    # ivy come in at the high window, trailing down the wall in the moonlight
+    rng = random.Random(206)
+    x, y, w, h = WIN
+    stems, leaves = [], []
+    for i in range(5):
+        sx = x - 6 + i * (w + 12) / 4 + rng.uniform(-4, 4)
+        L = rng.uniform(40, 110)
+        pts = [(sx, y + h + 8)]
+        for _ in range(4):
+            pts.append((pts[-1][0] + rng.uniform(-7, 7), pts[-1][1] + L / 4))
+        stems.append("M%s %s " % (r1(pts[0][0]), r1(pts[0][1])) + " ".join("L%s %s" % (r1(a), r1(b)) for a, b in pts[1:]))
+        for (a, b) in pts[1:]:
+            for side in (-1, 1):
+                if rng.random() < 0.75:
+                    lx, ly, k = a + side * rng.uniform(2, 4), b - rng.uniform(0, 6), rng.uniform(2.2, 3.6)
+                    leaves.append("M%s %s q%s %s %s %s q%s %s %s %s z" % (r1(lx), r1(ly), r1(side * k), r1(-k), r1(side * 2 * k), r1(0.4 * k), r1(-side * k), r1(1.4 * k), r1(-side * 2 * k), r1(-0.4 * k)))
+    return [{"path": " ".join(stems), "stroke": {"color": "#2a3a22", "width": 0.9}, "fill": "none"},
+            {"path": " ".join(leaves), "fill": "#3f5a32"},
+            {"path": " ".join(leaves), "fill": "none", "stroke": {"color": "#8aa870", "width": 0.35}, "opacity": 0.6}]
 
 
 def nicheSurround():

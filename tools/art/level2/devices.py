@@ -278,7 +278,12 @@ def holeArt():
     rng = random.Random(13)
     grit = " ".join("M%s %s h%s" % (r1(x + rng.uniform(-26, 26)), r1(y + rng.uniform(-8, 14)), r1(rng.uniform(0.2, 0.6))) for _ in range(90))
     crumbs = [{"circle": [r1(x + rng.uniform(-18, 18)), r1(y + 10.5 + rng.uniform(0, 3)), r1(rng.uniform(0.25, 0.6))], "fill": "#b8b0a0", "opacity": 0.8} for _ in range(10)]
-    return [{"path": grit, "stroke": {"color": "#2a2e38", "width": 0.25, "cap": "round"}, "fill": "none", "opacity": 0.55},
+    # the ledge's shadow on the plinth's face, damp round the hole, gnaw marks on its rim
+    return [{"rect": [840, 596, 212, 9], "fill": {"linear": 90, "stops": ["#0d1320a0", "#0d132000"]}},
+            {"ellipse": [r1(x - 30), r1(y - 6), 60, 26], "fill": {"radial": True, "stops": ["#1a1d2450", "#1a1d2400"]}},
+            {"path": "M%s %s l-1 -1.6 M%s %s l-1.2 -1 M%s %s l1 -1.6 M%s %s l1.3 -1" % (r1(x - 12.6), r1(y - 1), r1(x - 11.5), r1(y - 3.5), r1(x + 12.6), r1(y - 1), r1(x + 11), r1(y - 4)),
+             "stroke": {"color": "#14171e", "width": 0.25}, "fill": "none", "opacity": 0.8},
+            {"path": grit, "stroke": {"color": "#2a2e38", "width": 0.25, "cap": "round"}, "fill": "none", "opacity": 0.55},
             {"path": "M%s %s l-3 -2 l-4 0.5 l-3 -2.5 M%s %s l4 -3 l3 1 l5 -4 M%s %s l-2 4 l-5 1" % (r1(x - 13), r1(y - 2), r1(x + 13), r1(y - 4), r1(x - 10), r1(y + 10)),
              "stroke": {"color": "#2a2e38", "width": 0.16}, "fill": "none", "opacity": 0.5},
             *crumbs,

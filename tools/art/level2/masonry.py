@@ -87,7 +87,7 @@ def wallArt(x0, y0, w, h, c, seed, course=(24, 34), length=(38, 84), dark=0.0, t
                 px, py = x + sw * rng.uniform(0.25, 0.75), y + ch * rng.uniform(0.3, 0.7)
                 rw, rh = sw * rng.uniform(0.15, 0.35), ch * rng.uniform(0.2, 0.35)
                 tint = "#c8ccd8" if rng.random() < 0.5 else "#0d1016"
-                fills.append({"ellipse": [r1(px - rw), r1(py - rh), r1(2 * rw), r1(2 * rh)], "fill": {"radial": True, "stops": [tint + "26", tint + "00"]}})
+                fills.append({"ellipse": [r1(px - rw), r1(py - rh), r1(2 * rw), r1(2 * rh)], "fill": tint + "14"})
             x += sw
         y += ch
     return T.graphics([{"rect": [x0, y0, w, h], "fill": shade(c, -0.62)}])
