@@ -87,6 +87,37 @@ def pierStones():
     return out
 
 
+def archRing():
+    # over the arch's nine wedge stones: a darker tone toward their outer ends, weathering,
+    # claw marks, pits and a chip off the outer corner, so the ring holds up in the close-ups
+    rng = random.Random(208)
+    w = ARCH_W
+    cx, cy = ARCH_X + w * 0.5, ARCH_Y + w * 0.56
+    out = []
+    for i in range(9):
+        am = math.pi * (i + 0.5) / 9 if i != 4 else math.pi / 2
+        ro = 0.55 if i == 4 else 0.5
+        a0, a1 = math.pi * i / 9 + 0.03, math.pi * (i + 1) / 9 - 0.03
+        ri_, ro_ = w * 0.37, w * ro - 2
+        pts = []
+        for a, r in ((a0, ri_), (a0, ro_), (a1, ro_), (a1, ri_)):
+            pts += [r1(cx + r * math.cos(a)), r1(cy - r * math.sin(a))]
+        mx, my = cx + (ri_ + ro_) / 2 * math.cos(am), cy - (ri_ + ro_) / 2 * math.sin(am)
+        ox, oy = cx + ro_ * math.cos(a1 - 0.02), cy - ro_ * math.sin(a1 - 0.02)
+        sh = [{"polygon": pts, "fill": {"linear": [r1(cx + ri_ * math.cos(am)), r1(cy - ri_ * math.sin(am)), r1(cx + ro_ * math.cos(am)), r1(cy - ro_ * math.sin(am))],
+                                        "stops": ["#0d132000", "#0d132048"]}},
+              {"path": tooling(rng, r1(mx - 10), r1(my - 8), 18, 14, 2.5), "stroke": {"color": "#1a1d24", "width": 0.5, "cap": "round"}, "fill": "none", "opacity": 0.45},
+              {"polygon": [r1(ox), r1(oy), r1(ox - 6 * math.cos(a1 + 1.2)), r1(oy + 6 * math.sin(a1 + 1.2)), r1(ox - 5 * math.cos(am)), r1(oy + 5 * math.sin(am))], "fill": "#1c1f27"}]
+        for _ in range(2):
+            px, py = mx + rng.uniform(-12, 12), my + rng.uniform(-10, 10)
+            tint = rng.choice(["#c8ccd8", "#14171e"])
+            sh.append({"ellipse": [r1(px - 9), r1(py - 6), 18, 12], "fill": {"radial": True, "stops": [tint + "30", tint + "00"]}})
+        pits = " ".join("M%s %s a0.8 0.8 0 1 0 1.6 0 a0.8 0.8 0 1 0 -1.6 0 z" % (r1(mx + rng.uniform(-16, 16)), r1(my + rng.uniform(-12, 12))) for _ in range(5))
+        sh.append({"path": pits, "fill": "#14171e", "opacity": 0.6})
+        out.append(g(sh, ignorePointer=True))
+    return out
+
+
 def moonShaft():
     # the cold light from the high window, falling to the left across the stairs to the floor
     x, y, w, h = WIN
