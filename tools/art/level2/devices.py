@@ -72,14 +72,34 @@ def hatchArt(open_):
     sh = [{"rect": [x - 4, y - 4, w + 8, h + 8], "radius": 3, "fill": {"linear": 90, "stops": ["#717888", "#3a3f4b"]}},
           {"rect": [x, y, w, h], "fill": {"linear": 90, "stops": ["#0d1320", "#1a1410"]}}]
     if not open_:
+        # an iron door of hammered plate: two riveted straps, strap hinges on the left, dents
+        # catching the light, rust at the seams
         sh += [{"rect": [x, y, w, h], "fill": {"linear": 90, "stops": ["#6a7080", "#4e5462", "#3a3f4b"]}},
-               {"path": "M%d %d h%d M%d %d h%d" % (x + 4, y + 20, w - 8, x + 4, y + 42, w - 8), "stroke": {"color": "#2a2e38", "width": 2}}]
+               {"ellipse": [x + 8, y + 6, 30, 12], "fill": {"radial": True, "stops": ["#c8ccd830", "#c8ccd800"]}},
+               {"ellipse": [x + 46, y + 30, 22, 10], "fill": {"radial": True, "stops": ["#0d101640", "#0d101600"]}},
+               {"ellipse": [x + 20, y + 46, 18, 8], "fill": {"radial": True, "stops": ["#c8ccd826", "#c8ccd800"]}}]
+        for sy in (y + 17, y + 39):
+            sh += [{"rect": [x, sy, w, 7], "fill": {"linear": 90, "stops": ["#545a68", "#2a2e38"]}},
+                   {"path": "M%d %d h%d" % (x, sy + 0.6, w), "stroke": {"color": "#a8aebb", "width": 0.6}, "opacity": 0.5}]
+            for i in range(6):
+                sh.append({"circle": [x + 7 + i * (w - 14) / 5, sy + 3.5, 1.3], "fill": {"radial": True, "stops": ["#a8aebb", "#3a3f4b"]}})
+        for hy in (y + 8, y + h - 14):
+            sh += [{"path": "M%d %d h34 a3 3 0 0 1 0 6 h-34 z" % (x - 6, hy), "fill": {"linear": 90, "stops": ["#3a3f4b", "#1a1e26"]}, "stroke": {"color": "#0d1016", "width": 0.6}},
+                   {"rect": [x - 8, hy - 1, 5, 8], "radius": 1.5, "fill": "#2a2e38"},
+                   {"circle": [x + 22, hy + 3, 1.1], "fill": "#8f96a6"}]
         for (cx, cy) in ((x + 6, y + 6), (x + w - 6, y + 6), (x + 6, y + h - 6), (x + w - 6, y + h - 6)):
             sh.append({"use": "nail", "args": {"x": cx, "y": cy, "r": 2, "c": "#8f96a6"}})
-        sh += [{"rect": [x + w - 16, y + 26, 10, 10], "radius": 2, "fill": "#2a2e38"}, {"circle": [x + w - 11, y + 31, 2], "fill": "#0d0a08"}]
+        sh += [{"rect": [x + w - 16, y + 26, 10, 10], "radius": 2, "fill": "#2a2e38"}, {"circle": [x + w - 11, y + 31, 2], "fill": "#0d0a08"},
+               {"path": "M%d %d h%d" % (x + 2, y + h - 1, w - 4), "stroke": {"color": "#963a2b", "width": 1.6}, "opacity": 0.45}]
     else:
-        sh += [{"rect": [x + 2, y + h - 10, w - 4, 8], "fill": "#2a2018"},
+        # open: the recess in depth, its stone sides and floor, the door swung out on its hinges
+        sh += [{"polygon": [x, y, x + w, y, x + w - 10, y + 9, x + 10, y + 9], "fill": "#2a2e38"},
+               {"polygon": [x, y, x + 10, y + 9, x + 10, y + h - 10, x, y + h], "fill": "#1a1e26"},
+               {"polygon": [x + w, y, x + w - 10, y + 9, x + w - 10, y + h - 10, x + w, y + h], "fill": "#3a3f4b"},
+               {"polygon": [x, y + h, x + 10, y + h - 10, x + w - 10, y + h - 10, x + w, y + h], "fill": {"linear": 90, "stops": ["#2a2018", "#4a3a2a"]}},
+               {"path": "M%d %d h%d M%d %d v%d" % (x + 10, y + 30, w - 20, x + w / 2, y + 9, 21), "stroke": {"color": "#0d1016", "width": 0.8}, "fill": "none", "opacity": 0.6},
                {"polygon": [x, y, x - 26, y + 8, x - 26, y + h - 8, x, y + h], "fill": {"linear": 0, "stops": ["#3a3f4b", "#717888"]}},
+               {"path": "M%d %d l-24 6 M%d %d l-24 -6" % (x - 1, y + 17, x - 1, y + h - 17), "stroke": {"color": "#2a2e38", "width": 3}, "fill": "none"},
                {"ellipse": [x + 10, y + 14, w - 20, h - 24], "fill": "#ffd27a", "opacity": 0.12, "blur": 8}]
     return sh
 
