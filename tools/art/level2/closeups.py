@@ -226,6 +226,28 @@ def wallFoot():
     return sh
 
 
+def houndWeathering():
+    # the hound is old stone too: lichen on its flank and haunch, the plinth's face weathered
+    # and clawed, moss where it meets the floor (clear of the mouse hole at its left end)
+    rng = random.Random(209)
+    sh = []
+    for (cx, cy, n) in ((990, 545, 5), (1015, 570, 3), (960, 575, 3)):
+        for _ in range(n):
+            px, py, r = cx + rng.uniform(-16, 16), cy + rng.uniform(-14, 12), rng.uniform(2.5, 6)
+            sh.append({"ellipse": [r1(px - r), r1(py - r * 0.7), r1(2 * r), r1(1.4 * r)], "fill": {"radial": True, "stops": ["#a8b08c70", "#a8b08c00"]}})
+    for _ in range(9):
+        px, py = rng.uniform(900, 1040), rng.uniform(606, 646)
+        rw, rh = rng.uniform(8, 20), rng.uniform(4, 9)
+        tint = rng.choice(["#c8ccd8", "#14171e", "#6e6152"])
+        sh.append({"ellipse": [r1(px - rw), r1(py - rh), r1(2 * rw), r1(2 * rh)], "fill": {"radial": True, "stops": [tint + "30", tint + "00"]}})
+    claws = " ".join(tooling(rng, r1(rng.uniform(900, 1020)), r1(rng.uniform(606, 636)), 18, 12, 2.5) for _ in range(5))
+    sh.append({"path": claws, "stroke": {"color": "#1a1d24", "width": 0.5, "cap": "round"}, "fill": "none", "opacity": 0.4})
+    for _ in range(14):
+        px = rng.uniform(896, 1050)
+        sh.append({"ellipse": [r1(px), r1(650 + rng.uniform(-3, 2)), r1(rng.uniform(3, 7)), r1(rng.uniform(1.5, 3))], "fill": rng.choice(["#56703f", "#4a6236"]), "opacity": 0.7})
+    return sh
+
+
 def candleLight():
     # the candles' warmth on the piers beside them
     return [{"circle": [548, 492, 80], "fill": {"radial": True, "stops": ["#ffb34740", "#ffb34700"]}},
