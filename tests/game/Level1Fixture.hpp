@@ -103,7 +103,7 @@ struct Level1Test : shelltest::ShellTest {
               {{"y1", 2, 2}, {"r1", 2, 2}, {"b1", 2, 2}, {"g1", 2, 2}, {"o1", 2, 2}, {"object13", 8, 8}});
         scene("panelArt", "", 1, {{"obje1", 1, 1, "pieceArt"}, {"close1", 1, 1}});
         scene("dial", "", 3, {});
-        scene("tile", "", 4, {});
+        scene("tile", "", 4, {{"held", 1, 4}});
         scene("dialArt", "dialpuzzle", 2, {{"s1", 1, 1, "dial"}, {"s2", 1, 1, "dial"}, {"s3", 1, 1, "dial"}, {"object4", 2, 2}});
         scene("puzdrArt", "puzdr", 3, {{"object15", 3, 3}});
         scene("doorArt", "finaldoor", 3, {{"finaldrhl", 1, 1}});

@@ -1,7 +1,9 @@
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Level1Fixture.hpp"
+#include "assets/Library.hpp"
 
 namespace {
 
@@ -25,6 +27,31 @@ struct Level1Puzzles : Level1Test {
         for (int k = 1; k <= count; ++k) f.push_back(frameOf(holder + letter + std::to_string(k)));
         return f;
     }
+};
+
+// The cuff tiles whose held look shows, by number.
+std::vector<int> heldLooks(const std::function<DisplayObject*(const std::string&)>& in) {
+    std::vector<int> shown;
+    for (int k = 1; k <= 4; ++k) {
+        DisplayObject* look = in("c" + std::to_string(k) + ".held");
+        EXPECT_NE(look, nullptr) << "c" << k << ".held";
+        if (look && look->visible()) shown.push_back(k);
+    }
+    return shown;
+}
+
+struct HeldCase {
+    std::vector<const char*> presses;
+    std::vector<int> held;
+};
+
+// A press holds, the next one exchanges or, on the held tile itself, lets go.
+const HeldCase kHeldCases[] = {
+    {{"c2"}, {2}},
+    {{"c2", "c2"}, {}},
+    {{"c1", "c3"}, {}},
+    {{"c1", "c3", "c4"}, {4}},
+    {{"c4", "c1", "c1", "c4", "c3"}, {3}},
 };
 
 TEST_F(Level1Puzzles, TheDialLockOpensOnlyAfterTheSpider) {
@@ -110,6 +137,69 @@ TEST_F(Level1Puzzles, ACuffTestAfterTheRoomWasLeftDoesNothing) {
     EXPECT_FALSE(l->ph(18));
     zone(5);
     EXPECT_EQ(faces("", "c", 4), (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST_F(Level1Puzzles, OnlyTheHeldCuffTileLooksHeld) {
+    auto in = [this](const std::string& p) { return this->in(p); };
+    for (const auto& c : kHeldCases) {
+        SetUp();
+        zone(5);
+        ASSERT_EQ(label(), "s15");
+        EXPECT_EQ(heldLooks(in), std::vector<int>{}) << "nothing held on entry";
+        std::string seq;
+        for (const char* t : c.presses) tap(t), seq += std::string(" ") + t;
+        EXPECT_EQ(heldLooks(in), c.held) << "after" << seq;
+    }
+    // Let go with the room: the next entry holds nothing, and an open cuff shows no hold.
+    tap("c3");
+    back();
+    zone(5);
+    EXPECT_EQ(heldLooks(in), std::vector<int>{});
+    l->ph(12) = l->ph(13) = l->ph(15) = l->ph(19) = true;
+    for (const char* t : {"c1", "c2", "c2", "c3", "c4"}) tap(t);
+    stage.advanceBy(200);
+    EXPECT_EQ(heldLooks(in), std::vector<int>{}) << "solved before the last press was tested";
+}
+
+// The same on the art the game ships: the tiles' held looks are drawn, hidden at rest.
+struct Level1RealArt : shelltest::ShellTest {
+    assets::Library library;
+    level1* enter() {
+        EXPECT_TRUE(library.loadFolder(ESCAPE_ASSET_DIR));
+        stage.setSymbols(&library);
+        auto game = shell::boot(stage, services());
+        shell = dynamic_cast<shell::Mainclass*>(game.root.get());
+        levelServices = game::servicesOf(game);
+        stage.setRoot(game.root);
+        stage.advanceBy(3000);
+        registerLevel1(stage, levelServices);
+        shell->lev = 1;
+        shell->showScreen("addlevel");
+        stage.advanceBy(100);
+        return dynamic_cast<level1*>(shell->bgClip.get());
+    }
+};
+
+TEST_F(Level1RealArt, OnlyTheHeldCuffTileLooksHeld) {
+    level1* l = enter();
+    ASSERT_NE(l, nullptr);
+    auto in = [l](const std::string& p) { return l->find(p); };
+    auto tap = [&](const std::string& p) {
+        DisplayObject* o = l->find(p);
+        ASSERT_NE(o, nullptr) << p;
+        gametest::pressMiddle(stage, *o);
+    };
+    l->ph(4) = l->ph(6) = l->ph(8) = true;  // both pages lit
+    l->gotoAndStop("pg2");
+    stage.advanceBy(0);
+    tap("hit5");
+    ASSERT_EQ(l->currentLabel(), "s15");
+    EXPECT_EQ(heldLooks(in), std::vector<int>{});
+    for (const auto& c : kHeldCases) {
+        for (const char* t : c.presses) tap(t);
+        EXPECT_EQ(heldLooks(in), c.held);
+        if (!c.held.empty()) tap("c" + std::to_string(c.held[0]));  // let go for the next case
+    }
 }
 
 TEST_F(Level1Puzzles, TheFinalDoorEndsTheLevel) {

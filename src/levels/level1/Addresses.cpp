@@ -68,7 +68,7 @@ void declareLevel1Addresses(assets::AddressBook& book) {
     on("s12", {"object7"});
     on("s13", {"object8"});
     on("s14", {"object9"});
-    on("s15", {"puzdr", "puzdr@3.object15", "c1", "c2", "c3", "c4"});
+    on("s15", {"puzdr", "puzdr@3.object15", "c1", "c2", "c3", "c4", "c1.held", "c2.held", "c3.held", "c4.held"});
     on("s16", {"hole.drhl", "hole@2.key1", "hole@3.object12"});
     on("s18", {"bat.bat1", "bat@5.drag", "bat@6.objwd", "bat@7.objwd1"});
     on("s19", {"keybox.boxkey", "keybox@3.object16", "pro9"});

@@ -54,8 +54,11 @@ sym("l1Inventory",inv,clip=[372,4,476,96])
 
 # ---------- panels, banner, games ----------
 sym("l1Empty",[])
-# the colour piece: the rosette up close on the panel's table. Frame 1 its openings empty,
-# frame 2 glass taking hold (colour glimmers in every opening), frame 8 all five in and shining
+# the colour piece: the rosette up close on the panel's table. Frame 1 its openings empty and
+# cold; frame 2 (one or more pieces fed: the level keeps no count that a frame could show) the
+# hub kindled and its warmth running along the lead, the openings still dark, so no colour is
+# shown that was not fed; frame 8 all five in and shining. A fed piece's own colour shows in
+# its opening while its mark flashes.
 RS=4.9
 def bigRosette(state):
     R=24*RS
@@ -67,10 +70,11 @@ def bigRosette(state):
         for i in range(5):
             ang=-90+72*i; a=math.radians(ang)
             cx,cy=R*0.12*math.cos(a),R*0.12*math.sin(a)
-            sh.append({"path":petal_path(cx,cy,ang,R*0.68,R*0.3),"fill":{"linear":90,"stops":[shade(ROSE[i],0.3),shade(ROSE[i],-0.3)]},"opacity":0.45})
-            sh.append({"path":petal_path(cx,cy,ang,R*0.68,R*0.3),"fill":"none","stroke":{"color":"#fff1c8","width":3},"opacity":0.55})
+            sh.append({"path":petal_path(cx,cy,ang,R*0.68,R*0.3),"fill":{"radial":[0,0,round(R*0.8,1)],"stops":["#ffd27a70","#ffb34718","#ffb34700"]}})
+            sh.append({"path":petal_path(cx,cy,ang,R*0.68,R*0.3),"fill":"none","stroke":{"color":"#ffd27a","width":4},"opacity":0.75})
+        sh.append({"circle":[0,0,R*0.84],"fill":"none","stroke":{"color":"#ffd27a","width":5},"opacity":0.6})
+        sh.append({"circle":[0,0,R*0.5],"fill":{"radial":True,"stops":["#fff1c8a0","#fff1c800"]}})
         sh.append({"circle":[0,0,R*0.18],"fill":{"radial":True,"stops":["#fffbe8","#ffd27a"]}})
-        sh.append({"circle":[0,0,R*0.5],"fill":{"radial":True,"stops":["#fff1c870","#fff1c800"]}})
     return sh
 def mark(i):
     R=24*RS; ang=-90+72*i; a=math.radians(ang)

@@ -29,6 +29,12 @@ def stairFrames(ks, F, name, cls):
                    {"rect": [x - d * 0.25, y + d * 0.45, 50 + d * 0.5, 18], "fill": {"linear": 90, "stops": ["#717888", "#545a68", "#3a3f4b"]}},
                    {"path": "M%s %s h%s" % (r1(x - d * 0.25 + 3), r1(y + d * 0.45 + 2), r1(44 + d * 0.5)), "stroke": {"color": "#a8aebb", "width": 1}, "opacity": 0.5},
                    {"path": "M%s %s l4 5 l-2 6" % (r1(x + 12), r1(y + d * 0.45 + 4)), "stroke": {"color": "#2a2e38", "width": 1}, "fill": "none", "opacity": 0.7}]
+            # wear: the tread rubbed pale in the middle, a chip off the front corner, claw marks
+            fx, fy = x - d * 0.25, y + d * 0.45
+            sh += [{"ellipse": [x + 12, y + d * 0.1, 26, max(1.0, d * 0.3)], "fill": "#c8ccd8", "opacity": 0.22},
+                   {"polygon": [r1(fx + 50 + d * 0.5 - 5), r1(fy), r1(fx + 50 + d * 0.5), r1(fy), r1(fx + 50 + d * 0.5), r1(fy + 5)], "fill": "#10141c"},
+                   {"path": " ".join("M%s %s l-3 3" % (r1(fx + 6 + 5 * i), r1(fy + 7 + (i % 3) * 2)) for i in range(9)), "stroke": {"color": "#2a2e38", "width": 0.5}, "fill": "none", "opacity": 0.6},
+                   {"path": "M%s %s h%s" % (r1(fx + 2), r1(fy + 17), r1(46 + d * 0.5)), "stroke": {"color": "#0d1016", "width": 1.2}, "opacity": 0.5}]
             if 0 < t < 1:
                 a = 0.45 * (1 - t)
                 sh += [{"circle": [r1(x + 8 + 10 * i), r1(y + 22 + d * 0.6 + 3 * math.sin(i + f)), r1(3 + 4 * t)], "fill": "#b8b0a0", "opacity": r1(a), "blur": 2} for i in range(5)]

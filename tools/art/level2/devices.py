@@ -72,14 +72,34 @@ def hatchArt(open_):
     sh = [{"rect": [x - 4, y - 4, w + 8, h + 8], "radius": 3, "fill": {"linear": 90, "stops": ["#717888", "#3a3f4b"]}},
           {"rect": [x, y, w, h], "fill": {"linear": 90, "stops": ["#0d1320", "#1a1410"]}}]
     if not open_:
+        # an iron door of hammered plate: two riveted straps, strap hinges on the left, dents
+        # catching the light, rust at the seams
         sh += [{"rect": [x, y, w, h], "fill": {"linear": 90, "stops": ["#6a7080", "#4e5462", "#3a3f4b"]}},
-               {"path": "M%d %d h%d M%d %d h%d" % (x + 4, y + 20, w - 8, x + 4, y + 42, w - 8), "stroke": {"color": "#2a2e38", "width": 2}}]
+               {"ellipse": [x + 8, y + 6, 30, 12], "fill": {"radial": True, "stops": ["#c8ccd830", "#c8ccd800"]}},
+               {"ellipse": [x + 46, y + 30, 22, 10], "fill": {"radial": True, "stops": ["#0d101640", "#0d101600"]}},
+               {"ellipse": [x + 20, y + 46, 18, 8], "fill": {"radial": True, "stops": ["#c8ccd826", "#c8ccd800"]}}]
+        for sy in (y + 17, y + 39):
+            sh += [{"rect": [x, sy, w, 7], "fill": {"linear": 90, "stops": ["#545a68", "#2a2e38"]}},
+                   {"path": "M%d %d h%d" % (x, sy + 0.6, w), "stroke": {"color": "#a8aebb", "width": 0.6}, "opacity": 0.5}]
+            for i in range(6):
+                sh.append({"circle": [x + 7 + i * (w - 14) / 5, sy + 3.5, 1.3], "fill": {"radial": True, "stops": ["#a8aebb", "#3a3f4b"]}})
+        for hy in (y + 8, y + h - 14):
+            sh += [{"path": "M%d %d h34 a3 3 0 0 1 0 6 h-34 z" % (x - 6, hy), "fill": {"linear": 90, "stops": ["#3a3f4b", "#1a1e26"]}, "stroke": {"color": "#0d1016", "width": 0.6}},
+                   {"rect": [x - 8, hy - 1, 5, 8], "radius": 1.5, "fill": "#2a2e38"},
+                   {"circle": [x + 22, hy + 3, 1.1], "fill": "#8f96a6"}]
         for (cx, cy) in ((x + 6, y + 6), (x + w - 6, y + 6), (x + 6, y + h - 6), (x + w - 6, y + h - 6)):
             sh.append({"use": "nail", "args": {"x": cx, "y": cy, "r": 2, "c": "#8f96a6"}})
-        sh += [{"rect": [x + w - 16, y + 26, 10, 10], "radius": 2, "fill": "#2a2e38"}, {"circle": [x + w - 11, y + 31, 2], "fill": "#0d0a08"}]
+        sh += [{"rect": [x + w - 16, y + 26, 10, 10], "radius": 2, "fill": "#2a2e38"}, {"circle": [x + w - 11, y + 31, 2], "fill": "#0d0a08"},
+               {"path": "M%d %d h%d" % (x + 2, y + h - 1, w - 4), "stroke": {"color": "#963a2b", "width": 1.6}, "opacity": 0.45}]
     else:
-        sh += [{"rect": [x + 2, y + h - 10, w - 4, 8], "fill": "#2a2018"},
+        # open: the recess in depth, its stone sides and floor, the door swung out on its hinges
+        sh += [{"polygon": [x, y, x + w, y, x + w - 10, y + 9, x + 10, y + 9], "fill": "#2a2e38"},
+               {"polygon": [x, y, x + 10, y + 9, x + 10, y + h - 10, x, y + h], "fill": "#1a1e26"},
+               {"polygon": [x + w, y, x + w - 10, y + 9, x + w - 10, y + h - 10, x + w, y + h], "fill": "#3a3f4b"},
+               {"polygon": [x, y + h, x + 10, y + h - 10, x + w - 10, y + h - 10, x + w, y + h], "fill": {"linear": 90, "stops": ["#2a2018", "#4a3a2a"]}},
+               {"path": "M%d %d h%d M%d %d v%d" % (x + 10, y + 30, w - 20, x + w / 2, y + 9, 21), "stroke": {"color": "#0d1016", "width": 0.8}, "fill": "none", "opacity": 0.6},
                {"polygon": [x, y, x - 26, y + 8, x - 26, y + h - 8, x, y + h], "fill": {"linear": 0, "stops": ["#3a3f4b", "#717888"]}},
+               {"path": "M%d %d l-24 6 M%d %d l-24 -6" % (x - 1, y + 17, x - 1, y + h - 17), "stroke": {"color": "#2a2e38", "width": 3}, "fill": "none"},
                {"ellipse": [x + 10, y + 14, w - 20, h - 24], "fill": "#ffd27a", "opacity": 0.12, "blur": 8}]
     return sh
 
@@ -278,7 +298,12 @@ def holeArt():
     rng = random.Random(13)
     grit = " ".join("M%s %s h%s" % (r1(x + rng.uniform(-26, 26)), r1(y + rng.uniform(-8, 14)), r1(rng.uniform(0.2, 0.6))) for _ in range(90))
     crumbs = [{"circle": [r1(x + rng.uniform(-18, 18)), r1(y + 10.5 + rng.uniform(0, 3)), r1(rng.uniform(0.25, 0.6))], "fill": "#b8b0a0", "opacity": 0.8} for _ in range(10)]
-    return [{"path": grit, "stroke": {"color": "#2a2e38", "width": 0.25, "cap": "round"}, "fill": "none", "opacity": 0.55},
+    # the ledge's shadow on the plinth's face, damp round the hole, gnaw marks on its rim
+    return [{"rect": [840, 596, 212, 9], "fill": {"linear": 90, "stops": ["#0d1320a0", "#0d132000"]}},
+            {"ellipse": [r1(x - 30), r1(y - 6), 60, 26], "fill": {"radial": True, "stops": ["#1a1d2450", "#1a1d2400"]}},
+            {"path": "M%s %s l-1 -1.6 M%s %s l-1.2 -1 M%s %s l1 -1.6 M%s %s l1.3 -1" % (r1(x - 12.6), r1(y - 1), r1(x - 11.5), r1(y - 3.5), r1(x + 12.6), r1(y - 1), r1(x + 11), r1(y - 4)),
+             "stroke": {"color": "#14171e", "width": 0.25}, "fill": "none", "opacity": 0.8},
+            {"path": grit, "stroke": {"color": "#2a2e38", "width": 0.25, "cap": "round"}, "fill": "none", "opacity": 0.55},
             {"path": "M%s %s l-3 -2 l-4 0.5 l-3 -2.5 M%s %s l4 -3 l3 1 l5 -4 M%s %s l-2 4 l-5 1" % (r1(x - 13), r1(y - 2), r1(x + 13), r1(y - 4), r1(x - 10), r1(y + 10)),
              "stroke": {"color": "#2a2e38", "width": 0.16}, "fill": "none", "opacity": 0.5},
             *crumbs,
@@ -340,15 +365,43 @@ sym("l2LockPlate", [g([hitArea(-22, -26, 44, 52)])])
 
 
 def outsideArt():
-    return [{"rect": [0, 0, DW, DH], "fill": {"linear": 90, "stops": ["#162235", "#2f4a66", "#4a5a6a"]}},
-            {"circle": [40, 40, 1.2], "fill": "#fff1c8"}, {"circle": [100, 24, 1], "fill": "#fff1c8"}, {"circle": [120, 70, 1.4], "fill": "#fff1c8"},
-            {"path": "M0 220 Q40 200 80 214 T150 206 V310 H0 Z", "fill": "#1a2a22"},
-            {"path": "M0 250 Q60 236 150 244 V310 H0 Z", "fill": "#22342a"},
-            {"path": "M60 310 L70 250 L84 250 L98 310 Z", "fill": "#6e6152", "opacity": 0.7}]
+    # the way out at daybreak: the sun clearing the hills, the sky warming from the night's blue,
+    # a path through the wet meadow running off between the trees. Drawn about the opening
+    # (DW x DH) and clipped to it
+    hy = DH * 0.66
+    sx, sy = DW * 0.6, hy - 6
+    sh = [{"rect": [0, 0, DW, DH], "fill": {"linear": 90, "stops": [[0, "#2a3a66"], [0.3, "#7a6a94"], [0.5, "#e6948a"], [0.62, "#ffc27a"], [0.7, "#fff1c8"]]}},
+          {"circle": [sx, sy, 70], "fill": {"radial": True, "stops": ["#fff6d8d0", "#ffd27a60", "#ffd27a00"]}},
+          {"circle": [sx, sy, 14], "fill": "#fffbe8"},
+          # streaks of cloud lit from below
+          {"path": "M6 %s q30 -6 64 -2 q-30 6 -64 2 z M70 %s q34 -7 80 -3 q-40 7 -80 3 z" % (r1(DH * 0.34), r1(DH * 0.44)), "fill": "#ffd2a0", "opacity": 0.7},
+          {"path": "M20 %s q24 -4 50 0 q-24 4 -50 0 z" % r1(DH * 0.22), "fill": "#c8a0b8", "opacity": 0.6}]
+    # a few rays from the sun
+    for k, (dx, w) in enumerate(((-90, 10), (-40, 8), (20, 9), (80, 12))):
+        sh.append({"polygon": [sx, sy, r1(sx + dx - w), 0, r1(sx + dx + w), 0], "fill": {"linear": [sx, sy, sx + dx, 0], "stops": ["#fff1c860", "#fff1c800"]}})
+    # the hills: far and hazy, near and dark with a lit rim
+    sh += [{"path": "M0 %s Q30 %s 60 %s T150 %s V%s H0 Z" % (r1(hy - 4), r1(hy - 22), r1(hy - 8), r1(hy - 14), DH), "fill": "#a86a74"},
+           {"path": "M0 %s Q50 %s 90 %s T150 %s V%s H0 Z" % (r1(hy + 10), r1(hy - 6), r1(hy + 8), r1(hy + 2), DH), "fill": "#5a3a4a"},
+           {"path": "M0 %s Q50 %s 90 %s T150 %s" % (r1(hy + 10), r1(hy - 6), r1(hy + 8), r1(hy + 2)), "stroke": {"color": "#ffc27a", "width": 1.2}, "fill": "none", "opacity": 0.8},
+           {"path": "M0 %s Q70 %s 150 %s V%s H0 Z" % (r1(hy + 30), r1(hy + 18), r1(hy + 26), DH), "fill": {"linear": 90, "stops": ["#4a5a34", "#26301e"]}},
+           # the path, bright with the low sun, narrowing to the hills
+           {"polygon": [40, DH, 116, DH, 82, r1(hy + 24), 76, r1(hy + 24)], "fill": {"linear": 90, "stops": ["#ffe3a0", "#c8a070"]}},
+           {"path": "M40 %s L76 %s M116 %s L82 %s" % (DH, r1(hy + 24), DH, r1(hy + 24)), "stroke": {"color": "#6e5a3a", "width": 1}, "opacity": 0.6},
+           # trees against the light, one on each side of the path
+           {"path": "M22 %s V%s" % (r1(hy + 40), r1(hy - 30)), "stroke": {"color": "#1a1418", "width": 3}, "fill": "none"},
+           {"circle": [22, r1(hy - 40), 15], "fill": "#1a1418"}, {"circle": [12, r1(hy - 28), 11], "fill": "#1a1418"}, {"circle": [32, r1(hy - 30), 12], "fill": "#1a1418"},
+           {"path": "M130 %s V%s" % (r1(hy + 36), r1(hy - 10)), "stroke": {"color": "#1a1418", "width": 2.4}, "fill": "none"},
+           {"polygon": [130, r1(hy - 46), 118, r1(hy - 4), 142, r1(hy - 4)], "fill": "#1a1418"},
+           # birds
+           {"path": "M40 70 q4 -4 7 0 q3 -4 7 0 M96 52 q3 -3 5 0 q2 -3 5 0", "stroke": {"color": "#3a2a3a", "width": 1.1}, "fill": "none"},
+           # dew on the grass by the threshold
+           {"path": " ".join("M%d %d l-2 -9 M%d %d l3 -8" % (6 + 15 * i, DH - 2, 12 + 15 * i, DH - 3) for i in range(10)), "stroke": {"color": "#8aa060", "width": 1.4}, "fill": "none"}]
+    return sh
 
 
 END_F = 46
-ex = [g([{"rect": [0, 0, DW, DH], "fill": "#0d1320"}] + outsideArt())]
+sym("l2Outside", [g(outsideArt())], clip=[0, 0, DW, DH])
+ex = [inst("l2Outside")]
 for f in range(1, END_F + 1):
     t = min(1.0, (f - 1) / 29.0)
     t = 1 - (1 - t) ** 3
@@ -358,8 +411,8 @@ for f in range(1, END_F + 1):
                  {"rect": [0, 0, DW, DH], "fill": "#000000", "opacity": r1(0.5 * t)}], scaleX=r1(sx), span=f))
     if f > 30:
         u = (f - 30) / 16.0
-        ex.append(g([{"polygon": [10, DH, DW - 10, DH, DW + 60 + 80 * u, DH + 60 + 40 * u, -60 - 80 * u, DH + 60 + 40 * u], "fill": {"linear": 90, "stops": ["#ffe3a0a0", "#ffe3a000"]}, "opacity": r1(u)},
-                     {"rect": [0, 0, DW, DH], "fill": {"radial": [DW / 2, DH * 0.7, DH], "stops": ["#fff1c8", "#ffd27a00"]}, "opacity": r1(0.3 * u)}], span=f, ignorePointer=True))
+        ex.append(g([{"polygon": [4, DH, DW - 4, DH, DW + 90 + 120 * u, DH + 70 + 50 * u, -140 - 160 * u, DH + 70 + 50 * u], "fill": {"linear": 90, "stops": ["#ffe3a0d0", "#ffd27a40", "#ffd27a00"]}, "opacity": r1(u)},
+                     {"polygon": [0, 0, 0, DH, -60 - 40 * u, DH + 40, -30, -10], "fill": {"linear": 0, "stops": ["#ffd27a00", "#ffd27a50"]}, "opacity": r1(0.8 * u)}], span=f, ignorePointer=True))
 ex.append(inst("l2ExitGate", name="zs1", span=30))
 ex.append(inst("l2ExitGate", name="zs1", span=46))
 sym("l2ExitGate", [g([{"rect": [20, 20, DW - 20, DH - 30], "fill": "#ffd27a", "opacity": 0.06, "blur": 8}, hitArea(20, 10, DW - 16, DH - 10)])])
@@ -384,7 +437,7 @@ for f in range(2, DAWN_F + 1):
     t = (f - 2) / (DAWN_F - 2)
     th.append(g([windowGlass("#f6a87a", "#ffe3a0", t),
                  {"polygon": [340, 120, 404, 110, 760, 545, 520, 560], "fill": {"linear": 90, "stops": ["#ffe3a060", "#ffe3a000"]}, "opacity": r1(t)},
-                 {"rect": [0, 0, 1280, 800], "fill": "#ffb347", "opacity": r1(0.12 * t)}], span=f, ignorePointer=True))
+                 {"rect": [0, 0, 1280, 800], "fill": "#ffb347", "opacity": r1(0.06 * t)}], span=f, ignorePointer=True))
 sym("l2Dawn", th, frames=DAWN_F, rest=True, cls="Symbol20_607")
 
 def sleepingBats():

@@ -2,7 +2,8 @@
 # One scene picture at the view size (overview scale 1), so a hot zone's position is the
 # picture point the camera centres; the small things the player zooms into are drawn small
 # and in detail. The scene clips are in clips.py and devices.py, the
-# picture in scene.py, the panels and puzzles in panels.py.
+# picture in scene.py, what the close-ups find around the props in closeups.py, the panels
+# and puzzles in panels.py.
 import math, os, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -71,6 +72,7 @@ exec(open(os.path.join(HERE, "masonry.py")).read())
 exec(open(os.path.join(HERE, 'items.py')).read())
 exec(open(os.path.join(HERE, 'clips.py')).read())
 exec(open(os.path.join(HERE, 'devices.py')).read())
+exec(open(os.path.join(HERE, 'closeups.py')).read())
 exec(open(os.path.join(HERE, 'scene.py')).read())
 exec(open(os.path.join(HERE, 'panels.py')).read())
 

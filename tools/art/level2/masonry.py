@@ -82,6 +82,12 @@ def wallArt(x0, y0, w, h, c, seed, course=(24, 34), length=(38, 84), dark=0.0, t
             fills.append({"rect": [r1(x + 1), r1(y + 1), r1(sw - 2), r1(ch - 2)], "radius": r1(rng.uniform(1.5, 4)),
                           "fill": {"linear": 90, "stops": [top, bot]}})
             stoneMarks(rng, x + 1, y + 1, sw - 2, ch - 2, hl, sh, cr, pit, dot)
+            # weathering inside the face: a soft patch lighter or darker, seen up close
+            if rng.random() < 0.6:
+                px, py = x + sw * rng.uniform(0.25, 0.75), y + ch * rng.uniform(0.3, 0.7)
+                rw, rh = sw * rng.uniform(0.15, 0.35), ch * rng.uniform(0.2, 0.35)
+                tint = "#c8ccd8" if rng.random() < 0.5 else "#0d1016"
+                fills.append({"ellipse": [r1(px - rw), r1(py - rh), r1(2 * rw), r1(2 * rh)], "fill": tint + "14"})
             x += sw
         y += ch
     return T.graphics([{"rect": [x0, y0, w, h], "fill": shade(c, -0.62)}])

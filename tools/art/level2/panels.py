@@ -262,15 +262,42 @@ sym("l2Puz4", [inst("l2PipDial", name="s%d" % (i + 1), x=-108 + 108 * i, y=14) f
 
 
 def strongbox(open_):
+    # a riveted iron box, scratched and dented, a brass handle on top; open, its lid stands up on
+    # two hinges and the inside, lined with old red cloth, falls away into shadow
     sh = [shadow(-210, 120, 420, 40, 0.45, 10),
           {"rect": [-200, -120, 400, 250], "radius": 14, "fill": {"linear": 90, "stops": ["#8f96a6", "#545a68", "#2a2e38"]}, "stroke": {"color": "#1a1e26", "width": 3}},
-          {"rect": [-188, -108, 376, 226], "radius": 10, "stroke": {"color": "#a8aebb", "width": 2}, "fill": "none", "opacity": 0.5}]
+          {"rect": [-188, -108, 376, 226], "radius": 10, "stroke": {"color": "#a8aebb", "width": 2}, "fill": "none", "opacity": 0.5},
+          # straps riveted round the corners, the sheen of worn iron, scratches and a dent
+          {"path": "M-200 -60 H200 M-200 70 H200", "stroke": {"color": "#2a2e38", "width": 7}, "fill": "none", "opacity": 0.55},
+          {"path": "M-200 -64 H200 M-200 66 H200", "stroke": {"color": "#a8aebb", "width": 1.2}, "fill": "none", "opacity": 0.4},
+          {"ellipse": [-150, -110, 180, 40], "fill": {"radial": True, "stops": ["#ffffff30", "#ffffff00"]}},
+          {"path": "M-140 20 l40 -6 M-120 36 l26 -3 M90 -30 l50 8 M110 90 l36 -10", "stroke": {"color": "#c8ccd8", "width": 0.9}, "fill": "none", "opacity": 0.45},
+          {"ellipse": [120, 20, 34, 22], "fill": {"radial": True, "stops": ["#1a1e2650", "#1a1e2600"]}},
+          {"path": "M-196 100 q40 10 60 26 M180 -116 q10 20 16 30", "stroke": {"color": "#963a2b", "width": 3}, "fill": "none", "opacity": 0.35}]
+    for x in (-150, -75, 0, 75, 150):
+        for y in (-60, 70):
+            sh.append({"use": "nail", "args": {"x": x, "y": y, "r": 3.5, "c": "#8f96a6"}})
     for (x, y) in ((-184, -104), (184, -104), (-184, 114), (184, 114)):
         sh.append({"use": "nail", "args": {"x": x, "y": y, "r": 6, "c": "#8f96a6"}})
     if open_:
-        sh += [{"rect": [-170, -90, 340, 190], "radius": 8, "fill": {"radial": True, "stops": ["#2a2018", "#0d0a08"]}},
+        sh += [{"rect": [-176, -96, 352, 200], "radius": 8, "fill": "#0d0a08"},
+               # the inside in depth: the far wall, the floor, the side walls lined with cloth
+               {"polygon": [-176, -96, 176, -96, 130, -60, -130, -60], "fill": {"linear": 90, "stops": ["#3a1a1a", "#5c2f2e"]}},
+               {"polygon": [-176, -96, -130, -60, -130, 70, -176, 104], "fill": {"linear": 0, "stops": ["#4a2020", "#2a1010"]}},
+               {"polygon": [176, -96, 130, -60, 130, 70, 176, 104], "fill": {"linear": 0, "stops": ["#2a1010", "#5c2f2e"]}},
+               {"rect": [-130, -60, 260, 130], "fill": {"radial": [0, 10, 150], "stops": ["#7a3a32", "#3a1a18"]}},
+               {"polygon": [-176, 104, -130, 70, 130, 70, 176, 104], "fill": {"linear": 90, "stops": ["#4a2020", "#6a3430"]}},
+               {"path": "M-110 -40 q20 40 0 90 M-60 -50 q-14 50 6 110 M70 -48 q16 40 -2 100", "stroke": {"color": "#2a1010", "width": 2}, "fill": "none", "opacity": 0.5},
+               # the lid swung up on its hinges
                {"polygon": [-200, -120, 200, -120, 170, -200, -170, -200], "fill": {"linear": 90, "stops": ["#2a2e38", "#717888"]}, "stroke": {"color": "#1a1e26", "width": 3}},
-               {"ellipse": [-120, -40, 240, 120], "fill": "#ffd27a", "opacity": 0.18, "blur": 14}]
+               {"path": "M-160 -190 H160", "stroke": {"color": "#a8aebb", "width": 1.2}, "fill": "none", "opacity": 0.4},
+               {"rect": [-140, -128, 40, 14], "radius": 3, "fill": {"linear": 90, "stops": ["#717888", "#2a2e38"]}, "stroke": {"color": "#14171e", "width": 1.5}},
+               {"rect": [100, -128, 40, 14], "radius": 3, "fill": {"linear": 90, "stops": ["#717888", "#2a2e38"]}, "stroke": {"color": "#14171e", "width": 1.5}},
+               {"ellipse": [-120, -30, 240, 110], "fill": {"radial": True, "stops": ["#ffd27a40", "#ffd27a00"]}}]
+    else:
+        sh += [{"path": "M-40 -120 v-18 q0 -10 10 -10 h60 q10 0 10 10 v18", "stroke": {"color": "#4a3010", "width": 9}, "fill": "none"},
+               {"path": "M-40 -120 v-18 q0 -10 10 -10 h60 q10 0 10 10 v18", "stroke": {"color": "#e0bb6a", "width": 5}, "fill": "none"},
+               {"path": "M-32 -146 h40", "stroke": {"color": "#fff1c8", "width": 1.5}, "fill": "none", "opacity": 0.6}]
     return sh
 
 

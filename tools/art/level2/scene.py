@@ -25,10 +25,7 @@ def backArt():
         *winchArt(False),
         SPLIT,
         # the stone frame of the way out
-        {"rect": [DX - 22, DY - 26, DW + 44, DH + 26], "fill": {"linear": 90, "stops": ["#8f96a6", "#626978", "#3a3f4b"]}},
-        {"rect": [DX - 6, DY - 10, DW + 12, DH + 10], "fill": "#10141c"},
-        {"path": "M%d %d h%d" % (DX - 22, DY + 60, 16) + " M%d %d h%d" % (DX + DW + 6, DY + 140, 16) + " M%d %d h%d" % (DX - 22, DY + 200, 16), "stroke": {"color": "#2a2e38", "width": 2}},
-        {"rect": [DX - 30, DY + DH - 2, DW + 60, 10], "fill": {"linear": 90, "stops": ["#a8aebb", "#545a68"]}},
+        *doorFrameStones(),
         SPLIT,
         # the portrait of the master of the house
         {"rect": [944, 142, 112, 134], "fill": "#000000", "opacity": 0.5, "blur": 6},
@@ -57,6 +54,7 @@ def backArt():
         SPLIT,
         # the pedestal under the dial box
         {"rect": [604, 502, 32, 52], "fill": {"linear": 0, "stops": ["#8f96a6", "#626978", "#3a3f4b"]}},
+        *dressedStone(random.Random(205), 604, 503, 32, 50, "#717888", warm=0.3),
         {"rect": [596, 498, 48, 7], "fill": {"linear": 90, "stops": ["#a8aebb", "#717888"]}},
         {"rect": [594, 550, 52, 8], "fill": {"linear": 90, "stops": ["#717888", "#3a3f4b"]}},
         shadow(586, 552, 70, 12, 0.55, 4),
@@ -77,6 +75,30 @@ def backArt():
         if x is SPLIT: groups.append(cur); cur = []
         else: cur.append(x)
     return [g(k) for k in groups + [cur] if k]
+
+
+def doorFrameStones():
+    # dressed jambs of long and short stones, a lintel with its keystone, a threshold worn
+    # hollow in the middle; the candles on the left light the jambs' left faces
+    sh = [{"rect": [DX - 30, DY - 34, DW + 60, DH + 34], "fill": "#1c1f27"}]
+    for i in range(7):
+        y, h = DY - 8 + i * 45, 43
+        lw, rw = (24, 16) if i % 2 else (16, 24)
+        sh += [{"use": "stone", "args": {"x": DX - 6 - lw, "y": y, "w": lw, "h": h, "c": "#717888", "v": 0.04 - 0.02 * (i % 3), "s": 0.6, "t": 0.3 if i == 3 else 0}},
+               {"use": "stone", "args": {"x": DX + DW + 6, "y": y, "w": rw, "h": h, "c": "#626978", "v": -0.04 + 0.02 * (i % 2), "s": 0.6, "t": -0.3 if i == 4 else 0}}]
+    sh += [{"use": "stone", "args": {"x": DX - 30, "y": DY - 32, "w": DW / 2 + 16, "h": 22, "c": "#717888", "v": 0.02, "s": 0.7}},
+           {"use": "stone", "args": {"x": DX + DW / 2 + 14, "y": DY - 32, "w": DW / 2 + 16, "h": 22, "c": "#717888", "v": -0.03, "s": 0.7}},
+           {"polygon": [DX + DW / 2 - 16, DY - 40, DX + DW / 2 + 16, DY - 40, DX + DW / 2 + 12, DY - 8, DX + DW / 2 - 12, DY - 8], "fill": {"linear": 90, "stops": ["#a8aebb", "#717888", "#545a68"]}, "stroke": {"color": "#1c1f27", "width": 1.5}},
+           {"path": "M%d %d l4 10 l-3 8" % (DX + DW / 2 - 4, DY - 36), "stroke": {"color": "#2a2e38", "width": 1}, "fill": "none", "opacity": 0.7},
+           {"rect": [DX - 6, DY - 10, DW + 12, DH + 10], "fill": "#10141c"},
+           # the reveal's inner faces: lit on the right, in shadow on the left
+           {"polygon": [DX - 6, DY - 10, DX, DY - 4, DX, DY + DH, DX - 6, DY + DH], "fill": "#2a2e38"},
+           {"polygon": [DX + DW + 6, DY - 10, DX + DW, DY - 4, DX + DW, DY + DH, DX + DW + 6, DY + DH], "fill": "#545a68"},
+           {"rect": [DX - 34, DY + DH - 2, DW + 68, 11], "radius": 2, "fill": {"linear": 90, "stops": ["#a8aebb", "#626978", "#3a3f4b"]}},
+           {"ellipse": [DX + 20, DY + DH - 1, DW - 40, 5], "fill": "#c8ccd8", "opacity": 0.35},
+           {"path": "M%d %d l6 3 M%d %d l-5 4" % (DX - 20, DY + DH + 1, DX + DW + 24, DY + DH + 2), "stroke": {"color": "#2a2e38", "width": 1}, "fill": "none"},
+           shadow(DX - 40, DY + DH + 6, DW + 80, 10, 0.5, 4)]
+    return sh
 
 
 def alcoveArt():
@@ -165,16 +187,25 @@ def roomLight():
 scene = [*wallArt(0, 0, 1280, 548, "#5a606e", 11),
          *floorArt(545, 805, "#545a68", 5),
          *alcoveArt(),
+         g(wallFoot(), ignorePointer=True),
          g(floorScatter()),
          g(boneArt(), x=1078, y=636, scale=0.55, rotation=70),
          inst("stoneArch", args={"w": ARCH_W, "h": 440, "c": "#626978", "inside": "#12182400"}, x=ARCH_X, y=ARCH_Y),
-         g(grainOverlay(ARCH_X + 4, 290, 44, 255, 41, 140, 5) + grainOverlay(ARCH_X + ARCH_W - 48, 290, 44, 255, 42, 140, 5), ignorePointer=True),
+         *pierStones(),
+         *archRing(),
+         g(candleLight(), ignorePointer=True),
          g(roomLight(), ignorePointer=True),
          inst("rug", args={"w": 300, "h": 80, "c": "#5c2f4e", "border": "#963a2b"}, x=530, y=570),
          *backArt(),
          g(wallFittings()),
+         g(portraitCord(), ignorePointer=True),
+         g(stairDressing(), ignorePointer=True),
+         g(rust(), ignorePointer=True),
+         g(nicheSurround(), ignorePointer=True),
          inst("l2StairsUpper", name="step1"),
          inst("l2StairsLower", name="step2"),
+         g(ivy(), ignorePointer=True),
+         g(moonShaft(), ignorePointer=True),
          inst("l2Lantern", name="place1"),
          inst("l2LanternDoor", name="hitstobj1", x=LANT[0], y=LANT[1], scale=LANTERN_SCALE),
          inst("l2Axe", name="axe", x=524, y=232),
@@ -188,11 +219,12 @@ scene = [*wallArt(0, 0, 1280, 548, "#5a606e", 11),
          inst("l2Viewer", name="box2", x=r1(BOX2[0]), y=r1(BOX2[1]), scale=0.66),
          inst("l2BellBoard", name="box3", x=960, y=330),
          inst("l2Hound", name="place2"),
+         g(houndWeathering(), ignorePointer=True),
          inst("l2HoundMouth", name="hitstobj2", x=HX + 56, y=HY + 38),
          inst("l2ExitDoor", name="place6", x=DX, y=DY),
          inst("l2LockPlate", name="hitstobj6", x=DX + DW / 2, y=DY + 160),
          inst("candle", args={"h": 50}, x=528, y=478), inst("candle", args={"h": 50}, x=872, y=478),
-         glow(548, 492, 150, 0.42), glow(892, 492, 150, 0.42),
+         glow(548, 492, 150, 0.3, "#ffd89a"), glow(892, 492, 150, 0.3, "#ffd89a"),
          glow(370, 120, 220, 0.16, "#b8c8e8"),
          inst("l2Dawn", name="thamana")]
 sym("l2Scene", scene, cls="dfyhfjhu_573")
