@@ -193,13 +193,6 @@ struct Level1Test : shelltest::ShellTest {
     void selectItem(int n) { tap("inventory.obj" + std::to_string(n)); }
     void back() { tap("back_btn"); }
 
-    int interstitials() const {
-        int n = 0;
-        for (auto& e : effects)
-            n += e.rfind("advert interstitial requested", 0) == 0 || e == "advert interstitial shown";
-        return n;
-    }
-
     int frameOf(const std::string& path) {
         Clip* c = clipIn(path);
         return c ? c->currentFrame() : 0;

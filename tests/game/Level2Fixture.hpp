@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ShellFixture.hpp"
+#include "PictureLevelFixture.hpp"
 #include "levels/level2/Level2.hpp"
 #include "levels/level2/Register.hpp"
 #include "levels/level2/Scenes.hpp"
@@ -18,7 +18,7 @@ namespace level2test {
 using namespace stage;
 using level2game::level2;
 
-struct Level2Test : shelltest::ShellTest {
+struct Level2Test : gametest::PictureLevelTest<level2> {
     // Where each hot zone stands (and zooms to); 12 and 13 zoom onto the anchors.
     static Point zonePoint(int z) {
         static const Point points[] = {{0, 0},     {150, 150}, {350, 150}, {530, 150},  {750, 150},
@@ -187,60 +187,6 @@ struct Level2Test : shelltest::ShellTest {
         return lvl();
     }
 
-    gametest::Found<level2> lvl() { return gametest::found(dynamic_cast<level2*>(shell->bgClip.get()), "the running level 2"); }
-    gametest::Found<DisplayObject> in(const std::string& path) { return gametest::found(lvl() ? lvl()->find(path) : nullptr, path); }
-    gametest::Found<Clip> clipIn(const std::string& path) { return gametest::found(lvl() ? lvl()->clip(path) : nullptr, path); }
-    bool shown(const std::string& path) {
-        DisplayObject* o = in(path);
-        return o && o->visible();
-    }
-    int frameOf(const std::string& path) {
-        Clip* c = clipIn(path);
-        return c ? c->currentFrame() : 0;
-    }
-
-    // A press and release in the middle of a level object, through hit testing; returns
-    // what took the press.
-    DisplayObject* tap(const std::string& path) {
-        return gametest::pressMiddle(stage, *in(path));
-    }
-
-    // A zoom into zone k, settled.
-    void zoom(int k) {
-        tap("hit" + std::to_string(k));
-        stage.advanceBy(1000);
-    }
-    // Back to the overview, one frame after the 0.5 s tween has ended.
-    void back() {
-        tap("back_btn");
-        stage.advanceBy(520);
-    }
-    void select(int n) { tap("storagedevice.stobj" + std::to_string(n)); }
-    void use(int item, const std::string& target) {
-        select(item);
-        tap(target);
-    }
-
-    int interstitials() const {
-        int n = 0;
-        for (auto& e : effects) n += e.rfind("advert interstitial requested", 0) == 0 || e == "advert interstitial shown";
-        return n;
-    }
-
-    std::vector<int> trayItems() {
-        std::vector<int> items;
-        for (int k = 1; k <= engine::kSlots; ++k)
-            if (lvl()->tray().slot(k).free == 1) items.push_back(lvl()->tray().slot(k).item);
-        return items;
-    }
-
-    // Puts items into the tray as their pick-ups would.
-    void give(std::initializer_list<int> items) {
-        for (int n : items) {
-            lvl()->th(n) = true;
-            ASSERT_TRUE(lvl()->addstorage(n)) << n;
-        }
-    }
 };
 
 }  // namespace level2test

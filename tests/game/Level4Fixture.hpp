@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ShellFixture.hpp"
-#include "assets/Library.hpp"
-#include "levels/engine/Tray.hpp"
+#include "PictureLevelFixture.hpp"
 #include "levels/level4/Level4.hpp"
 #include "levels/level4/Register.hpp"
 
@@ -17,19 +15,10 @@ namespace level4test {
 using namespace stage;
 using level4game::level4;
 
-struct Level4Test : shelltest::ShellTest {
-    assets::Library library;
-
+struct Level4Test : gametest::PictureLevelTest<level4> {
     // The shell on level 4 from the real art, once its start has run.
     level4* enterLevel(double after = 100) {
-        library.loadFolder(ESCAPE_ASSET_DIR);
-        stage.setSymbols(&library);
-        auto game = shell::boot(stage, services());
-        shell = dynamic_cast<shell::Mainclass*>(game.root.get());
-        levelServices = game::servicesOf(game);
-        stage.setRoot(game.root);
-        stage.addFrameCallback(HandlerKey::named(this, "ads"), [this] { adverts.onFrame(); });
-        stage.advanceBy(3000);
+        bootOnRealArt();
         registerLevel4(stage, levelServices);
         shell->lev = 4;
         shell->showScreen("addlevel");
@@ -37,45 +26,6 @@ struct Level4Test : shelltest::ShellTest {
         return lvl();
     }
 
-    gametest::Found<level4> lvl() { return gametest::found(dynamic_cast<level4*>(shell->bgClip.get()), "the running level 4"); }
-    gametest::Found<DisplayObject> in(const std::string& path) { return gametest::found(lvl() ? lvl()->find(path) : nullptr, path); }
-    gametest::Found<Clip> clipIn(const std::string& path) { return gametest::found(lvl() ? lvl()->clip(path) : nullptr, path); }
-    bool shown(const std::string& path) {
-        DisplayObject* o = in(path);
-        return o && o->visible();
-    }
-    int frameOf(const std::string& path) {
-        Clip* c = clipIn(path);
-        return c ? c->currentFrame() : 0;
-    }
-
-    // A press and release in the middle of a level object, through hit testing; returns
-    // what took the press.
-    DisplayObject* tap(const std::string& path) {
-        return gametest::pressMiddle(stage, *in(path));
-    }
-    void zoom(int k) {
-        tap("hit" + std::to_string(k));
-        stage.advanceBy(1000);
-    }
-    void back() {
-        tap("back_btn");
-        stage.advanceBy(520);
-    }
-    void select(int n) { tap("storagedevice.stobj" + std::to_string(n)); }
-
-    std::vector<int> trayItems() {
-        std::vector<int> items;
-        for (int k = 1; k <= engine::kSlots; ++k)
-            if (lvl()->tray().slot(k).free == 1) items.push_back(lvl()->tray().slot(k).item);
-        return items;
-    }
-    void give(std::initializer_list<int> items) {
-        for (int n : items) {
-            lvl()->th(n) = true;
-            ASSERT_TRUE(lvl()->addstorage(n)) << n;
-        }
-    }
     // The release of the pointer at a stage point, after moving it there.
     void releaseAt(Point p) {
         stage.pointerMove(p);

@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ShellFixture.hpp"
-#include "assets/Library.hpp"
-#include "levels/engine/Tray.hpp"
+#include "PictureLevelFixture.hpp"
 #include "levels/level5/Level5.hpp"
 #include "levels/level5/Register.hpp"
 
@@ -17,19 +15,10 @@ namespace level5test {
 using namespace stage;
 using level5game::level5;
 
-struct Level5Test : shelltest::ShellTest {
-    assets::Library library;
-
+struct Level5Test : gametest::PictureLevelTest<level5> {
     // The shell on the level select, level 5 registered; `enterLevel` then opens it.
     void bootShell() {
-        library.loadFolder(ESCAPE_ASSET_DIR);
-        stage.setSymbols(&library);
-        auto game = shell::boot(stage, services());
-        shell = dynamic_cast<shell::Mainclass*>(game.root.get());
-        levelServices = game::servicesOf(game);
-        stage.setRoot(game.root);
-        stage.addFrameCallback(HandlerKey::named(this, "ads"), [this] { adverts.onFrame(); });
-        stage.advanceBy(3000);
+        bootOnRealArt();
         registerLevel5(stage, levelServices);
     }
     // The shell on level 5, `after` ms after the level was built (its start runs at 10).
@@ -48,52 +37,8 @@ struct Level5Test : shelltest::ShellTest {
         return enterLevel();
     }
 
-    gametest::Found<level5> lvl() { return gametest::found(dynamic_cast<level5*>(shell->bgClip.get()), "the running level 5"); }
-    gametest::Found<DisplayObject> in(const std::string& path) { return gametest::found(lvl() ? lvl()->find(path) : nullptr, path); }
-    gametest::Found<Clip> clipIn(const std::string& path) { return gametest::found(lvl() ? lvl()->clip(path) : nullptr, path); }
-    bool shown(const std::string& path) {
-        DisplayObject* o = in(path);
-        return o && o->visible();
-    }
-    int frameOf(const std::string& path) {
-        Clip* c = clipIn(path);
-        return c ? c->currentFrame() : 0;
-    }
     void go(const std::string& path, int frame) {
         if (Clip* c = clipIn(path)) c->gotoAndStop(frame);
-    }
-
-    // A press and release in the middle of a level object, through hit testing; returns
-    // what took the press.
-    DisplayObject* tap(const std::string& path) {
-        return gametest::pressMiddle(stage, *in(path));
-    }
-    void zoom(int k) {
-        tap("hit" + std::to_string(k));
-        stage.advanceBy(1000);
-    }
-    void back() {
-        tap("back_btn");
-        stage.advanceBy(520);
-    }
-    void select(int n) { tap("storagedevice.stobj" + std::to_string(n)); }
-
-    std::vector<int> trayItems() {
-        std::vector<int> items;
-        for (int k = 1; k <= engine::kSlots; ++k)
-            if (lvl()->tray().slot(k).free == 1) items.push_back(lvl()->tray().slot(k).item);
-        return items;
-    }
-    void give(std::initializer_list<int> items) {
-        for (int n : items) {
-            lvl()->th(n) = true;
-            ASSERT_TRUE(lvl()->addstorage(n)) << n;
-        }
-    }
-    int interstitials() {
-        int n = 0;
-        for (const auto& e : effects) n += e.rfind("advert interstitial", 0) == 0;
-        return n;
     }
 };
 

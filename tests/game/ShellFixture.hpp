@@ -114,6 +114,12 @@ struct ShellTest : ::testing::Test {
         for (auto& e : effects) n += e == line;
         return n;
     }
+    // Interstitial adverts asked for or shown so far.
+    int interstitials() const {
+        int n = 0;
+        for (auto& e : effects) n += e.rfind("advert interstitial requested", 0) == 0 || e == "advert interstitial shown";
+        return n;
+    }
 
     void defineSymbols() {
         auto plate = [](double w, double h, int last = 1) { return box("", {0, 0, w, h}, Color::rgb(0x6b4429), 1, last); };
