@@ -132,4 +132,35 @@ TEST_F(Level3Scenes, TheClosingSequenceRunsFromTheLastCrystalToTheDoorAndKeepsTh
     EXPECT_TRUE(shown("stop_mc"));
 }
 
+TEST_F(Level3Scenes, TheOpenDoorEndsTheLevelOnceScoringStoringAndLeavingOnTime) {
+    services->running = lvl.get();
+    whole(16, {"thing14", "thing15", "thing16"});
+    lvl->use(20) = true;
+    zoom(14);
+    int asked = services->interstitials;
+    for (const char* socket : {"baseImage.hitstobj9", "baseImage.hitstobj10", "baseImage.hitstobj11"})
+        use(16, socket);
+    for (int f = 0; f < 600 && frameOf("baseImage.fdoor") != 2; ++f) stage.advanceFrames(1);
+    ASSERT_EQ(frameOf("baseImage.fdoor"), 2);
+    EXPECT_EQ(services->interstitials, asked + 1) << "the closing sequence asks for one advert";
+    using Calls = std::vector<std::string>;
+    EXPECT_EQ(services->endCalls, Calls{"options hidden"});
+    stage.advanceBy(395);
+    EXPECT_EQ(services->endCalls, Calls{"options hidden"});
+    stage.advanceBy(10);
+    const Calls scored{"options hidden", "timer stopped 3", "scored 3", "stored"};
+    EXPECT_EQ(services->endCalls, scored);
+    stage.advanceBy(1020);
+    EXPECT_DOUBLE_EQ(obj("levelCompleted")->y(), 330);
+    lvl->endStep();  // the door sent to its open frame again
+    stage.advanceBy(1760);
+    EXPECT_EQ(services->endCalls, scored);
+    stage.advanceBy(60);
+    Calls left = scored;
+    left.push_back("screen levelpage");
+    EXPECT_EQ(services->endCalls, left);
+    stage.advanceBy(5000);
+    EXPECT_EQ(services->endCalls, left) << "one end, one score, one screen";
+}
+
 }  // namespace
