@@ -79,6 +79,7 @@ def view(z):
 
 
 exec(open(os.path.join(HERE, 'items.py')).read())
+exec(open(os.path.join(HERE, 'closeups.py')).read())
 exec(open(os.path.join(HERE, 'scene.py')).read())
 exec(open(os.path.join(HERE, 'panels.py')).read())
 
@@ -90,11 +91,11 @@ sym("l3Plinth", [g([{"rect": [0, 0, 1280, 60], "fill": {"linear": 90, "stops": [
 S.append({"name": "l3Zone", "params": {"w": 120, "h": 90},
           "children": [{"name": "glow", "symbol": "hotZone", "args": {"w": "$w", "h": "$h"}, "x": "0 - $w / 2", "y": "0 - $h / 2"}]})
 # the darkness over the whole level view until the ritual lights the crypt: it lets presses through
-sym("l3Black1", [g([{"rect": [0, 0, 1219, 649], "fill": {"radial": [610, 320, 760], "stops": ["#0d132000", "#0d132040", "#0d1320a0"]}}])])
+sym("l3Black1", [g([{"rect": [0, 0, 1280, 646], "fill": {"radial": [610, 320, 790], "stops": ["#0d132000", "#0d132040", "#0d1320a0"]}}])])
 TRAY_X, TRAY_Y = 30.5, 646
 lv = [inst("l3Backdrop"),
       inst("l3Scene", name="baseImage"),
-      inst("vignette", args={"w": 1219, "h": 649, "a": 0.38}, ignorePointer=True)]
+      inst("vignette", args={"w": 1280, "h": 646, "a": 0.38}, ignorePointer=True)]
 for n in range(1, 15):
     x, y, s, w, h = ZONES[n]
     lv.append(inst("l3Zone", name="hit%d" % n, args={"w": w, "h": h}, x=x, y=y))

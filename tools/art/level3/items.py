@@ -79,10 +79,15 @@ def keyArt(k=1, c="#e0bb6a", bone=False):
 
 
 def logArt(k=1):
+    # a split log: bark in ridges, the year rings on its cut end, a sprig of moss
     return tr([shadow(-24, 8, 48, 8, 0.4, 2),
                {"rect": [-22, -7, 44, 14], "radius": 6, "fill": {"linear": 90, "stops": ["#8e5e37", "#6b4429", "#2e1c12"]}, "stroke": edge("#1a1008", 1)},
+               {"path": "M-19 -4 q8 -1 16 0 t16 0 M-20 0 q10 1 20 0 t14 0 M-19 4 q8 -1 18 0 t12 -0.5 M-12 -6 l6 0.5", "stroke": {"color": "#2e1c12", "width": 0.5}, "fill": "none", "opacity": 0.8},
+               {"path": "M-16 -5.5 q6 -0.6 12 0 M-14 2 q8 0.6 14 0", "stroke": {"color": "#b88a5a", "width": 0.35}, "fill": "none", "opacity": 0.6},
                {"ellipse": [16, -7, 10, 14], "fill": {"radial": True, "stops": ["#e0bb6a", "#8e5e37"]}, "stroke": edge("#4a2e1c", 0.8)},
                {"ellipse": [18.5, -3, 5, 6], "stroke": {"color": "#6b4429", "width": 0.6}, "fill": "none"},
+               {"ellipse": [17.3, -5, 7.4, 10], "stroke": {"color": "#8e5e37", "width": 0.35}, "fill": "none"},
+               {"path": "M21 0 l3 -5 M21 0 l2.6 4", "stroke": {"color": "#4a2e1c", "width": 0.35}, "fill": "none"},
                {"path": "M-16 -2 h20 M-10 3 h22", "stroke": {"color": "#2e1c12", "width": 0.8}, "opacity": 0.7},
                {"path": "M-4 -7 l3 -6 l2 6", "fill": "#56703f", "stroke": edge("#2a3a20", 0.5)}], 0, 0, k)
 
@@ -134,14 +139,21 @@ def crankArt(k=1):
 
 
 def lanternArt(k=1):
+    # a tin lantern: riveted cap and foot, glass behind its bars catching the flame
     return tr([shadow(-14, 18, 28, 6, 0.4, 2),
                {"path": "M0 -22 v-4", "stroke": {"color": "#545a68", "width": 1.5}},
                {"circle": [0, -28, 2.5], "stroke": {"color": "#717888", "width": 1.2}, "fill": "none"},
                {"polygon": [-10, -14, 10, -14, 6, -22, -6, -22], "fill": {"linear": 90, "stops": ["#717888", "#2a2e38"]}},
+               {"path": "M-5.4 -21 h10.8", "stroke": {"color": "#c8ced8", "width": 0.4}, "fill": "none", "opacity": 0.6},
                {"rect": [-10, -14, 20, 28], "radius": 2, "fill": {"radial": True, "stops": ["#fffbe8", "#ffd27a", "#ff8c2a"]}, "opacity": 0.9},
+               {"path": "M0 4 q-3 -5 0 -10 q3 5 0 10 z", "fill": "#fffbe8", "opacity": 0.9},
+               {"path": "M-8 -11 l3 -1.6 v8 l-3 1.6 z M6 2 l2 -1 v6 l-2 1 z", "fill": "#ffffff", "opacity": 0.35},
                {"rect": [-10, -14, 20, 28], "radius": 2, "stroke": {"color": "#2a2e38", "width": 2.5}, "fill": "none"},
                {"path": "M-3 -14 v28 M3 -14 v28", "stroke": {"color": "#2a2e38", "width": 1.2}},
-               {"rect": [-12, 13, 24, 5], "radius": 1.5, "fill": "#3a3f4b"}], 0, 0, k)
+               {"rect": [-12, 13, 24, 5], "radius": 1.5, "fill": "#3a3f4b"},
+               {"circle": [-8.5, -15.5, 0.7], "fill": "#a8aebb"}, {"circle": [8.5, -15.5, 0.7], "fill": "#a8aebb"},
+               {"circle": [-9, 15.5, 0.7], "fill": "#a8aebb"}, {"circle": [9, 15.5, 0.7], "fill": "#a8aebb"},
+               {"path": "M-11 13.6 h22", "stroke": {"color": "#8f96a6", "width": 0.4}, "fill": "none", "opacity": 0.7}], 0, 0, k)
 
 
 def crystalArt(k=1, c="#8fd0e0"):
@@ -177,11 +189,22 @@ def candleArt(k=1):
 
 
 def axeArt(k=1):
+    # the hewing axe: ash handle with its grain and a leather grip, a bevelled iron head
+    ux, uy, vx, vy = 0.5547, -0.832, 0.832, 0.5547   # along the handle, across it
+    grip = " ".join("M%s %s l%s %s" % (r1(-14 + ux * t - vx * 2.6), r1(20 + uy * t - vy * 2.6), r1(vx * 5.2), r1(vy * 5.2)) for t in (3, 5, 7, 9))
     return tr([shadow(-18, 20, 36, 6, 0.4, 2),
                {"path": "M-14 20 L10 -16", "stroke": {"color": "#6b4429", "width": 5, "cap": "round"}, "fill": "none"},
                {"path": "M-14 20 L10 -16", "stroke": {"color": "#a06a3c", "width": 1.5, "cap": "round"}, "fill": "none"},
+               {"path": "M-12.6 19.5 L9.6 -13.8 M-14.6 18.9 L7.8 -14.7 M-11.4 16.4 l6 -9 M-6 10.2 l8 -12", "stroke": {"color": "#3a2412", "width": 0.3}, "fill": "none", "opacity": 0.8},
+               {"path": grip, "stroke": {"color": "#3a2418", "width": 1.5, "cap": "round"}, "fill": "none"},
+               {"path": grip, "stroke": {"color": "#8e5e37", "width": 0.4}, "fill": "none", "opacity": 0.8},
                {"path": "M4 -22 Q22 -22 22 -4 L12 -8 L6 -14 Z", "fill": {"linear": 90, "stops": ["#d8dde8", "#8f96a6", "#545a68"]}, "stroke": edge("#2a2e38", 1)},
-               {"path": "M21 -20 Q23 -12 21 -5", "stroke": {"color": "#ffffff", "width": 1}, "fill": "none", "opacity": 0.6}], 0, 0, k)
+               # the ground bevel along the edge, nicks in it, rust where it was not oiled
+               {"path": "M17 -21 Q22.5 -17 21 -6 L18.6 -7.2 Q19.6 -15 15.4 -19.6 Z", "fill": "#eef1f6", "opacity": 0.45},
+               {"path": "M21.6 -14 l-1 0.6 M21.8 -10 l-1.2 0.4", "stroke": {"color": "#2a2e38", "width": 0.4}, "fill": "none"},
+               {"path": "M21 -20 Q23 -12 21 -5", "stroke": {"color": "#ffffff", "width": 1}, "fill": "none", "opacity": 0.6},
+               {"circle": [9.5, -13, 1.2], "fill": "#963a2b", "opacity": 0.5}, {"circle": [12.5, -10.5, 0.8], "fill": "#963a2b", "opacity": 0.45},
+               {"circle": [7.4, -16.4, 1.1], "fill": {"radial": True, "stops": ["#a8aebb", "#3a3f4b"]}, "stroke": edge("#1a1e26", 0.3)}], 0, 0, k)
 
 
 def axe2Art(k=1):

@@ -4,7 +4,7 @@
 
 # ---------------------------------------------------------------- the darkness that the ritual lifts
 DARK_F = 12
-for name, x0, w in (("l3Black2", 0, 640), ("l3Black3", 579, 640)):
+for name, x0, w in (("l3Black2", -30, 670), ("l3Black3", 579, 731)):
     ch = []
     for f in range(1, DARK_F + 1):
         a = 0.55 * (1 - (f - 1) / (DARK_F - 1))
@@ -36,6 +36,10 @@ def altarArt():
             {"rect": [AX - 78, AY - 8, 156, 12], "radius": 2, "fill": {"linear": 90, "stops": ["#a8aebb", "#717888"]}},
             {"path": "M%d %d h40 M%d %d h30" % (AX - 60, AY + 20, AX + 10, AY + 34), "stroke": {"color": "#2a2e38", "width": 1}, "opacity": 0.6},
             {"path": "M%d %d l6 10 l-3 12" % (AX + 40, AY + 6), "stroke": {"color": "#2a2e38", "width": 1}, "fill": "none", "opacity": 0.7},
+            {"path": " ".join("M%d %d l2.4 -1.2" % (AX - 64 + 9 * i, AY + 8 + (i * 11) % 34) for i in range(15)), "stroke": {"color": "#2a2e38", "width": 0.4}, "fill": "none", "opacity": 0.6},
+            {"path": "M%d %d h150" % (AX - 76, AY - 7), "stroke": {"color": "#e8ecf2", "width": 0.6}, "fill": "none", "opacity": 0.4},
+            {"polygon": [AX + 62, AY + 48, AX + 70, AY + 48, AX + 70, AY + 38], "fill": "#2a2e38"},
+            {"polygon": [AX - 78, AY - 8, AX - 72, AY - 8, AX - 78, AY - 3], "fill": "#3a3f4b"},
             # carved on its front: the owl, the statue's sign, and the moon
             {"ellipse": [AX - 12, AY + 12, 24, 28], "stroke": {"color": "#3a3f4b", "width": 1.5}, "fill": "none"},
             {"circle": [AX - 5, AY + 22, 3], "stroke": {"color": "#3a3f4b", "width": 1.2}, "fill": "none"},
@@ -114,6 +118,11 @@ def statueArt(wake, arm=0.0, chain=True, holdsAxe=False, holdsCoin=False):
     sh = [shadow(SX - 70, SY + 80, 140, 22, 0.6, 8),
           {"rect": [SX - 56, SY + 56, 112, 30], "fill": {"linear": 90, "stops": ["#8f96a6", "#545a68", "#3a3f4b"]}},
           {"rect": [SX - 62, SY + 50, 124, 10], "fill": {"linear": 90, "stops": ["#a8aebb", "#717888"]}},
+          {"path": "M%d %d l4 8 l-2 6 l5 8" % (SX + 30, SY + 60), "stroke": {"color": "#2a2e38", "width": 0.7}, "fill": "none", "opacity": 0.8},
+          {"polygon": [SX - 62, SY + 50, SX - 55, SY + 50, SX - 62, SY + 55], "fill": "#3a3f4b"},
+          {"polygon": [SX + 56, SY + 60, SX + 62, SY + 60, SX + 62, SY + 52], "fill": "#545a68"},
+          {"path": "M%d %d h40 m6 0 h60" % (SX - 60, SY + 51), "stroke": {"color": "#e8ecf2", "width": 0.5}, "fill": "none", "opacity": 0.45},
+          {"path": arcDots([(SX - 50 + 7 * i, SY + 86 - (i % 3), 3 + i % 2, 2) for i in range(8)]), "fill": "#56703f", "opacity": 0.6},
           {"path": "M%d %d q0 -70 40 -86 q40 16 40 86 z" % (SX - 40, SY + 52), "fill": {"linear": 0, "stops": [shade(st, -0.45), st, shade(st, -0.35)]}},
           # feathers carved on the breast
           {"path": " ".join("M%d %d q6 6 12 0" % (SX - 24 + 12 * i, SY + 4 + 10 * j) for i in range(4) for j in range(3)),
@@ -203,10 +212,19 @@ sym("l3Ghost", gh, frames=63, rest=True, cls="l3Ghost")
 # ---------------------------------------------------------------- the door and its three sockets (zone 14)
 DX, DY, DW, DH = 1000, 118, 96, 150
 sym("l3ExitDoor", [g([shadow(-10, DH - 4, DW + 20, 14, 0.5, 5),
-                      {"path": "M-8 %d V40 A%d %d 0 0 1 %d 40 V%d Z" % (DH, DW / 2 + 8, DW / 2 + 8, DW + 8, DH), "fill": {"linear": 90, "stops": ["#8f96a6", "#545a68"]}}]),
+                      {"path": "M-8 %d V40 A%d %d 0 0 1 %d 40 V%d Z" % (DH, DW / 2 + 8, DW / 2 + 8, DW + 8, DH), "fill": {"linear": 90, "stops": ["#8f96a6", "#545a68"]}},
+                      # the arch's stones and the step worn hollow in the middle
+                      {"path": " ".join("M%s %s L%s %s" % (r1(DW / 2 + (DW / 2 + 8) * math.cos(a)), r1(40 - (DW / 2 + 8) * math.sin(a) * 0.98),
+                                                         r1(DW / 2 + (DW / 2) * math.cos(a)), r1(44 - (DW / 2) * math.sin(a))) for a in [math.pi * i / 7 for i in range(1, 7)]) +
+                               " M-8 80 h8 M%d 80 h8 M-8 118 h8 M%d 118 h8" % (DW, DW), "stroke": {"color": "#2a2e38", "width": 0.8}, "fill": "none"},
+                      {"rect": [-12, DH - 2, DW + 24, 6], "radius": 1, "fill": {"linear": 90, "stops": ["#8f96a6", "#3a3f4b"]}},
+                      {"ellipse": [DW / 2 - 24, DH - 1.5, 48, 3], "fill": "#2a2e38", "opacity": 0.5}]),
                    g([{"path": "M0 %d V44 A%d %d 0 0 1 %d 44 V%d Z" % (DH, DW / 2, DW / 2, DW, DH), "fill": {"linear": 0, "stops": ["#2e1c12", "#6b4429", "#4a2e1c"]}},
                       {"path": " ".join("M%d %d V%d" % (12 * i, 30 if 2 <= i <= 6 else 50, DH) for i in range(1, 8)), "stroke": {"color": "#1a1008", "width": 1}, "opacity": 0.7},
                       {"rect": [0, 70, DW, 6], "fill": IRON}, {"rect": [0, 118, DW, 6], "fill": IRON},
+                      {"path": "M0 70.6 h%d M0 118.6 h%d" % (DW, DW), "stroke": {"color": "#8f96a6", "width": 0.5}, "fill": "none", "opacity": 0.6},
+                      *grain(0, 44, DW, DH - 44, 14, c="#1a1008", o=0.45, px=0.25, seed=141, vertical=True),
+                      *nails([(6 + 12 * i, 73) for i in range(8)] + [(6 + 12 * i, 121) for i in range(8)], 1.1),
                       {"circle": [DW - 16, 100, 4], "fill": BRASS, "stroke": {"color": "#4a3010", "width": 1}}], span=1),
                    g([{"path": "M0 %d V44 A%d %d 0 0 1 %d 44 V%d Z" % (DH, DW / 2, DW / 2, DW, DH), "fill": {"radial": True, "stops": ["#fff1c8", "#ffd27a", "#2f4a66"]}},
                       {"polygon": [0, DH, 0, 40, -18, 30, -18, DH + 8], "fill": {"linear": 0, "stops": ["#2e1c12", "#6b4429"]}},
@@ -283,7 +301,9 @@ def roostArt(f):
     # the cage that keeps the bats up in the rafters: shut, opening from frame 7 to 17
     open_ = 0 if f < 7 else min(1, (f - 7) / 10)
     sh = [{"rect": [60, 60, 380, 10], "fill": {"linear": 90, "stops": ["#6b4429", "#2e1c12"]}},
-          {"rect": [60, 70, 380, 4], "fill": "#000000", "opacity": 0.4}]
+          *grain(60, 60, 380, 10, 4, c="#1a1008", px=0.4, seed=101),
+          {"rect": [60, 70, 380, 4], "fill": "#000000", "opacity": 0.4},
+          *nails([(70 + 20 * i, 64) for i in range(0, 19, 3)], 1.1)]
     top = 74 + 100 * open_
     sh += [{"path": " ".join("M%d 74 V%s" % (70 + 20 * i, r1(74 + (150 - 74) * (1 - open_))) for i in range(19)), "stroke": {"color": "#545a68", "width": 1.6}},
            {"rect": [60, r1(150 - 76 * open_), 380, 4], "fill": IRON}]
@@ -323,7 +343,12 @@ sym("l3Niche", [g([{"path": "M%d %d V%d A24 24 0 0 1 %d %d V%d Z" % (NX - 26, NY
                    {"circle": [NX, NY - 2, 6], "stroke": {"color": "#3a3f4b", "width": 1.4}, "fill": "none"},
                    {"path": " ".join("M%s %s L%s %s" % (r1(NX + 8 * math.cos(a * math.pi / 4)), r1(NY - 2 + 8 * math.sin(a * math.pi / 4)),
                                                       r1(NX + 12 * math.cos(a * math.pi / 4)), r1(NY - 2 + 12 * math.sin(a * math.pi / 4))) for a in range(8)),
-                    "stroke": {"color": "#3a3f4b", "width": 1.2}}], span=1),
+                    "stroke": {"color": "#3a3f4b", "width": 1.2}},
+                   {"path": " ".join("M%s %s l1.6 -0.8" % (r1(NX - 20 + 3.1 * i), r1(NY + 4 + (i * 7) % 13)) for i in range(13)),
+                    "stroke": {"color": "#2a2e38", "width": 0.3}, "fill": "none", "opacity": 0.7},
+                   {"path": "M%d %d V%d A24 24 0 0 1 %d %d" % (NX - 24, NY + 18, NY - 7, NX + 8, NY - 30), "stroke": {"color": "#c8ced8", "width": 0.45}, "fill": "none", "opacity": 0.35},
+                   {"polygon": [NX + 18, NY + 21, NX + 23, NY + 21, NX + 24, NY + 17], "fill": "#2a2e38", "opacity": 0.8}] +
+                  nails([(NX - 20, NY + 16), (NX + 20, NY + 16)], 0.9, "#545a68"), span=1),
                 g([{"polygon": [NX - 25, NY + 21, NX - 36, NY + 28, NX - 36, NY - 2, NX - 25, NY - 7], "fill": "#545a68"}], span=2),
                 inst("l3NicheLid", name="zs1", x=NX, y=NY, span=1),
                 inst(pickup(3, 0.4), name="thing3", x=NX - 14, y=NY + 12, span=2),
@@ -360,7 +385,10 @@ for f in range(1, 24):
     t = 0 if f == 1 else min(1, (f - 2) / 20)
     sh = [shadow(CX1 - 46, CY1 + 22, 92, 10, 0.5, 3),
           {"rect": [CX1 - 44, CY1 - 22, 88, 44], "radius": 3, "fill": {"linear": 90, "stops": ["#6b4429", "#4a2e1c", "#2e1c12"]}, "stroke": {"color": "#1a1008", "width": 1}},
-          {"rect": [CX1 - 38, CY1 - 16, 60, 24], "fill": "#f2e4c4"}]
+          {"rect": [CX1 - 38, CY1 - 16, 60, 24], "fill": "#f2e4c4"},
+          *grain(CX1 - 44, CY1 - 22, 88, 6, 3, c="#1a1008", px=0.12, seed=91), *grain(CX1 - 44, CY1 + 8, 88, 14, 5, c="#1a1008", px=0.12, seed=92),
+          *wornEdge(CX1 - 44, CY1 - 22, 88, 44, 0.12),
+          *nails([(CX1 - 41, CY1 - 19), (CX1 + 41, CY1 - 19), (CX1 - 41, CY1 + 19), (CX1 + 41, CY1 + 19)], 1, "#b88a3a")]
     ck.append(g(sh, span=f))
     # the four signs under the shutter, in the lock's order: the dial faces as pictures
     ck += [g([{"use": EMBLEM[face]}], x=CX1 - 30 + 15 * i, y=CY1 - 4, scale=0.14, span=f) for i, face in enumerate(SIGNS)]
@@ -382,6 +410,11 @@ for f in range(1, 4):
     if f < 3:
         sh += [{"rect": [HX5 - 30, HY5 - 20, 60, 40], "fill": {"linear": 90, "stops": ["#8e5e37", "#4a2e1c"]}},
                {"path": "M%d %d h60 M%d %d h60" % (HX5 - 30, HY5 - 6, HX5 - 30, HY5 + 8), "stroke": {"color": "#2e1c12", "width": 1}},
+               *grain(HX5 - 30, HY5 - 20, 60, 14, 5, px=0.14, seed=41), *grain(HX5 - 30, HY5 - 6, 60, 14, 5, px=0.14, seed=42), *grain(HX5 - 30, HY5 + 8, 60, 12, 4, px=0.14, seed=43),
+               {"rect": [HX5 - 30, HY5 - 16, 18, 3.2], "fill": {"linear": 90, "stops": ["#717888", "#3a3f4b"]}},
+               {"rect": [HX5 - 30, HY5 + 12, 18, 3.2], "fill": {"linear": 90, "stops": ["#717888", "#3a3f4b"]}},
+               *nails([(HX5 - 27, HY5 - 14.4), (HX5 - 16, HY5 - 14.4), (HX5 - 27, HY5 + 13.6), (HX5 - 16, HY5 + 13.6)], 0.8),
+               *wornEdge(HX5 - 30, HY5 - 20, 60, 40, 0.1),
                {"rect": [HX5 - 6, HY5 - 5, 12, 14], "radius": 2, "fill": {"linear": 90, "stops": ["#e8dcc0", "#a89878"]}, "stroke": {"color": "#4a3a20", "width": 0.8}},
                {"circle": [HX5, HY5, 1.6], "fill": "#1a1008"}, {"rect": [HX5 - 0.6, HY5, 1.2, 4], "fill": "#1a1008"}]
         if f == 2:
@@ -423,6 +456,12 @@ def chestArt(open_=False, broken=0.0):
           {"rect": [r1(TX2 - W / 2), r1(TY2 - H / 2 + 8), W, H], "radius": 3, "fill": {"linear": 90, "stops": ["#6b4429", "#4a2e1c", "#2e1c12"]}, "stroke": {"color": "#1a1008", "width": 1.2}}]
     if not open_:
         sh += [{"rect": [r1(TX2 - W / 2), r1(TY2 - H / 2), W, H], "radius": 3, "fill": {"linear": 90, "stops": ["#8e5e37", "#6b4429"]}, "stroke": {"color": "#1a1008", "width": 1.2}}]
+        sh += grain(TX2 - W / 2, TY2 - H / 2, W, H, 12, px=0.16, seed=61)
+    sh += wornEdge(TX2 - W / 2, TY2 - H / 2, W, H + 8, 0.14)
+    for cx, cy in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
+        x0, y0 = TX2 + cx * W / 2, TY2 + cy * (H / 2) + (8 if cy > 0 else 0)
+        sh += [{"polygon": [r1(x0), r1(y0), r1(x0 - cx * 9), r1(y0), r1(x0), r1(y0 - cy * 9)], "fill": {"linear": 90, "stops": ["#717888", "#2a2e38"]}, "stroke": {"color": "#1a1e26", "width": 0.3}}]
+        sh += nails([(x0 - cx * 3, y0 - cy * 3)], 0.8)
     else:
         sh += [{"rect": [r1(TX2 - W / 2 + 6), r1(TY2 - H / 2 + 12), W - 12, H - 12], "fill": "#1a1008"},
                {"polygon": [r1(TX2 - W / 2), r1(TY2 - H / 2 + 8), r1(TX2 - W / 2 - 8), r1(TY2 - H / 2 - 30), r1(TX2 + W / 2 + 8), r1(TY2 - H / 2 - 30), r1(TX2 + W / 2), r1(TY2 - H / 2 + 8)],
@@ -465,7 +504,11 @@ gmh = [g([shadow(GX3 - 80, GY3 + 30, 160, 14, 0.5, 5),
           {"rect": [GX3 - 78, GY3 - 34, 156, 64], "radius": 4, "fill": {"linear": 90, "stops": ["#4a2e1c", "#2e1c12"]}, "stroke": {"color": "#1a1008", "width": 1.2}},
           # three holes in the board the crows peek from
           ] + [{"ellipse": [GX3 - 66 + 48 * i, GY3 - 24, 36, 16], "fill": "#0d0a08", "stroke": {"color": "#8e5e37", "width": 1}} for i in range(3)] +
-         [{"circle": [GX3, GY3 + 22, 6], "fill": "#1a1e26", "stroke": {"color": BRASS, "width": 1.2}}]),
+         [{"circle": [GX3, GY3 + 22, 6], "fill": "#1a1e26", "stroke": {"color": BRASS, "width": 1.2}}] +
+         grain(GX3 - 78, GY3 - 34, 156, 64, 16, c="#1a1008", px=0.15, seed=71) +
+         [{"ellipse": [GX3 - 66 + 48 * i, GY3 - 24, 36, 16], "fill": "none", "stroke": {"color": "#d8a870", "width": 0.4}, "opacity": 0.5} for i in range(3)] +
+         nails([(GX3 - 72, GY3 - 28), (GX3 + 72, GY3 - 28), (GX3 - 72, GY3 + 24), (GX3 + 72, GY3 + 24)], 1) +
+         wornEdge(GX3 - 78, GY3 - 34, 156, 64, 0.15)),
        inst("puzz3", name="puzs3", x=GX3, y=GY3, span=2),
        g([{"ellipse": [GX3 - 66 + 48 * i + 6, GY3 - 22, 24, 10], "fill": "#2a2030", "opacity": 0.5} for i in range(3)], span=3)]
 for i, n in enumerate((12, 13, 14, 15)):
@@ -476,8 +519,16 @@ sym("l3GameHolder", gmh, frames=3, rest=True, cls="l3GameHolder")
 BX, BY = 720, 578
 sym("l3BoxMark", [g([{"circle": [0, 0, 5], "fill": {"radial": True, "stops": ["#f8f4ff", "#b8c8e8", "#5a6a8a"]}},
                      {"circle": [0, 0, 8], "fill": "#b8c8e8", "opacity": 0.4, "blur": 3}])])
-sym("l3BoxMarks", [g([{"rect": [-40, -18, 80, 36], "radius": 3, "fill": {"linear": 90, "stops": ["#717888", "#545a68", "#3a3f4b"]}, "stroke": {"color": "#1a1e26", "width": 1}}] +
-                     [{"circle": [-24 + 16 * i, -2, 5.5], "fill": "#1a1e26", "stroke": {"color": BRASS, "width": 1}} for i in range(4)]),
+sym("l3BoxMarks", [g([{"rect": [-40, -18, 80, 36], "radius": 3, "fill": {"linear": 90, "stops": ["#717888", "#545a68", "#3a3f4b"]}, "stroke": {"color": "#1a1e26", "width": 1}},
+                      {"rect": [-36, -14, 72, 28], "radius": 2, "fill": "none", "stroke": {"color": "#2a2e38", "width": 0.5}},
+                      {"rect": [-35.6, -13.4, 72, 28], "radius": 2, "fill": "none", "stroke": {"color": "#a8aebb", "width": 0.3}, "opacity": 0.5},
+                      # the four moons carved under the sockets: the stones that go in them
+                      *[{"path": "M%s 9 a2.4 2.4 0 1 0 2.4 -2.6 a2 2 0 1 1 -2.4 2.6 z" % r1(-25.2 + 16 * i), "fill": "#b8c8e8", "opacity": 0.35} for i in range(4)],
+                      {"path": "M-39 -16 h30 m6 0 h40 M-39 -16 v14", "stroke": {"color": "#c8ced8", "width": 0.4}, "fill": "none", "opacity": 0.4},
+                      {"polygon": [36, 14, 40, 12, 40, 17], "fill": "#2a2e38"}] +
+                     [{"circle": [-24 + 16 * i, -2, 5.5], "fill": "#1a1e26", "stroke": {"color": BRASS, "width": 1}} for i in range(4)] +
+                     [{"circle": [-24 + 16 * i - 1.6, -3.8, 5.2], "fill": "none", "stroke": {"color": "#e0bb6a", "width": 0.35}, "opacity": 0.7} for i in range(4)] +
+                     nails([(-37, -15), (37, -15), (-37, 15), (37, 15)], 0.9, "#8f96a6")),
                    inst("l3BoxMark", name="s1", x=-24, y=-2, alpha=0.15),
                    inst("l3BoxMark", name="s2", x=-8, y=-2, alpha=0.15),
                    inst("l3BoxMark", name="s3", x=8, y=-2, alpha=0.15)])
@@ -501,21 +552,26 @@ def wallArt():
     sh += [{"rect": [0, 40, 520, 14], "fill": {"linear": 90, "stops": ["#4a2e1c", "#2e1c12"]}},
            {"polygon": [0, 0, 520, 0, 520, 40, 0, 40], "fill": "#0d1320", "opacity": 0.6}]
     # pegs for the axe
-    sh += [{"rect": [726, 98, 6, 6], "fill": "#2e1c12"}, {"rect": [752, 98, 6, 6], "fill": "#2e1c12"}]
+    sh += [{"rect": [726, 98, 6, 6], "radius": 0.8, "fill": {"linear": 90, "stops": ["#6b4429", "#2e1c12"]}, "stroke": {"color": "#1a1008", "width": 0.2}},
+           {"rect": [752, 98, 6, 6], "radius": 0.8, "fill": {"linear": 90, "stops": ["#6b4429", "#2e1c12"]}, "stroke": {"color": "#1a1008", "width": 0.2}},
+           {"path": "M726.6 99 h4.6 M752.6 99 h4.6", "stroke": {"color": "#a06a3c", "width": 0.25}, "fill": "none", "opacity": 0.7},
+           {"rect": [727, 104, 6, 2.5], "fill": "#000000", "opacity": 0.35, "blur": 0.8}, {"rect": [753, 104, 6, 2.5], "fill": "#000000", "opacity": 0.35, "blur": 0.8}]
+    sh += nails([(729, 101), (755, 101)], 0.7)
     # damp and cracks
     sh += [{"path": "M680 220 l8 24 l-4 20 l10 24", "stroke": {"color": "#2a2e38", "width": 1.2}, "fill": "none", "opacity": 0.6},
            {"ellipse": [300, 300, 80, 30], "fill": "#56703f", "opacity": 0.2, "blur": 6},
-           {"path": "M1219 0 L1150 30 M1219 0 L1170 70 M1180 20 Q1190 40 1192 56", "stroke": {"color": "#d8dde8", "width": 0.6}, "fill": "none", "opacity": 0.3}]
+           {"path": "M1280 0 L1211 30 M1280 0 L1231 70 M1241 20 Q1251 40 1253 56", "stroke": {"color": "#d8dde8", "width": 0.6}, "fill": "none", "opacity": 0.3}]
     # the woodpile by the log (zone 3)
     for i in range(5):
         sh += tr(logArt(), 380 + 12 * (i % 3), 400 - 8 * (i // 3), 0.5)
     return sh
 
 
-scene = [inst("wall", args={"w": VIEW_W, "h": 450, "c": "#545a68", "light": 0.55, "sz": 1.1}),
-         inst("floor", args={"w": VIEW_W, "h": 260, "c": "#545a68", "style": "flags", "light": 0.5}, y=440),
-         g([{"rect": [0, 440, VIEW_W, 8], "fill": "#000000", "opacity": 0.45, "blur": 4}]),
+scene = [inst("wall", args={"w": PIC_W, "h": 450, "c": "#545a68", "light": 0.55, "sz": 1.1}),
+         inst("floor", args={"w": PIC_W, "h": 260, "c": "#545a68", "style": "flags", "light": 0.5}, y=440),
+         g([{"rect": [0, 440, PIC_W, 8], "fill": "#000000", "opacity": 0.45, "blur": 4}]),
          g(wallArt()),
+         g(closeupSurfaces()),
          g([{"ellipse": [AX - 110, AY + 50, 220, 60], "fill": "#22334c", "opacity": 0.35, "blur": 8}]),
          inst("l3ExitDoor", name="fdoor", x=DX, y=DY)] + DOORCLUE
 for k, (x, y) in enumerate(SOCKETS, 1):
