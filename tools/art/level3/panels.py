@@ -55,7 +55,13 @@ panel(4, "l3TinderContent")
 
 # ---------------------------------------------------------------- the dial lock (zone 2): four dials of signs
 sym("puzz1", [g([{"rect": [-34, -20, 68, 28], "radius": 2, "fill": {"linear": 90, "stops": ["#6b4429", "#4a2e1c", "#2e1c12"]}, "stroke": {"color": "#1a1008", "width": 1}},
-                 {"rect": [-34, -24, 68, 6], "radius": 2, "fill": {"linear": 90, "stops": ["#8e5e37", "#6b4429"]}}]),
+                 {"rect": [-34, -24, 68, 6], "radius": 2, "fill": {"linear": 90, "stops": ["#8e5e37", "#6b4429"]}},
+                 *grain(-34, -18, 68, 26, 9, c="#1a1008", px=0.1, seed=21), *grain(-34, -24, 68, 6, 2, c="#2e1c12", px=0.1, seed=22),
+                 *wornEdge(-34, -24, 68, 32, 0.1),
+                 # a brass ring round each dial, and the pointer above it that reads the face
+                 *[{"circle": [x, -6, 7.4], "fill": "none", "stroke": {"color": "#b88a3a", "width": 0.8}} for x in (-24, -8, 8, 24)],
+                 *[{"polygon": [x - 1.4, -15.6, x + 1.4, -15.6, x, -13.4], "fill": "#e0bb6a", "stroke": {"color": "#4a3010", "width": 0.2}} for x in (-24, -8, 8, 24)],
+                 *nails([(-31, -15), (31, -15), (-31, 5), (31, 5)], 0.8, "#b88a3a")]),
               inst("dialSymbols", name="s1", args={"r": 6.5}, x=-24, y=-6),
               inst("dialSymbols", name="s2", args={"r": 6.5}, x=-8, y=-6),
               inst("dialSymbols", name="s3", args={"r": 6.5}, x=8, y=-6),

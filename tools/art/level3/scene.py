@@ -365,7 +365,12 @@ sym("l3Spot", [g([{"ellipse": [-10, -4, 20, 8], "fill": "#2a2e38", "stroke": {"c
                g([{"ellipse": [-10, -4, 20, 8], "fill": "#ffd27a", "opacity": 0.8, "blur": 2}], span=2),
                inst("l3SpotHit", name="zs1", span=1)], frames=2, rest=True, cls="l3Spot")
 sym("l3LockHolder", [g([shadow(PX1 - 36, PY1 + 20, 72, 10, 0.5, 3),
-                        {"rect": [PX1 - 10, PY1 + 8, 20, 16], "fill": {"linear": 0, "stops": ["#8f96a6", "#545a68"]}}]),
+                        {"rect": [PX1 - 10, PY1 + 8, 20, 16], "fill": {"linear": 0, "stops": ["#8f96a6", "#545a68"]}},
+                        # the stone post it stands on: chisel marks, a chipped corner, its cap
+                        {"rect": [PX1 - 12, PY1 + 7, 24, 3], "fill": {"linear": 90, "stops": ["#a8aebb", "#717888"]}},
+                        {"path": " ".join("M%s %s l1.4 -0.7" % (r1(PX1 - 8 + 2.3 * i), r1(PY1 + 12 + (i * 5) % 10)) for i in range(7)), "stroke": {"color": "#2a2e38", "width": 0.3}, "fill": "none", "opacity": 0.7},
+                        {"polygon": [PX1 + 7, PY1 + 24, PX1 + 10, PY1 + 24, PX1 + 10, PY1 + 20], "fill": "#3a3f4b"},
+                        {"rect": [PX1 - 10, PY1 + 10, 20, 3], "fill": "#000000", "opacity": 0.3, "blur": 0.6}]),
                      inst("puzz1", name="puzz1", x=PX1, y=PY1, span=1),
                      g([{"rect": [PX1 - 34, PY1 - 4, 68, 14], "radius": 2, "fill": {"linear": 90, "stops": ["#6b4429", "#2e1c12"]}},
                         {"polygon": [PX1 - 34, PY1 - 4, PX1 - 30, PY1 - 24, PX1 + 30, PY1 - 24, PX1 + 34, PY1 - 4], "fill": {"linear": 90, "stops": ["#2e1c12", "#6b4429"]}}], span=2),
@@ -393,7 +398,10 @@ for f in range(1, 24):
     # the four signs under the shutter, in the lock's order: the dial faces as pictures
     ck += [g([{"use": EMBLEM[face]}], x=CX1 - 30 + 15 * i, y=CY1 - 4, scale=0.14, span=f) for i, face in enumerate(SIGNS)]
     # the shutter slides aside as the crank turns
-    ck.append(g([{"rect": [r1(CX1 - 38 + 60 * t), CY1 - 16, r1(60 * (1 - t)), 24], "fill": {"linear": 0, "stops": ["#8e5e37", "#6b4429"]}},
+    ck.append(g([{"rect": [r1(CX1 - 38 + 60 * t), CY1 - 16, r1(60 * (1 - t)), 24], "fill": {"linear": 0, "stops": ["#8e5e37", "#6b4429"]}}] +
+                (grain(CX1 - 38 + 60 * t, CY1 - 16, 60 * (1 - t), 24, 7, c="#2e1c12", px=0.12, seed=93) +
+                 [{"rect": [r1(CX1 - 38 + 60 * t), CY1 - 16, 1.6, 24], "fill": "#f2e4c4", "opacity": 0.2},
+                  {"circle": [r1(CX1 - 34 + 60 * t), CY1 - 4, 1.6], "fill": BRASS, "stroke": {"color": "#4a3010", "width": 0.3}}] if t < 0.98 else []) + [
                  {"circle": [CX1 + 32, CY1, 7], "fill": "#1a1e26", "stroke": {"color": BRASS, "width": 1.2}}] +
                 (tr(crankArt(), CX1 + 34, CY1 - 4, 0.35) if f >= 2 else []), span=f))
 sym("l3Clock", ck, frames=23, rest=True, cls="l3Clock")
