@@ -39,11 +39,45 @@ def hitArea(x, y, w, h, ellipse=False):
 def lerp(a, b, t): return a + (b - a) * t
 
 
+PATH_ARGS = {"M": 2, "L": 2, "T": 2, "H": 1, "V": 1, "Q": 4, "S": 4, "C": 6, "A": 7, "Z": 0}
+
+
+def trPath(d, dx, dy, k):
+    # path data moved and scaled: absolute points move and scale, relative ones only scale
+    import re
+    out, cmd = [], None
+    toks = re.findall(r"[MLHVQTSCAZmlhvqtscaz]|-?(?:\d+\.?\d*|\.\d+)(?:e-?\d+)?", d)
+    i = 0
+    while i < len(toks):
+        if toks[i].isalpha():
+            cmd = toks[i]; out.append(cmd); i += 1
+            if cmd in "Zz": continue
+        n = PATH_ARGS[cmd.upper()]
+        vals = [float(v) for v in toks[i:i + n]]
+        i += n
+        rel = cmd.islower()
+        if cmd.upper() == "A":
+            rx, ry, rot, large, sweep, x, y = vals
+            vals = [rx * k, ry * k, rot, large, sweep, x * k if rel else dx + x * k, y * k if rel else dy + y * k]
+        elif cmd.upper() == "H":
+            vals = [vals[0] * k if rel else dx + vals[0] * k]
+        elif cmd.upper() == "V":
+            vals = [vals[0] * k if rel else dy + vals[0] * k]
+        else:
+            vals = [v * k if rel else (dx if j % 2 == 0 else dy) + v * k for j, v in enumerate(vals)]
+        out.append(" ".join(("%d" % v) if cmd.upper() == "A" and 2 <= j <= 4 else str(r1(v)) for j, v in enumerate(vals)))
+        # a move's further pairs are lines
+        if cmd == "M": cmd = "L"
+        elif cmd == "m": cmd = "l"
+    return " ".join(out)
+
+
 def tr(sh, dx, dy, k=1.0):
     # a list of shapes moved and scaled (for the plain kinds this file draws)
     out = []
     for s in sh:
         s = dict(s)
+        if "path" in s and (dx or dy or k != 1): s["path"] = trPath(s["path"], dx, dy, k)
         for key in ("rect", "ellipse"):
             if key in s:
                 x, y, w, h = s[key]; s[key] = [r1(dx + x * k), r1(dy + y * k), r1(w * k), r1(h * k)]

@@ -373,7 +373,14 @@ sym("l3LockHolder", [g([shadow(PX1 - 36, PY1 + 20, 72, 10, 0.5, 3),
                         {"rect": [PX1 - 10, PY1 + 10, 20, 3], "fill": "#000000", "opacity": 0.3, "blur": 0.6}]),
                      inst("puzz1", name="puzz1", x=PX1, y=PY1, span=1),
                      g([{"rect": [PX1 - 34, PY1 - 4, 68, 14], "radius": 2, "fill": {"linear": 90, "stops": ["#6b4429", "#2e1c12"]}},
-                        {"polygon": [PX1 - 34, PY1 - 4, PX1 - 30, PY1 - 24, PX1 + 30, PY1 - 24, PX1 + 34, PY1 - 4], "fill": {"linear": 90, "stops": ["#2e1c12", "#6b4429"]}}], span=2),
+                        {"polygon": [PX1 - 34, PY1 - 4, PX1 - 30, PY1 - 24, PX1 + 30, PY1 - 24, PX1 + 34, PY1 - 4], "fill": {"linear": 90, "stops": ["#2e1c12", "#6b4429"]}},
+                        # the lid thrown back: its grain, the dials' brass rings seen from behind, a hinge
+                        *grain(PX1 - 32, PY1 - 23, 64, 18, 7, c="#1a1008", px=0.1, seed=23),
+                        *[{"ellipse": [PX1 + x - 6, PY1 - 17, 12, 7], "fill": "none", "stroke": {"color": "#7a5a22", "width": 0.7}} for x in (-24, -8, 8, 24)],
+                        {"rect": [PX1 - 34, PY1 - 6, 68, 2.4], "fill": {"linear": 90, "stops": ["#717888", "#2a2e38"]}},
+                        *nails([(PX1 - 26, PY1 - 4.8), (PX1 + 26, PY1 - 4.8)], 0.7),
+                        {"rect": [PX1 - 32, PY1 - 2, 64, 10], "fill": "#1a1008", "opacity": 0.55},
+                        *wornEdge(PX1 - 34, PY1 - 4, 68, 14, 0.1)], span=2),
                      inst(pickup(4, 0.32), name="thing4", x=PX1 - 12, y=PY1 - 2, span=2),
                      inst(pickup(19, 0.32), name="thing19", x=PX1 + 10, y=PY1 - 4, span=2),
                      inst("l3Spot", name="spot", x=PX1 + 46, y=PY1 + 22, span=2)],
@@ -560,11 +567,11 @@ def wallArt():
     sh += [{"rect": [0, 40, 520, 14], "fill": {"linear": 90, "stops": ["#4a2e1c", "#2e1c12"]}},
            {"polygon": [0, 0, 520, 0, 520, 40, 0, 40], "fill": "#0d1320", "opacity": 0.6}]
     # pegs for the axe
-    sh += [{"rect": [726, 98, 6, 6], "radius": 0.8, "fill": {"linear": 90, "stops": ["#6b4429", "#2e1c12"]}, "stroke": {"color": "#1a1008", "width": 0.2}},
-           {"rect": [752, 98, 6, 6], "radius": 0.8, "fill": {"linear": 90, "stops": ["#6b4429", "#2e1c12"]}, "stroke": {"color": "#1a1008", "width": 0.2}},
-           {"path": "M726.6 99 h4.6 M752.6 99 h4.6", "stroke": {"color": "#a06a3c", "width": 0.25}, "fill": "none", "opacity": 0.7},
-           {"rect": [727, 104, 6, 2.5], "fill": "#000000", "opacity": 0.35, "blur": 0.8}, {"rect": [753, 104, 6, 2.5], "fill": "#000000", "opacity": 0.35, "blur": 0.8}]
-    sh += nails([(729, 101), (755, 101)], 0.7)
+    peg = lambda x, y: [{"rect": [x, y + 4, 6, 2.5], "fill": "#000000", "opacity": 0.35, "blur": 0.8},
+                        {"rect": [x, y, 5, 5], "radius": 0.8, "fill": {"linear": 90, "stops": ["#6b4429", "#2e1c12"]}, "stroke": {"color": "#1a1008", "width": 0.2}},
+                        {"path": "M%s %s h3.6" % (x + 0.6, y + 0.9), "stroke": {"color": "#a06a3c", "width": 0.25}, "fill": "none", "opacity": 0.7}]
+    # the two pegs the axe's handle rests on
+    sh += peg(730, 123) + peg(743, 104) + nails([(732.5, 125.5), (745.5, 106.5)], 0.6)
     # damp and cracks
     sh += [{"path": "M680 220 l8 24 l-4 20 l10 24", "stroke": {"color": "#2a2e38", "width": 1.2}, "fill": "none", "opacity": 0.6},
            {"ellipse": [300, 300, 80, 30], "fill": "#56703f", "opacity": 0.2, "blur": 6},
