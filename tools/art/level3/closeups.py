@@ -144,3 +144,19 @@ def closeupSurfaces():
     for z in range(1, 15):
         sh += surface(z, 300 + z)
     return sh
+
+
+def incised(d, w, dark="#262a33", light="#b8c0cc", o=0.8):
+    # a line cut into stone: its shadowed groove and the lit lip below it
+    return [{"path": d, "stroke": {"color": dark, "width": r1(w), "cap": "round", "join": "round"}, "fill": "none", "opacity": o},
+            {"path": trPath(d, w * 0.45, w * 0.55, 1.0), "stroke": {"color": light, "width": r1(w * 0.35), "cap": "round"}, "fill": "none", "opacity": 0.35}]
+
+
+def stipple(x, y, w, h, n, px, seed, c="#262a33", o=0.45):
+    # tool marks over a dressed stone face: short strokes all one way
+    rnd = random.Random(seed)
+    segs = []
+    for _ in range(n):
+        sx, sy = rnd.uniform(x, x + w), rnd.uniform(y, y + h)
+        segs.append("M%s %s l%s %s" % (r1(sx), r1(sy), r1(rnd.uniform(2, 5) * px), r1(-rnd.uniform(0.6, 1.6) * px)))
+    return [{"path": " ".join(segs), "stroke": {"color": c, "width": r1(0.9 * px)}, "fill": "none", "opacity": o}]

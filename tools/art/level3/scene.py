@@ -335,21 +335,39 @@ sym("l3Roost", roost, frames=18, rest=True, cls="l3Roost")
 # ---------------------------------------------------------------- the niche (zone 1)
 NX, NY = 90, 392
 sym("l3NicheLid", [g([hitArea(-26, -22, 52, 44)])])
-sym("l3Niche", [g([{"path": "M%d %d V%d A24 24 0 0 1 %d %d V%d Z" % (NX - 26, NY + 22, NY - 8, NX + 26, NY - 8, NY + 22), "fill": {"linear": 90, "stops": ["#0d1320", "#1a1e28"]}},
-                   {"path": "M%d %d V%d A24 24 0 0 1 %d %d V%d" % (NX - 26, NY + 22, NY - 8, NX + 26, NY - 8, NY + 22), "stroke": {"color": "#8f96a6", "width": 2}, "fill": "none", "opacity": 0.6},
-                   {"rect": [NX - 30, NY + 20, 60, 6], "fill": {"linear": 90, "stops": ["#8f96a6", "#545a68"]}}]),
-                g([{"path": "M%d %d V%d A24 24 0 0 1 %d %d V%d Z" % (NX - 25, NY + 21, NY - 7, NX + 25, NY - 7, NY + 21), "fill": {"linear": 90, "stops": ["#717888", "#545a68", "#3a3f4b"]}},
-                   # the sun carved on the lid: opens once the crypt is lit
-                   {"circle": [NX, NY - 2, 6], "stroke": {"color": "#3a3f4b", "width": 1.4}, "fill": "none"},
-                   {"path": " ".join("M%s %s L%s %s" % (r1(NX + 8 * math.cos(a * math.pi / 4)), r1(NY - 2 + 8 * math.sin(a * math.pi / 4)),
-                                                      r1(NX + 12 * math.cos(a * math.pi / 4)), r1(NY - 2 + 12 * math.sin(a * math.pi / 4))) for a in range(8)),
-                    "stroke": {"color": "#3a3f4b", "width": 1.2}},
-                   {"path": " ".join("M%s %s l1.6 -0.8" % (r1(NX - 20 + 3.1 * i), r1(NY + 4 + (i * 7) % 13)) for i in range(13)),
-                    "stroke": {"color": "#2a2e38", "width": 0.3}, "fill": "none", "opacity": 0.7},
-                   {"path": "M%d %d V%d A24 24 0 0 1 %d %d" % (NX - 24, NY + 18, NY - 7, NX + 8, NY - 30), "stroke": {"color": "#c8ced8", "width": 0.45}, "fill": "none", "opacity": 0.35},
-                   {"polygon": [NX + 18, NY + 21, NX + 23, NY + 21, NX + 24, NY + 17], "fill": "#2a2e38", "opacity": 0.8}] +
-                  nails([(NX - 20, NY + 16), (NX + 20, NY + 16)], 0.9, "#545a68"), span=1),
-                g([{"polygon": [NX - 25, NY + 21, NX - 36, NY + 28, NX - 36, NY - 2, NX - 25, NY - 7], "fill": "#545a68"}], span=2),
+ARCH = "M%d %d V%d A25 25 0 0 1 %d %d V%d Z"
+sunRays = " ".join("M%s %s L%s %s" % (r1(NX + 8.5 * math.cos(a * math.pi / 4)), r1(NY - 4 + 8.5 * math.sin(a * math.pi / 4)),
+                                     r1(NX + 12.5 * math.cos(a * math.pi / 4)), r1(NY - 4 + 12.5 * math.sin(a * math.pi / 4))) for a in range(8))
+sym("l3Niche", [g([# the recess in the wall, its arch of cut stones and the sill
+                   {"path": ARCH % (NX - 26, NY + 22, NY - 8, NX + 26, NY - 8, NY + 22), "fill": {"linear": 90, "stops": ["#0d1320", "#1a1e28"]}},
+                   {"path": "M%d %d V%d A31 31 0 0 1 %d %d V%d" % (NX - 31, NY + 22, NY - 8, NX + 31, NY - 8, NY + 22), "stroke": {"color": "#626978", "width": 5}, "fill": "none"},
+                   {"path": "M%d %d V%d A31 31 0 0 1 %d %d" % (NX - 33, NY + 20, NY - 8, NX + 20, NY - 35), "stroke": {"color": "#a8aebb", "width": 0.5}, "fill": "none", "opacity": 0.5},
+                   {"path": " ".join("M%s %s L%s %s" % (r1(NX + 28.5 * math.cos(a)), r1(NY - 8 - 28.5 * math.sin(a)), r1(NX + 33.5 * math.cos(a)), r1(NY - 8 - 33.5 * math.sin(a)))
+                                     for a in [math.pi * k / 6 for k in range(1, 6)]) + " M%d %d h5 M%d %d h5" % (NX - 33.5, NY + 6, NX + 28.5, NY + 6),
+                    "stroke": {"color": "#2a2e38", "width": 0.6}, "fill": "none"},
+                   {"path": "M%d %d V%d A26 26 0 0 1 %d %d V%d" % (NX - 26, NY + 22, NY - 8, NX + 26, NY - 8, NY + 22), "stroke": {"color": "#1a1e26", "width": 1.2}, "fill": "none", "opacity": 0.8},
+                   {"rect": [NX - 36, NY + 20, 72, 4], "fill": {"linear": 90, "stops": ["#a8aebb", "#717888"]}},
+                   {"rect": [NX - 36, NY + 24, 72, 4], "fill": {"linear": 90, "stops": ["#545a68", "#3a3f4b"]}},
+                   {"path": "M%d %d h30 m4 0 h34" % (NX - 35, NY + 20.4), "stroke": {"color": "#e8ecf2", "width": 0.4}, "fill": "none", "opacity": 0.5},
+                   {"polygon": [NX + 30, NY + 20, NX + 36, NY + 20, NX + 36, NY + 23], "fill": "#3a3f4b"},
+                   {"rect": [NX - 36, NY + 28, 72, 3], "fill": "#000000", "opacity": 0.35, "blur": 1}] +
+                  stipple(NX - 36, NY + 21, 72, 6, 40, 0.1, 11)),
+                g([{"path": ARCH % (NX - 25, NY + 21, NY - 7, NX + 25, NY - 7, NY + 21), "fill": {"linear": 90, "stops": ["#7d8494", "#5e6472", "#3e434f"]}},
+                   # the lit side faces the altar's fire
+                   {"path": ARCH % (NX - 25, NY + 21, NY - 7, NX + 25, NY - 7, NY + 21), "fill": {"linear": 0, "stops": ["#0d132030", "#0d132000", "#ffd27a18"]}},
+                   {"path": ARCH % (NX - 21, NY + 17, NY - 7, NX + 21, NY - 7, NY + 17), "fill": "none", "stroke": {"color": "#2a2e38", "width": 0.5}, "opacity": 0.7},
+                   {"path": "M%d %d V%d A21 21 0 0 1 %d %d" % (NX - 20.6, NY + 16.6, NY - 7, NX + 6, NY - 27.4), "fill": "none", "stroke": {"color": "#c8ced8", "width": 0.35}, "opacity": 0.45}] +
+                  # the sun carved on the lid: it opens once the crypt is lit
+                  incised("M%s %s a6 6 0 1 0 12 0 a6 6 0 1 0 -12 0" % (NX - 6, NY - 4), 1.5) + incised(sunRays, 1.3) +
+                  stipple(NX - 22, NY - 28, 44, 48, 120, 0.1, 12) +
+                  [{"path": "M%d %d V%d A25 25 0 0 1 %d %d" % (NX - 24.4, NY + 20, NY - 7, NX + 8, NY - 31), "stroke": {"color": "#d8dde8", "width": 0.5}, "fill": "none", "opacity": 0.4},
+                   {"polygon": [NX + 18, NY + 21, NX + 24, NY + 21, NX + 25, NY + 16], "fill": "#2a2e38", "opacity": 0.8},
+                   {"path": "M%d %d l3 -4 l-1 -3" % (NX - 14, NY + 21), "stroke": {"color": "#262a33", "width": 0.4}, "fill": "none"},
+                   {"rect": [NX - 25, NY + 19, 50, 2], "fill": "#000000", "opacity": 0.3, "blur": 0.5}] +
+                  nails([(NX - 19, NY + 14), (NX + 19, NY + 14)], 0.9, "#545a68"), span=1),
+                g([{"polygon": [NX - 25, NY + 21, NX - 36, NY + 28, NX - 36, NY - 2, NX - 25, NY - 7], "fill": {"linear": 0, "stops": ["#3e434f", "#6e7584"]}},
+                   {"path": "M%d %d L%d %d" % (NX - 25, NY - 7, NX - 36, NY - 2), "stroke": {"color": "#a8aebb", "width": 0.4}, "fill": "none", "opacity": 0.6},
+                   {"ellipse": [NX - 22, NY + 14, 44, 8], "fill": "#000000", "opacity": 0.4, "blur": 1.5}], span=2),
                 inst("l3NicheLid", name="zs1", x=NX, y=NY, span=1),
                 inst(pickup(3, 0.4), name="thing3", x=NX - 14, y=NY + 12, span=2),
                 inst(pickup(1, 0.4), name="thing1", x=NX + 2, y=NY + 8, span=2),
@@ -557,6 +575,22 @@ b8 = [g([shadow(BX - 48, BY + 16, 96, 12, 0.5, 4)]),
 sym("l3Place8", b8, frames=3, rest=True, cls="l3Place8")
 
 # ---------------------------------------------------------------- the picture's own art
+def logEnd(x, y, r, seed):
+    # a log seen end on: bark, the sawn face with its rings and a check split, lit from the altar
+    rnd = random.Random(seed)
+    rings = [{"circle": [r1(x + rnd.uniform(-0.3, 0.3)), r1(y + rnd.uniform(-0.3, 0.3)), r1(r * f)], "fill": "none", "stroke": {"color": "#8e5e37", "width": 0.22}, "opacity": 0.8}
+             for f in (0.2, 0.36, 0.52, 0.68)]
+    a = rnd.uniform(0, 6.28)
+    return [{"circle": [x + 0.6, y + 0.8, r], "fill": "#000000", "opacity": 0.4, "blur": 0.8},
+            {"circle": [x, y, r], "fill": {"radial": [x - r * 0.3, y - r * 0.3, r * 1.3], "stops": ["#6b4429", "#3a2414"]}},
+            {"path": " ".join("M%s %s l%s %s" % (r1(x + r * 0.92 * math.cos(b)), r1(y + r * 0.92 * math.sin(b)), r1(0.6 * math.cos(b + 1.2)), r1(0.6 * math.sin(b + 1.2)))
+                              for b in [k * 0.52 for k in range(12)]), "stroke": {"color": "#1a1008", "width": 0.3}, "fill": "none"},
+            {"circle": [x, y, r * 0.82], "fill": {"radial": [x + r * 0.2, y - r * 0.2, r], "stops": ["#e8c58a", "#c89a5c", "#8e5e37"]}},
+            *rings,
+            {"path": "M%s %s L%s %s" % (r1(x), r1(y), r1(x + r * 0.8 * math.cos(a)), r1(y + r * 0.8 * math.sin(a))), "stroke": {"color": "#4a2e1c", "width": 0.35}, "fill": "none"},
+            {"circle": [x, y, r * 0.82], "fill": "none", "stroke": {"color": "#fff1c8", "width": 0.25}, "opacity": 0.35}]
+
+
 def wallArt():
     sh = []
     # pillars and arches in the back wall
@@ -577,8 +611,9 @@ def wallArt():
            {"ellipse": [300, 300, 80, 30], "fill": "#56703f", "opacity": 0.2, "blur": 6},
            {"path": "M1280 0 L1211 30 M1280 0 L1231 70 M1241 20 Q1251 40 1253 56", "stroke": {"color": "#d8dde8", "width": 0.6}, "fill": "none", "opacity": 0.3}]
     # the woodpile by the log (zone 3)
-    for i in range(5):
-        sh += tr(logArt(), 380 + 12 * (i % 3), 400 - 8 * (i // 3), 0.5)
+    sh += [{"ellipse": [372, 400, 44, 7], "fill": "#000000", "opacity": 0.5, "blur": 1.5}]
+    for (x, y) in ((380, 398), (392, 398.4), (404, 397.8), (386, 387.8), (398, 388), (392, 377.6)):
+        sh += logEnd(x, y, 6, int(x * 7 + y))
     return sh
 
 
@@ -609,7 +644,7 @@ scene += [inst("l3Ghost", name="rip3"),
           inst("l3SlingHook", name="hitstobj7", x=GX3, y=GY3 + 22),
           inst("l3Place8", name="place8"),
           inst("l3BoxSocket", name="hitstobj8", x=BX + 24, y=BY - 2),
-          inst(pickup(6, 0.5), name="thing6", x=410, y=392),
+          inst(pickup(6, 0.5), name="thing6", x=421, y=400),
           inst("l3WallAxe", name="axe11", x=742, y=112),
           inst(pickup(15, 0.7), name="thing15", x=1150, y=604),
           inst("candle", args={"h": 30}, x=AX - 100, y=AY - 10, scale=0.6), inst("candle", args={"h": 30}, x=AX + 80, y=AY - 10, scale=0.6),
