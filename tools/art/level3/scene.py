@@ -439,7 +439,17 @@ sym("l3Keyhole", [g([hitArea(-7, -9, 14, 18)])])
 hat = []
 for f in range(1, 4):
     sh = [{"rect": [HX5 - 32, HY5 - 22, 64, 44], "fill": "#0d1320"},
-          {"rect": [HX5 - 34, HY5 - 24, 68, 48], "stroke": {"color": "#8f96a6", "width": 2}, "fill": "none", "opacity": 0.6}]
+          # its frame of four dressed stones, the lintel's shadow falling inside
+          {"rect": [HX5 - 38, HY5 - 28, 76, 6], "fill": {"linear": 90, "stops": ["#a8aebb", "#717888", "#545a68"]}},
+          {"rect": [HX5 - 38, HY5 + 22, 76, 6], "fill": {"linear": 90, "stops": ["#8f96a6", "#545a68", "#3a3f4b"]}},
+          {"rect": [HX5 - 38, HY5 - 22, 6, 44], "fill": {"linear": 0, "stops": ["#626978", "#8f96a6"]}},
+          {"rect": [HX5 + 32, HY5 - 22, 6, 44], "fill": {"linear": 0, "stops": ["#717888", "#4a505c"]}},
+          {"path": "M%d %d v6 M%d %d v6 M%d %d h6 M%d %d h6" % (HX5 - 4, HY5 - 28, HX5 + 10, HY5 + 22, HX5 - 38, HY5 + 2, HX5 + 32, HY5 - 6),
+           "stroke": {"color": "#2a2e38", "width": 0.5}, "fill": "none"},
+          {"path": "M%d %d h75" % (HX5 - 37.5, HY5 - 27.6), "stroke": {"color": "#e8ecf2", "width": 0.4}, "fill": "none", "opacity": 0.5},
+          {"polygon": [HX5 + 34, HY5 + 28, HX5 + 38, HY5 + 28, HX5 + 38, HY5 + 24], "fill": "#2a2e38"},
+          {"polygon": [HX5 - 38, HY5 - 28, HX5 - 35, HY5 - 28, HX5 - 38, HY5 - 25], "fill": "#3a3f4b"},
+          *stipple(HX5 - 38, HY5 - 28, 76, 6, 30, 0.1, 51), *stipple(HX5 - 38, HY5 + 22, 76, 6, 30, 0.1, 52)]
     if f < 3:
         sh += [{"rect": [HX5 - 30, HY5 - 20, 60, 40], "fill": {"linear": 90, "stops": ["#8e5e37", "#4a2e1c"]}},
                {"path": "M%d %d h60 M%d %d h60" % (HX5 - 30, HY5 - 6, HX5 - 30, HY5 + 8), "stroke": {"color": "#2e1c12", "width": 1}},
@@ -449,6 +459,11 @@ for f in range(1, 4):
                *nails([(HX5 - 27, HY5 - 14.4), (HX5 - 16, HY5 - 14.4), (HX5 - 27, HY5 + 13.6), (HX5 - 16, HY5 + 13.6)], 0.8),
                *wornEdge(HX5 - 30, HY5 - 20, 60, 40, 0.1),
                {"rect": [HX5 - 6, HY5 - 5, 12, 14], "radius": 2, "fill": {"linear": 90, "stops": ["#e8dcc0", "#a89878"]}, "stroke": {"color": "#4a3a20", "width": 0.8}},
+               # a plate of carved bone for the bone key: its rubbed rim and two pins
+               {"path": "M%s %s h10" % (HX5 - 5, HY5 - 4.2), "stroke": {"color": "#fffbe8", "width": 0.4}, "fill": "none", "opacity": 0.7},
+               {"path": "M%s %s q2 -1 4 0 M%s %s q2 1 4 0" % (HX5 - 4, HY5 + 6.5, HX5, HY5 + 6.5), "stroke": {"color": "#8a7a5a", "width": 0.3}, "fill": "none"},
+               *nails([(HX5 - 4, HY5 - 3), (HX5 + 4, HY5 - 3)], 0.5, "#a89878"),
+               {"rect": [HX5 - 30, HY5 - 20, 60, 3], "fill": "#000000", "opacity": 0.35, "blur": 0.8},
                {"circle": [HX5, HY5, 1.6], "fill": "#1a1008"}, {"rect": [HX5 - 0.6, HY5, 1.2, 4], "fill": "#1a1008"}]
         if f == 2:
             sh += [{"rect": [HX5 + 16, HY5 - 4, 10, 8], "radius": 1, "fill": BRASS}]
@@ -472,14 +487,27 @@ def towerPicture(w, h):
             {"rect": [r1(w * 0.3), r1(h * 0.28), r1(w * 0.14), r1(h * 0.5)], "fill": "#3a3f4b"},
             {"polygon": [r1(w * 0.28), r1(h * 0.28), r1(w * 0.37), r1(h * 0.08), r1(w * 0.46), r1(h * 0.28)], "fill": "#963a2b"},
             {"rect": [r1(w * 0.35), r1(h * 0.38), r1(w * 0.04), r1(h * 0.08)], "fill": "#ffd27a"},
-            {"path": "M%s %s l%s %s l%s -%s" % (r1(w * 0.1), r1(h * 0.25), r1(w * 0.03), r1(h * 0.04), r1(w * 0.03), r1(h * 0.04)), "stroke": {"color": "#0d1320", "width": 0.8}, "fill": "none"}]
+            {"path": "M%s %s l%s %s l%s -%s" % (r1(w * 0.1), r1(h * 0.25), r1(w * 0.03), r1(h * 0.04), r1(w * 0.03), r1(h * 0.04)), "stroke": {"color": "#0d1320", "width": 0.8}, "fill": "none"},
+            # painted close: stars, the moon's seas, the tower's courses and door, grass on the hill
+            {"path": arcDots([(w * fx, h * fy, 0.35, 0.35) for fx, fy in ((0.06, 0.1), (0.22, 0.06), (0.55, 0.14), (0.62, 0.05), (0.9, 0.12), (0.96, 0.4), (0.5, 0.32), (0.16, 0.42))]), "fill": "#f8ecd0", "opacity": 0.8},
+            {"path": arcDots([(w * 0.71, h * 0.27, h * 0.035, h * 0.03), (w * 0.77, h * 0.34, h * 0.025, h * 0.02)]), "fill": "#cdb383", "opacity": 0.7},
+            {"circle": [r1(w * 0.74), r1(h * 0.3), r1(h * 0.22)], "fill": "#f2e4c4", "opacity": 0.12, "blur": 1.5},
+            {"path": " ".join("M%s %s h%s" % (r1(w * 0.3), r1(h * (0.36 + 0.07 * i)), r1(w * 0.14)) for i in range(6)) + " M%s %s v%s M%s %s v%s" % (r1(w * 0.35), r1(h * 0.36), r1(h * 0.07), r1(w * 0.39), r1(h * 0.5), r1(h * 0.07)),
+             "stroke": {"color": "#262a33", "width": 0.3}, "fill": "none", "opacity": 0.8},
+            {"rect": [r1(w * 0.35), r1(h * 0.66), r1(w * 0.04), r1(h * 0.12)], "radius": 0.8, "fill": "#2e1c12"},
+            {"path": " ".join("M%s %s l0.4 -1.2 l0.4 1.2" % (r1(w * fx), r1(h * fy)) for fx, fy in ((0.06, 0.82), (0.12, 0.86), (0.52, 0.8), (0.6, 0.84), (0.8, 0.78), (0.9, 0.76), (0.7, 0.9), (0.2, 0.92))),
+             "stroke": {"color": "#56703f", "width": 0.3}, "fill": "none"}]
 
 
 tf = []
 for k in range(1, 13):
     col, row = (k - 1) % 4, (k - 1) // 4
     tf.append(g(towerPicture(4 * TILE, 3 * TILE), x=-col * TILE, y=-row * TILE, span=k))
-tf.append(g([{"rect": [0, 0, TILE, TILE], "stroke": {"color": "#1a1008", "width": 0.8}, "fill": "none"}]))
+# each tile a little block of wood with the picture painted on: lit top-left edge, worn corners
+tf.append(g([{"path": "M0.5 %s V0.5 H%s" % (TILE - 0.5, TILE - 0.5), "stroke": {"color": "#f8ecd0", "width": 0.6}, "fill": "none", "opacity": 0.35},
+             {"path": "M%s 0.5 V%s H0.5" % (TILE - 0.5, TILE - 0.5), "stroke": {"color": "#000000", "width": 0.8}, "fill": "none", "opacity": 0.45},
+             {"path": "M0 1.4 L1.4 0 L0 0 Z M%s 0 L%s 0 L%s 1.2 Z" % (TILE - 1.2, TILE, TILE), "fill": "#1a1008", "opacity": 0.8},
+             {"rect": [0, 0, TILE, TILE], "stroke": {"color": "#1a1008", "width": 0.8}, "fill": "none"}]))
 sym("l3Tile", tf, frames=12, rest=True, clip=[0, 0, TILE, TILE])
 
 
