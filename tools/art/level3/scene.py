@@ -308,11 +308,23 @@ def roostArt(f):
     sh += [{"path": " ".join("M%d 74 V%s" % (70 + 20 * i, r1(74 + (150 - 74) * (1 - open_))) for i in range(19)), "stroke": {"color": "#545a68", "width": 1.6}},
            {"rect": [60, r1(150 - 76 * open_), 380, 4], "fill": IRON}]
     # the gear socket by the lever
-    sh += [{"circle": [LX, LY + 40, 12], "fill": "#1a1e26", "stroke": {"color": BRASS, "width": 1.4}}]
+    # an iron plate on the wall with an empty axle: the outline of a gear's teeth scratched round it
+    sh += [{"rect": [LX - 22, LY + 18, 44, 44], "radius": 3, "fill": {"linear": 90, "stops": ["#545a68", "#2a2e38"]}, "stroke": {"color": "#1a1e26", "width": 0.6}},
+           {"path": "M%d %d h42" % (LX - 21, LY + 19), "stroke": {"color": "#a8aebb", "width": 0.5}, "fill": "none", "opacity": 0.5},
+           *nails([(LX - 18, LY + 22), (LX + 18, LY + 22), (LX - 18, LY + 58), (LX + 18, LY + 58)], 1.1),
+           {"path": " ".join("M%s %s L%s %s" % (r1(LX + 14 * math.cos(a)), r1(LY + 40 + 14 * math.sin(a)), r1(LX + 18 * math.cos(a)), r1(LY + 40 + 18 * math.sin(a))) for a in [k * math.pi / 5 for k in range(10)]), "stroke": {"color": "#b88a3a", "width": 0.8}, "fill": "none", "opacity": 0.45},
+           {"circle": [LX, LY + 40, 12], "fill": "#1a1e26", "stroke": {"color": BRASS, "width": 1.4}},
+           {"circle": [LX, LY + 40, 2.6], "fill": {"radial": True, "stops": ["#8f96a6", "#3a3f4b"]}}]
     if f >= 5:
         sh += tr(gearArt(), LX, LY + 40, 0.55)
     # the perches the bats come down to
-    sh += [{"rect": [80, 232, 340, 5], "radius": 2, "fill": {"linear": 90, "stops": ["#8e5e37", "#4a2e1c"]}}]
+    sh += [{"rect": [80, 232, 340, 5], "radius": 2, "fill": {"linear": 90, "stops": ["#8e5e37", "#4a2e1c"]}},
+           *grain(80, 232, 340, 5, 2, c="#2e1c12", px=0.4, seed=102),
+           *[{"polygon": [x - 3, 237, x + 3, 237, x, 246], "fill": {"linear": 90, "stops": ["#545a68", "#2a2e38"]}} for x in (90, 250, 410)],
+           *nails([(90, 239), (250, 239), (410, 239)], 1)]
+    # the cage's bars lit down one side, a rail with rivets along their feet
+    sh += [{"path": " ".join("M%d 74 V%s" % (71 + 20 * i, r1(74 + (150 - 74) * (1 - open_))) for i in range(19)), "stroke": {"color": "#a8aebb", "width": 0.5}, "fill": "none", "opacity": 0.5},
+           *nails([(70 + 40 * i, r1(152 - 76 * open_)) for i in range(10)], 0.9)]
     return sh
 
 
