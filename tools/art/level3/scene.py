@@ -225,19 +225,35 @@ sym("l3ExitDoor", [g([shadow(-10, DH - 4, DW + 20, 14, 0.5, 5),
                       {"path": "M0 70.6 h%d M0 118.6 h%d" % (DW, DW), "stroke": {"color": "#8f96a6", "width": 0.5}, "fill": "none", "opacity": 0.6},
                       *grain(0, 44, DW, DH - 44, 14, c="#1a1008", o=0.45, px=0.25, seed=141, vertical=True),
                       *nails([(6 + 12 * i, 73) for i in range(8)] + [(6 + 12 * i, 121) for i in range(8)], 1.1),
-                      {"circle": [DW - 16, 100, 4], "fill": BRASS, "stroke": {"color": "#4a3010", "width": 1}}], span=1),
-                   g([{"path": "M0 %d V44 A%d %d 0 0 1 %d 44 V%d Z" % (DH, DW / 2, DW / 2, DW, DH), "fill": {"radial": True, "stops": ["#fff1c8", "#ffd27a", "#2f4a66"]}},
+                      # a ring to pull it by, on a brass rose rubbed bright
+                      {"circle": [DW - 16, 100, 4.5], "fill": {"radial": [DW - 17.5, 98.5, 6], "stops": ["#f6dc8c", "#b88a3a", "#7a5a22"]}, "stroke": {"color": "#4a3010", "width": 0.6}},
+                      {"ellipse": [DW - 21, 102, 10, 12], "fill": "none", "stroke": {"color": "#3a3f4b", "width": 1.6}},
+                      {"ellipse": [DW - 21, 102, 10, 12], "fill": "none", "stroke": {"color": "#a8aebb", "width": 0.4}, "opacity": 0.6}], span=1),
+                   # open: the night outside, the moon over the trees and the garden path leading away
+                   g([{"path": "M0 %d V44 A%d %d 0 0 1 %d 44 V%d Z" % (DH, DW / 2, DW / 2, DW, DH), "fill": {"linear": 90, "stops": ["#162235", "#22334c", "#2f4a66"]}},
+                      {"path": arcDots([(10, 30, 0.6, 0.6), (30, 14, 0.5, 0.5), (70, 20, 0.6, 0.6), (84, 40, 0.5, 0.5), (52, 8, 0.4, 0.4), (20, 56, 0.4, 0.4)]), "fill": "#f8ecd0"},
+                      {"circle": [64, 40, 18], "fill": "#f2f6ff", "opacity": 0.25, "blur": 6},
+                      {"circle": [64, 40, 10], "fill": {"radial": [61, 37, 12], "stops": ["#fffbe8", "#f2e4c4", "#cdb383"]}},
+                      {"path": "M0 104 q10 -16 18 -6 q6 -22 16 -6 q8 -14 14 -2 q10 -18 18 -4 q8 -12 14 -2 q6 -8 16 -2 V%d H0 Z" % (DH,), "fill": "#0d1a14"},
+                      {"path": "M0 116 Q48 104 %d 114 V%d H0 Z" % (DW, DH), "fill": {"linear": 90, "stops": ["#1a2a1e", "#22301e"]}},
+                      {"path": "M%d %d L%d 114 L%d 114 L%d %d Z" % (DW / 2 - 22, DH, DW / 2 - 2, DW / 2 + 2, DW / 2 + 22, DH), "fill": {"linear": 90, "stops": ["#545a68", "#8f96a6"]}, "opacity": 0.8},
+                      {"path": "M0 %d V44 A%d %d 0 0 1 %d 44 V%d" % (DH, DW / 2, DW / 2, DW, DH), "stroke": {"color": "#000000", "width": 3}, "fill": "none", "opacity": 0.5, "blur": 2},
                       {"polygon": [0, DH, 0, 40, -18, 30, -18, DH + 8], "fill": {"linear": 0, "stops": ["#2e1c12", "#6b4429"]}},
-                      {"circle": [DW / 2, 80, 26], "fill": "#f2f6ff", "opacity": 0.6, "blur": 8}], span=2)],
+                      *grain(-18, 34, 18, DH - 30, 3, c="#1a1008", px=0.25, seed=142, vertical=True)], span=2),
+                   # the keystone, cut with the middle socket's seat
+                   g([{"polygon": [DW / 2 - 11, -18, DW / 2 + 11, -18, DW / 2 + 8, 17, DW / 2 - 8, 17], "fill": {"linear": 90, "stops": ["#a8aebb", "#717888", "#545a68"]}, "stroke": {"color": "#2a2e38", "width": 0.6}},
+                      {"path": "M%s -17.4 h21" % (DW / 2 - 10.5), "stroke": {"color": "#e8ecf2", "width": 0.4}, "fill": "none", "opacity": 0.5},
+                      {"polygon": [DW / 2 - 8, 17, DW / 2 + 8, 17, DW / 2 + 6, 20, DW / 2 - 6, 20], "fill": "#000000", "opacity": 0.35}] +
+                     stipple(DW / 2 - 10, -16, 20, 32, 25, 0.25, 143))],
     frames=2, rest=True, cls="l3ExitDoor")
-SOCKETS = [(DX - 12, DY + 40), (DX + DW / 2, DY - 14), (DX + DW + 12, DY + 40)]
+SOCKETS = [(DX - 14, DY + 44), (DX + DW / 2, DY + 4), (DX + DW + 14, DY + 44)]
 CRYSTAL_C = ["#8fd0e0", "#8fd0e0", "#8fd0e0"]
 sym("l3Socket", [g([{"circle": [0, 0, 9], "fill": {"radial": True, "stops": ["#1a1e26", "#3a3f4b"]}, "stroke": {"color": BRASS, "width": 1.6}}]),
                  g(tr(crystalArt(), 0, -2, 0.42), span=[2, 3]),
                  g([{"circle": [0, -2, 16], "fill": "#bfefff", "opacity": 0.5, "blur": 5}], span=3)], frames=3, rest=True)
 sym("l3SocketHit", [g([hitArea(-11, -11, 22, 22, True)])])
-# the clue for the crystals: three crystals painted over the door's arch, one per socket
-DOORCLUE = [g(tr(crystalArt(), x, y - 18, 0.22)) for (x, y) in SOCKETS]
+# the clue for the crystals: a crystal painted by each socket
+DOORCLUE = [g(tr(crystalArt(), x - 16, y + 2, 0.2)) for (x, y) in SOCKETS]
 
 
 # ---------------------------------------------------------------- the bats in the rafters (zone 10, place2)
