@@ -40,10 +40,14 @@ def altarArt():
             {"path": "M%d %d h150" % (AX - 76, AY - 7), "stroke": {"color": "#e8ecf2", "width": 0.6}, "fill": "none", "opacity": 0.4},
             {"polygon": [AX + 62, AY + 48, AX + 70, AY + 48, AX + 70, AY + 38], "fill": "#2a2e38"},
             {"polygon": [AX - 78, AY - 8, AX - 72, AY - 8, AX - 78, AY - 3], "fill": "#3a3f4b"},
-            # carved on its front: the owl, the statue's sign, and the moon
-            {"ellipse": [AX - 12, AY + 12, 24, 28], "stroke": {"color": "#3a3f4b", "width": 1.5}, "fill": "none"},
-            {"circle": [AX - 5, AY + 22, 3], "stroke": {"color": "#3a3f4b", "width": 1.2}, "fill": "none"},
-            {"circle": [AX + 5, AY + 22, 3], "stroke": {"color": "#3a3f4b", "width": 1.2}, "fill": "none"},
+            # carved on its front inside a sunk border: the owl, the statue's sign
+            *incised("M%d %d h124 v36 h-124 z" % (AX - 62, AY + 6), 0.8),
+            *incised("M%d %d a12 14 0 1 0 24 0 a12 14 0 1 0 -24 0" % (AX - 12, AY + 26), 1.4),
+            *incised("M%d %d a3 3 0 1 0 6 0 a3 3 0 1 0 -6 0 M%d %d a3 3 0 1 0 6 0 a3 3 0 1 0 -6 0" % (AX - 8, AY + 22, AX + 2, AY + 22), 1),
+            *incised("M%d %d l3 -7 l3 5 M%d %d l-3 -7 l-3 5 M%d %d l2 3 l2 -3" % (AX - 10, AY + 15, AX + 10, AY + 15, AX - 2, AY + 27), 0.9),
+            *incised("M%d %d q4 4 8 0 q4 4 8 0 M%d %d q4 4 8 0 q4 4 8 0" % (AX - 8, AY + 31, AX - 8, AY + 35), 0.6),
+            *stipple(AX - 68, AY + 2, 136, 44, 90, 0.33, 111, o=0.35),
+            {"path": "M%d %d v46 M%d %d v46" % (AX - 30, AY, AX + 34, AY), "stroke": {"color": "#2a2e38", "width": 0.5}, "fill": "none", "opacity": 0.5},
             # the fire bowl
             {"path": "M%d %d q40 26 80 0 z" % (AX - 40, AY - 8), "fill": {"linear": 90, "stops": ["#545a68", "#1a1e26"]}},
             {"ellipse": [AX - 40, AY - 14, 80, 12], "fill": "#1a1410", "stroke": {"color": "#717888", "width": 1.5}}]
