@@ -126,11 +126,16 @@ def statueArt(wake, arm=0.0, chain=True, holdsAxe=False, holdsCoin=False):
           {"polygon": [SX - 62, SY + 50, SX - 55, SY + 50, SX - 62, SY + 55], "fill": "#3a3f4b"},
           {"polygon": [SX + 56, SY + 60, SX + 62, SY + 60, SX + 62, SY + 52], "fill": "#545a68"},
           {"path": "M%d %d h40 m6 0 h60" % (SX - 60, SY + 51), "stroke": {"color": "#e8ecf2", "width": 0.5}, "fill": "none", "opacity": 0.45},
-          {"path": arcDots([(SX - 50 + 7 * i, SY + 86 - (i % 3), 3 + i % 2, 2) for i in range(8)]), "fill": "#56703f", "opacity": 0.6},
+          {"path": arcDots([(SX - 52 + 5.3 * i + (i * 37 % 5), SY + 86 - (i * 13 % 4), 1.2 + (i * 7 % 3), 0.8 + (i * 5 % 3) * 0.5) for i in range(14)]), "fill": "#56703f", "opacity": 0.55},
+          {"path": arcDots([(SX - 50 + 6.1 * i, SY + 85 - (i * 11 % 3), 0.8, 0.5) for i in range(12)]), "fill": "#8aa860", "opacity": 0.45},
           {"path": "M%d %d q0 -70 40 -86 q40 16 40 86 z" % (SX - 40, SY + 52), "fill": {"linear": 0, "stops": [shade(st, -0.45), st, shade(st, -0.35)]}},
           # feathers carved on the breast
           {"path": " ".join("M%d %d q6 6 12 0" % (SX - 24 + 12 * i, SY + 4 + 10 * j) for i in range(4) for j in range(3)),
            "stroke": {"color": "#3a3f4b", "width": 1}, "fill": "none", "opacity": 0.7},
+          # its folded wings, talons over the plinth's edge, the grain of the stone
+          *incised("M%d %d q-6 30 4 56 M%d %d q6 30 -4 56" % (SX - 30, SY - 14, SX + 30, SY - 14), 1),
+          *incised(" ".join("M%d %d l-1.5 5 M%d %d l0 5 M%d %d l1.5 5" % (x - 3, SY + 47, x, SY + 47, x + 3, SY + 47) for x in (SX - 14, SX + 14)), 0.8),
+          *stipple(SX - 36, SY - 30, 72, 80, 140, 0.33, 121, o=0.3),
           {"circle": [SX, SY - 44, 26], "fill": {"radial": [SX - 8, SY - 52, 34], "stops": ["#a8aebb", st, "#3a3f4b"]}},
           {"path": "M%d %d l8 -14 l4 12 M%d %d l-8 -14 l-4 12" % (SX - 20, SY - 60, SX + 20, SY - 60), "fill": st, "stroke": {"color": "#3a3f4b", "width": 1}},
           {"polygon": [SX - 4, SY - 40, SX + 4, SY - 40, SX, SY - 30], "fill": "#b88a3a"}]
@@ -143,9 +148,17 @@ def statueArt(wake, arm=0.0, chain=True, holdsAxe=False, holdsCoin=False):
     sh += [{"path": "M%d %d L%s %s" % (SX + 30, SY - 4, r1(hx), r1(hy)), "stroke": {"color": st, "width": 10, "cap": "round"}},
            {"ellipse": [r1(hx - 8), r1(hy - 5), 18, 10], "fill": shade(st, 0.1), "stroke": {"color": "#3a3f4b", "width": 1}}]
     if chain:
-        sh += [{"path": "M%d %d l%d %d" % (SX - 36, SY - 8, 72, 40), "stroke": {"color": "#545a68", "width": 3, "cap": "round"}, "opacity": 0.9},
-               {"path": "M%d %d l%d %d" % (SX - 36, SY - 8, 72, 40), "stroke": {"color": "#a8aebb", "width": 1}, "opacity": 0.5},
-               {"rect": [SX - 7, SY + 6, 14, 14], "radius": 2, "fill": {"linear": 90, "stops": ["#e0bb6a", "#7a5a22"]}, "stroke": {"color": "#4a3010", "width": 1}},
+        # a chain of iron links wound across it, locked at the breast
+        for i in range(12):
+            t = (i + 0.5) / 12
+            cx, cy = SX - 36 + 72 * t, SY - 8 + 40 * t
+            if abs(cx - SX) < 8: continue
+            horiz = i % 2 == 0
+            sh += [{"ellipse": [r1(cx - (3.6 if horiz else 2)), r1(cy - (2 if horiz else 3.2)), 7.2 if horiz else 4, 4 if horiz else 6.4],
+                    "fill": "none", "stroke": {"color": "#3a3f4b", "width": 1.6}},
+                   {"ellipse": [r1(cx - (3.6 if horiz else 2)), r1(cy - (2 if horiz else 3.2)), 7.2 if horiz else 4, 4 if horiz else 6.4],
+                    "fill": "none", "stroke": {"color": "#a8aebb", "width": 0.5}, "opacity": 0.6}]
+        sh += [{"rect": [SX - 7, SY + 6, 14, 14], "radius": 2, "fill": {"linear": 90, "stops": ["#e0bb6a", "#7a5a22"]}, "stroke": {"color": "#4a3010", "width": 1}},
                {"circle": [SX, SY + 12, 2], "fill": "#1a1008"}]
     if holdsCoin:
         sh += tr(coinArt(), hx + 2, hy - 6, 0.5)
