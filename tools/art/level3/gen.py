@@ -135,8 +135,9 @@ for n in range(1, 15):
     lv.append(inst("l3Zone", name="hit%d" % n, args={"w": w, "h": h}, x=x, y=y))
 lv += [inst("l3Black1", name="black1"),
        inst("backButton", name="back_btn", args={"dir": "down"}, x=1170, y=590),
-       inst("l3AxeIcon1", name="axe1", x=80, y=590),
-       inst("l3AxeIcon2", name="axe2", x=160, y=590),
+       # the held axes show in the top left corner, over the rafters, and let presses through
+       inst("l3AxeIcon1", name="axe1", x=48, y=48, ignorePointer=True),
+       inst("l3AxeIcon2", name="axe2", x=120, y=48, ignorePointer=True),
        inst("blocker", name="stop_mc"),
        inst("blocker", name="panel_stop_mc", args={"w": 1280, "h": 646}),
        inst("l3Plinth", y=740),
