@@ -78,6 +78,17 @@ def tr(sh, dx, dy, k=1.0):
     for s in sh:
         s = dict(s)
         if "path" in s and (dx or dy or k != 1): s["path"] = trPath(s["path"], dx, dy, k)
+        # a gradient placed by points goes with its shape
+        f = s.get("fill")
+        if isinstance(f, dict):
+            f = dict(f)
+            if isinstance(f.get("radial"), list):
+                cx, cy, rr = f["radial"]; f["radial"] = [r1(dx + cx * k), r1(dy + cy * k), r1(rr * k)]
+            if isinstance(f.get("focal"), list):
+                fx, fy = f["focal"]; f["focal"] = [r1(dx + fx * k), r1(dy + fy * k)]
+            if isinstance(f.get("linear"), list):
+                f["linear"] = [r1((dx if i % 2 == 0 else dy) + v * k) for i, v in enumerate(f["linear"])]
+            s["fill"] = f
         for key in ("rect", "ellipse"):
             if key in s:
                 x, y, w, h = s[key]; s[key] = [r1(dx + x * k), r1(dy + y * k), r1(w * k), r1(h * k)]
@@ -112,8 +123,8 @@ def view(z):
     return (x - VIEW_W / 2 / s, y - VIEW_H / 2 / s, VIEW_W / s, VIEW_H / s)
 
 
-exec(open(os.path.join(HERE, 'items.py')).read())
 exec(open(os.path.join(HERE, 'closeups.py')).read())
+exec(open(os.path.join(HERE, 'items.py')).read())
 exec(open(os.path.join(HERE, 'scene.py')).read())
 exec(open(os.path.join(HERE, 'panels.py')).read())
 

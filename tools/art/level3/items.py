@@ -27,7 +27,11 @@ def scrollArt(k=1, open_=0):
         return tr([shadow(-20, 10, 40, 7, 0.35, 2),
                    {"rect": [-16, -8, 32, 16], "radius": 7, "fill": {"linear": 90, "stops": ["#f8ecd0", "#d8c39a", "#a8865a"]}, "stroke": edge("#7a5a22", 1)},
                    {"ellipse": [12, -8, 8, 16], "fill": "#cdb383", "stroke": edge("#7a5a22", 1)},
-                   {"rect": [-3, -9, 6, 18], "fill": "#963a2b"}, {"circle": [0, 0, 4], "fill": "#b04a36", "stroke": edge("#5a1a12", 0.8)}], 0, 0, k)
+                   {"rect": [-3, -9, 6, 18], "fill": "#963a2b"}, {"circle": [0, 0, 4], "fill": "#b04a36", "stroke": edge("#5a1a12", 0.8)},
+                   # the seal's stamp: a ring, what the scroll hides
+                   {"circle": [0, 0, 2], "stroke": {"color": "#5a1a12", "width": 0.5}, "fill": "none"},
+                   {"path": "M-2.6 -2.4 a3.6 3.6 0 0 1 3 -1.4", "stroke": {"color": "#e07a66", "width": 0.5}, "fill": "none", "opacity": 0.8},
+                   {"path": "M-13 -4 q8 -2 24 0 M-13 4 q10 2 24 0", "stroke": {"color": "#a8865a", "width": 0.4}, "fill": "none", "opacity": 0.7}], 0, 0, k)
     return tr([shadow(-22, 16, 44, 7, 0.35, 2),
                {"rect": [-18, -18, 36, 34], "radius": 2, "fill": {"linear": 90, "stops": ["#f8ecd0", "#e8d8b0"]}, "stroke": edge("#a8865a", 1)},
                {"rect": [-20, -21, 40, 6], "radius": 3, "fill": "#cdb383", "stroke": edge("#7a5a22", 0.8)},
@@ -43,7 +47,11 @@ def locketArt(k=1, open_=0):
     if not open_:
         sh += [{"circle": [0, 0, 16], "fill": {"radial": [-5, -6, 20], "stops": ["#f6dc8c", "#b88a3a", "#7a5a22"]}, "stroke": edge("#4a3010", 1.2)},
                {"circle": [0, 0, 11], "stroke": {"color": "#7a5a22", "width": 1}, "fill": "none"},
-               {"path": "M-5 2 l5 -8 l5 8 z", "fill": "#7a5a22", "opacity": 0.7}]
+               {"path": arcDots([(13.4 * math.cos(a * math.pi / 8), 13.4 * math.sin(a * math.pi / 8), 0.55, 0.55) for a in range(16)]), "fill": "#7a5a22"},
+               {"path": "M-5 2 l5 -8 l5 8 z", "fill": "#7a5a22", "opacity": 0.7},
+               {"path": "M-3 1 l3 -5 l3 5", "stroke": {"color": "#f6dc8c", "width": 0.4}, "fill": "none", "opacity": 0.7},
+               {"path": "M-10 -9 a14 14 0 0 1 8 -5", "stroke": {"color": "#fff1c8", "width": 0.9, "cap": "round"}, "fill": "none", "opacity": 0.6},
+               {"rect": [14.5, -3, 3, 6], "radius": 1, "fill": "#7a5a22", "stroke": edge("#4a3010", 0.4)}]
     else:
         sh += [{"circle": [-11, 0, 14], "fill": {"radial": True, "stops": ["#f6dc8c", "#b88a3a"]}, "stroke": edge("#4a3010", 1)},
                {"circle": [-11, 0, 10], "fill": "#f8ecd0"},
@@ -56,7 +64,11 @@ def locketArt(k=1, open_=0):
 
 def tinderArt(k=1, open_=0):
     sh = [shadow(-20, 12, 40, 7, 0.4, 2),
-          {"rect": [-18, -8, 36, 20], "radius": 2, "fill": {"linear": 90, "stops": ["#8f96a6", "#545a68", "#2a2e38"]}, "stroke": edge("#1a1e26", 1.1)}]
+          {"rect": [-18, -8, 36, 20], "radius": 2, "fill": {"linear": 90, "stops": ["#8f96a6", "#545a68", "#2a2e38"]}, "stroke": edge("#1a1e26", 1.1)},
+          {"path": "M-16 -6 h32", "stroke": {"color": "#c8ced8", "width": 0.5}, "fill": "none", "opacity": 0.6},
+          {"path": "M-10 6 l4 -1 M4 3 l6 2", "stroke": {"color": "#2a2e38", "width": 0.4}, "fill": "none", "opacity": 0.8},
+          {"circle": [-15, 9, 0.8], "fill": "#a8aebb"}, {"circle": [15, 9, 0.8], "fill": "#a8aebb"},
+          {"circle": [-6, 2, 1.4], "fill": "#963a2b", "opacity": 0.4}]
     if not open_:
         sh += [{"rect": [-19, -13, 38, 7], "radius": 2, "fill": {"linear": 90, "stops": ["#a8aebb", "#717888"]}, "stroke": edge("#1a1e26", 1)},
                {"circle": [0, -9.5, 2], "fill": "#e0bb6a"}]
