@@ -1,8 +1,8 @@
 # Level 3's close-ups: what each zone's zoom shows drawn at the size that zoom shows it.
 # Run by gen.py before items.py and scene.py. The camera magnifies the picture 2.5 to 10
 # times, so the surface where it stops carries grain, pits, cracks, damp and chipped edges
-# sized for that zoom (a unit there is a tenth of a pixel in the overview, where they read
-# as texture), and the props carry their own fine detail (grain, nails, worn edges, bevels).
+# sized in screen pixels at that zoom (in the overview they read as a fine texture), and
+# the props carry their own fine detail (grain, nails, worn edges, bevels).
 import random
 
 FLOOR_Y = 440   # where the back wall meets the floor
