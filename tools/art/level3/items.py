@@ -19,7 +19,12 @@ def bookArt(k=1, open_=0):
                    {"path": "M-2 -3 l4 -5 l4 5 l-4 5 z", "fill": "#e0bb6a", "opacity": 0.8}], 0, 0, k)
     return tr([shadow(-26, 14, 52, 8, 0.4, 2),
                {"path": "M-24 -14 Q-12 -19 0 -14 Q12 -19 24 -14 V14 Q12 9 0 14 Q-12 9 -24 14 Z", "fill": {"linear": 0, "stops": ["#e8d8b0", "#f8ecd0", "#cdb383", "#f8ecd0", "#e8d8b0"]}, "stroke": edge("#5c2f4e", 2)},
-               {"path": "M0 -14 V14", "stroke": {"color": "#a8865a", "width": 1}}], 0, 0, k)
+               {"path": "M0 -14 V14", "stroke": {"color": "#a8865a", "width": 1}},
+               # lines of a hand too faded to read, the pages' edges, a ribbon
+               {"path": " ".join("M%s %s q1.5 -0.6 3 0 t3 0 t3 0 t%s 0" % (x0, y, r1(2 + (y * 7 % 5) * 0.6)) for x0 in (-21, 3) for y in range(-10, 10, 3)),
+                "stroke": {"color": INK, "width": 0.35}, "fill": "none", "opacity": 0.35},
+               {"path": "M-24 12 Q-12 7 0 12 M-24 10.5 Q-12 5.5 0 10.5 M24 12 Q12 7 0 12 M24 10.5 Q12 5.5 0 10.5", "stroke": {"color": "#cdb383", "width": 0.4}, "fill": "none"},
+               {"path": "M1 -15 l0 22 l1.5 -2 l1.5 2 l0 -22 z", "fill": "#963a2b", "opacity": 0.9}], 0, 0, k)
 
 
 def scrollArt(k=1, open_=0):
