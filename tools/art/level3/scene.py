@@ -513,7 +513,16 @@ for f in range(1, 4):
         if f == 2:
             sh += [{"rect": [HX5 + 16, HY5 - 4, 10, 8], "radius": 1, "fill": BRASS}]
     else:
-        sh += [{"polygon": [HX5 - 30, HY5 - 20, HX5 - 46, HY5 - 26, HX5 - 46, HY5 + 26, HX5 - 30, HY5 + 20], "fill": "#4a2e1c"},
+        # open: the shaft behind it runs back into the wall, toward the statue
+        sh += [{"polygon": [HX5 - 32, HY5 - 22, HX5 + 32, HY5 - 22, HX5 + 14, HY5 - 8, HX5 - 14, HY5 - 8], "fill": "#22262e"},
+               {"polygon": [HX5 - 32, HY5 + 22, HX5 + 32, HY5 + 22, HX5 + 14, HY5 + 8, HX5 - 14, HY5 + 8], "fill": "#2e333c"},
+               {"polygon": [HX5 - 32, HY5 - 22, HX5 - 14, HY5 - 8, HX5 - 14, HY5 + 8, HX5 - 32, HY5 + 22], "fill": "#1a1e26"},
+               {"polygon": [HX5 + 32, HY5 - 22, HX5 + 14, HY5 - 8, HX5 + 14, HY5 + 8, HX5 + 32, HY5 + 22], "fill": "#262a33"},
+               {"rect": [HX5 - 14, HY5 - 8, 28, 16], "fill": "#0d1320"},
+               {"path": "M%d %d l9 7 M%d %d l9 -7 M%d %d h22 M%d %d h40" % (HX5 - 32, HY5 - 8, HX5 + 23, HY5 + 15, HX5 - 11, HY5 + 15, HX5 - 20, HY5 - 15),
+                "stroke": {"color": "#0d1016", "width": 0.5}, "fill": "none", "opacity": 0.8},
+               {"polygon": [HX5 - 30, HY5 - 20, HX5 - 46, HY5 - 26, HX5 - 46, HY5 + 26, HX5 - 30, HY5 + 20], "fill": {"linear": 0, "stops": ["#2e1c12", "#6b4429"]}},
+               *grain(HX5 - 46, HY5 - 24, 16, 48, 3, c="#1a1008", px=0.1, seed=44, vertical=True),
                {"circle": [HX5, HY5, 10], "fill": "#ffd27a", "opacity": 0.3, "blur": 5}]
     hat.append(g(sh, span=f))
 hat.append(inst("l3HatchLatch", name="zs1", x=HX5 + 21, y=HY5, span=2))
@@ -641,8 +650,18 @@ sym("l3BoxMarks", [g([{"rect": [-40, -18, 80, 36], "radius": 3, "fill": {"linear
 b8 = [g([shadow(BX - 48, BY + 16, 96, 12, 0.5, 4)]),
       inst("l3BoxMarks", name="box", x=BX, y=BY, span=1),
       inst("puzz4", name="puzz4", x=BX, y=BY, span=2),
-      g([{"rect": [BX - 40, BY - 10, 80, 28], "radius": 3, "fill": {"linear": 90, "stops": ["#545a68", "#2a2e38"]}},
-         {"rect": [BX - 36, BY - 6, 72, 20], "fill": "#1a1e26"}], span=3),
+      # open: its lid thrown back with the four moonstones alight in it, the box lined with cloth
+      g([{"polygon": [BX - 40, BY - 10, BX - 36, BY - 34, BX + 36, BY - 34, BX + 40, BY - 10], "fill": {"linear": 90, "stops": ["#3a3f4b", "#717888"]}, "stroke": {"color": "#1a1e26", "width": 0.8}},
+         {"polygon": [BX - 34, BY - 13, BX - 31, BY - 31, BX + 31, BY - 31, BX + 34, BY - 13], "fill": "#2a2e38"}] +
+        [sh_ for i in range(4) for sh_ in (
+            {"circle": [BX - 21 + 14 * i, BY - 22, 4.2], "fill": {"radial": True, "stops": ["#f8f4ff", "#b8c8e8", "#5a6a8a"]}, "stroke": {"color": BRASS, "width": 0.8}},
+            {"circle": [BX - 21 + 14 * i, BY - 22, 7], "fill": "#b8c8e8", "opacity": 0.3, "blur": 3})] +
+        [{"rect": [BX - 40, BY - 10, 80, 28], "radius": 3, "fill": {"linear": 90, "stops": ["#545a68", "#2a2e38"]}, "stroke": {"color": "#1a1e26", "width": 0.8}},
+         {"rect": [BX - 36, BY - 6, 72, 20], "fill": {"linear": 90, "stops": ["#3a1a30", "#5c2f4e"]}},
+         {"path": " ".join("M%d %d v20" % (BX - 30 + 8 * i, BY - 6) for i in range(8)), "stroke": {"color": "#2a0c20", "width": 0.4}, "fill": "none", "opacity": 0.6},
+         {"rect": [BX - 36, BY - 6, 72, 3], "fill": "#000000", "opacity": 0.4, "blur": 0.8},
+         {"path": "M%d %d h78" % (BX - 39, BY - 9.4), "stroke": {"color": "#c8ced8", "width": 0.4}, "fill": "none", "opacity": 0.5}] +
+        nails([(BX - 37, BY + 15), (BX + 37, BY + 15)], 0.9, "#8f96a6"), span=3),
       inst(pickup(5, 0.34), name="thing5", x=BX - 14, y=BY + 2, span=3),
       inst(pickup(2, 0.34), name="thing2", x=BX + 14, y=BY + 2, span=3)]
 sym("l3Place8", b8, frames=3, rest=True, cls="l3Place8")
