@@ -282,7 +282,12 @@ def batArt(x, y, awake=0, flap=0.0, eat=0.0):
     sh = [{"path": "M%d %d v-14" % (x, y - 8), "stroke": {"color": "#2a2e38", "width": 1.2}},
           {"path": "M%s %s q-%s -8 -%s 6 q8 -2 %s 10 z" % (r1(x - 5), r1(y), r1(wing), r1(wing + 6), r1(wing)), "fill": "#2a2030"},
           {"path": "M%s %s q%s -8 %s 6 q-8 -2 -%s 10 z" % (r1(x + 5), r1(y), r1(wing), r1(wing + 6), r1(wing)), "fill": "#2a2030"},
+          # the wings' finger bones under the skin
+          {"path": "M%s %s l-%s -4 M%s %s l-%s 2 M%s %s l%s -4 M%s %s l%s 2" % (r1(x - 5), r1(y), r1(wing * 0.8), r1(x - 5), r1(y + 1), r1(wing), r1(x + 5), r1(y), r1(wing * 0.8), r1(x + 5), r1(y + 1), r1(wing)),
+           "stroke": {"color": "#5a4a68", "width": 0.5}, "fill": "none", "opacity": 0.8},
           {"ellipse": [x - 6, y - 8, 12, 18], "fill": {"linear": 90, "stops": ["#4a3a50", "#2a2030"]}},
+          {"ellipse": [x - 3, y - 2, 6, 9], "fill": "#6a5a70", "opacity": 0.45},
+          {"path": "M%s %s q3 -1.5 6 0" % (r1(x - 3), r1(y - 6)), "stroke": {"color": "#8a7a90", "width": 0.4}, "fill": "none", "opacity": 0.6},
           {"path": "M%d %d l2 -6 l2 5 M%d %d l-2 -6 l-2 5" % (x - 5, y - 6, x + 5, y - 6), "fill": "#2a2030"}]
     if awake:
         sh += [{"circle": [x - 2.5, y - 2, 1.3], "fill": "#ffd27a"}, {"circle": [x + 2.5, y - 2, 1.3], "fill": "#ffd27a"}]
