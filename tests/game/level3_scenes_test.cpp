@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Level3Fixture.hpp"
 
 namespace {
@@ -161,6 +163,30 @@ TEST_F(Level3Scenes, TheOpenDoorEndsTheLevelOnceScoringStoringAndLeavingOnTime) 
     EXPECT_EQ(services->endCalls, left);
     stage.advanceBy(5000);
     EXPECT_EQ(services->endCalls, left) << "one end, one score, one screen";
+}
+
+TEST_F(Level3Scenes, EveryZoomShowsTheRoomAndItsDarknessOverTheWholeStageAboveTheTray) {
+    // The camera centres a view narrower than the stage, so the picture reaches past the
+    // view's right edge: what it shows there must still be the room, under the darkness.
+    const Rect above{0, 0, 1280, 646};
+    auto covers = [&](Rect r) {
+        return r.x <= above.x && r.y <= above.y && r.x + r.w >= above.x + above.w && r.y + r.h >= above.y + above.h;
+    };
+    for (const char* overlay : {"black1", "vignette"}) {
+        ASSERT_NE(obj(overlay), nullptr) << overlay;
+        EXPECT_TRUE(covers(obj(overlay)->stageBounds())) << overlay;
+    }
+    for (int z = 1; z <= level3game::kZones; ++z) {
+        SCOPED_TRACE(z);
+        zoom(z);
+        DisplayObject* wall = obj("baseImage.wall");
+        DisplayObject* floor = obj("baseImage.floor");
+        ASSERT_TRUE(wall && floor);
+        Rect w = wall->stageBounds(), f = floor->stageBounds();
+        Rect room{std::min(w.x, f.x), w.y, std::max(w.x + w.w, f.x + f.w) - std::min(w.x, f.x), f.y + f.h - w.y};
+        EXPECT_TRUE(covers(room)) << room.x << "," << room.y << " " << room.w << "x" << room.h;
+        back();
+    }
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ sym("l3Black1", [g([{"rect": [0, 0, 1280, 646], "fill": {"radial": [610, 320, 79
 TRAY_X, TRAY_Y = 30.5, 646
 lv = [inst("l3Backdrop"),
       inst("l3Scene", name="baseImage"),
-      inst("vignette", args={"w": 1280, "h": 646, "a": 0.38}, ignorePointer=True)]
+      inst("vignette", name="vignette", args={"w": 1280, "h": 646, "a": 0.38}, ignorePointer=True)]
 for n in range(1, 15):
     x, y, s, w, h = ZONES[n]
     lv.append(inst("l3Zone", name="hit%d" % n, args={"w": w, "h": h}, x=x, y=y))

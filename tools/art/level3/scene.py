@@ -714,8 +714,8 @@ def wallArt():
     return sh
 
 
-scene = [inst("wall", args={"w": PIC_W, "h": 450, "c": "#545a68", "light": 0.55, "sz": 1.1}),
-         inst("floor", args={"w": PIC_W, "h": 260, "c": "#545a68", "style": "flags", "light": 0.5}, y=440),
+scene = [inst("wall", name="wall", args={"w": PIC_W, "h": 450, "c": "#545a68", "light": 0.55, "sz": 1.1}),
+         inst("floor", name="floor", args={"w": PIC_W, "h": 260, "c": "#545a68", "style": "flags", "light": 0.5}, y=440),
          g([{"rect": [0, 440, PIC_W, 8], "fill": "#000000", "opacity": 0.45, "blur": 4}]),
          g(wallArt()),
          g(closeupSurfaces()),
