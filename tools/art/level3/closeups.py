@@ -133,12 +133,6 @@ def wornEdge(x, y, w, h, px, c="#f2e4c4", o=0.22):
              "stroke": {"color": c, "width": r1(1.6 * px)}, "fill": "none", "opacity": o}]
 
 
-def lightPool(z, r, c="#ffd27a", a=0.16):
-    # the warm light the zoom stops in, centred on what it looks at
-    x, y = ZONES[z][0], ZONES[z][1]
-    return {"ellipse": [r1(x - r), r1(y - r * 0.7), r1(2 * r), r1(1.4 * r)], "fill": {"radial": True, "stops": [c + "%02x" % int(255 * a), c + "00"]}}
-
-
 def closeupSurfaces():
     sh = []
     for z in range(1, 15):
