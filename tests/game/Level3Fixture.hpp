@@ -46,15 +46,20 @@ inline assets::Library& realArt() {
 struct CountingServices : engine::Services {
     int interstitials = 0;
     std::vector<int> timersStarted;
+    // What the level's end asks of the game, in order; only while `running` is the level.
+    std::vector<std::string> endCalls;
+    const stage::DisplayObject* running = nullptr;
     void showOptionsCover(bool) override {}
-    void showOptionsButton(bool) override {}
+    void showOptionsButton(bool shown) override {
+        if (!shown) endCalls.push_back("options hidden");
+    }
     void requestInterstitial() override { ++interstitials; }
     void startLevelTimer(int level) override { timersStarted.push_back(level); }
-    void stopLevelTimer(int) override {}
-    void scoreLevel(int) override {}
-    void storeProgress() override {}
-    void showScreen(const std::string&) override {}
-    const stage::DisplayObject* runningLevel() const override { return nullptr; }
+    void stopLevelTimer(int level) override { endCalls.push_back("timer stopped " + std::to_string(level)); }
+    void scoreLevel(int level) override { endCalls.push_back("scored " + std::to_string(level)); }
+    void storeProgress() override { endCalls.push_back("stored"); }
+    void showScreen(const std::string& label) override { endCalls.push_back("screen " + label); }
+    const stage::DisplayObject* runningLevel() const override { return running; }
 };
 
 struct Level3Test : ::testing::Test {

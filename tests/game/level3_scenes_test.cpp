@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Level3Fixture.hpp"
 
 namespace {
@@ -130,6 +132,61 @@ TEST_F(Level3Scenes, TheClosingSequenceRunsFromTheLastCrystalToTheDoorAndKeepsTh
     EXPECT_EQ(frameOf("baseImage.place3"), 53);
     EXPECT_EQ(frameOf("baseImage.fdoor"), 2);
     EXPECT_TRUE(shown("stop_mc"));
+}
+
+TEST_F(Level3Scenes, TheOpenDoorEndsTheLevelOnceScoringStoringAndLeavingOnTime) {
+    services->running = lvl.get();
+    whole(16, {"thing14", "thing15", "thing16"});
+    lvl->use(20) = true;
+    zoom(14);
+    int asked = services->interstitials;
+    for (const char* socket : {"baseImage.hitstobj9", "baseImage.hitstobj10", "baseImage.hitstobj11"})
+        use(16, socket);
+    for (int f = 0; f < 600 && frameOf("baseImage.fdoor") != 2; ++f) stage.advanceFrames(1);
+    ASSERT_EQ(frameOf("baseImage.fdoor"), 2);
+    EXPECT_EQ(services->interstitials, asked + 1) << "the closing sequence asks for one advert";
+    using Calls = std::vector<std::string>;
+    EXPECT_EQ(services->endCalls, Calls{"options hidden"});
+    stage.advanceBy(395);
+    EXPECT_EQ(services->endCalls, Calls{"options hidden"});
+    stage.advanceBy(10);
+    const Calls scored{"options hidden", "timer stopped 3", "scored 3", "stored"};
+    EXPECT_EQ(services->endCalls, scored);
+    stage.advanceBy(1020);
+    EXPECT_DOUBLE_EQ(obj("levelCompleted")->y(), 330);
+    lvl->endStep();  // the door sent to its open frame again
+    stage.advanceBy(1760);
+    EXPECT_EQ(services->endCalls, scored);
+    stage.advanceBy(60);
+    Calls left = scored;
+    left.push_back("screen levelpage");
+    EXPECT_EQ(services->endCalls, left);
+    stage.advanceBy(5000);
+    EXPECT_EQ(services->endCalls, left) << "one end, one score, one screen";
+}
+
+TEST_F(Level3Scenes, EveryZoomShowsTheRoomAndItsDarknessOverTheWholeStageAboveTheTray) {
+    // The camera centres a view narrower than the stage, so the picture reaches past the
+    // view's right edge: what it shows there must still be the room, under the darkness.
+    const Rect above{0, 0, 1280, 646};
+    auto covers = [&](Rect r) {
+        return r.x <= above.x && r.y <= above.y && r.x + r.w >= above.x + above.w && r.y + r.h >= above.y + above.h;
+    };
+    for (const char* overlay : {"black1", "vignette"}) {
+        ASSERT_NE(obj(overlay), nullptr) << overlay;
+        EXPECT_TRUE(covers(obj(overlay)->stageBounds())) << overlay;
+    }
+    for (int z = 1; z <= level3game::kZones; ++z) {
+        SCOPED_TRACE(z);
+        zoom(z);
+        DisplayObject* wall = obj("baseImage.wall");
+        DisplayObject* floor = obj("baseImage.floor");
+        ASSERT_TRUE(wall && floor);
+        Rect w = wall->stageBounds(), f = floor->stageBounds();
+        Rect room{std::min(w.x, f.x), w.y, std::max(w.x + w.w, f.x + f.w) - std::min(w.x, f.x), f.y + f.h - w.y};
+        EXPECT_TRUE(covers(room)) << room.x << "," << room.y << " " << room.w << "x" << room.h;
+        back();
+    }
 }
 
 }  // namespace

@@ -271,15 +271,12 @@ void level3::takeAxe2(Event&) {
 // ---- closing sequence and end ----
 
 void level3::finalfun() {
-    Clip* pic = camera().picture();
-    if (!pic) return;
     // Back to the overview; the camera's own state stays as it is.
-    stage().tween(pic->shared_from_this(),
-                  {{Prop::X, 0}, {Prop::Y, 0}, {Prop::ScaleX, camera().sx()}, {Prop::ScaleY, camera().sy()}}, 0.5, [this] {
-                      for (int k = 1; k <= 3; ++k) goTo(engine::numbered("baseImage.ck", k), 3);
-                      interAdFun();
-                      setTimeout(1000, [this] { playFrom("baseImage.place3", 41); });
-                  });
+    camera().tweenOut([this] {
+        for (int k = 1; k <= 3; ++k) goTo(engine::numbered("baseImage.ck", k), 3);
+        interAdFun();
+        setTimeout(1000, [this] { playFrom("baseImage.place3", 41); });
+    });
 }
 
 void level3::endStep() {

@@ -39,11 +39,56 @@ def hitArea(x, y, w, h, ellipse=False):
 def lerp(a, b, t): return a + (b - a) * t
 
 
+PATH_ARGS = {"M": 2, "L": 2, "T": 2, "H": 1, "V": 1, "Q": 4, "S": 4, "C": 6, "A": 7, "Z": 0}
+
+
+def trPath(d, dx, dy, k):
+    # path data moved and scaled: absolute points move and scale, relative ones only scale
+    import re
+    out, cmd = [], None
+    toks = re.findall(r"[MLHVQTSCAZmlhvqtscaz]|-?(?:\d+\.?\d*|\.\d+)(?:e-?\d+)?", d)
+    i = 0
+    while i < len(toks):
+        if toks[i].isalpha():
+            cmd = toks[i]; out.append(cmd); i += 1
+            if cmd in "Zz": continue
+        n = PATH_ARGS[cmd.upper()]
+        vals = [float(v) for v in toks[i:i + n]]
+        i += n
+        rel = cmd.islower()
+        if cmd.upper() == "A":
+            rx, ry, rot, large, sweep, x, y = vals
+            vals = [rx * k, ry * k, rot, large, sweep, x * k if rel else dx + x * k, y * k if rel else dy + y * k]
+        elif cmd.upper() == "H":
+            vals = [vals[0] * k if rel else dx + vals[0] * k]
+        elif cmd.upper() == "V":
+            vals = [vals[0] * k if rel else dy + vals[0] * k]
+        else:
+            vals = [v * k if rel else (dx if j % 2 == 0 else dy) + v * k for j, v in enumerate(vals)]
+        out.append(" ".join(("%d" % v) if cmd.upper() == "A" and 2 <= j <= 4 else str(r1(v)) for j, v in enumerate(vals)))
+        # a move's further pairs are lines
+        if cmd == "M": cmd = "L"
+        elif cmd == "m": cmd = "l"
+    return " ".join(out)
+
+
 def tr(sh, dx, dy, k=1.0):
     # a list of shapes moved and scaled (for the plain kinds this file draws)
     out = []
     for s in sh:
         s = dict(s)
+        if "path" in s and (dx or dy or k != 1): s["path"] = trPath(s["path"], dx, dy, k)
+        # a gradient placed by points goes with its shape
+        f = s.get("fill")
+        if isinstance(f, dict):
+            f = dict(f)
+            if isinstance(f.get("radial"), list):
+                cx, cy, rr = f["radial"]; f["radial"] = [r1(dx + cx * k), r1(dy + cy * k), r1(rr * k)]
+            if isinstance(f.get("focal"), list):
+                fx, fy = f["focal"]; f["focal"] = [r1(dx + fx * k), r1(dy + fy * k)]
+            if isinstance(f.get("linear"), list):
+                f["linear"] = [r1((dx if i % 2 == 0 else dy) + v * k) for i, v in enumerate(f["linear"])]
+            s["fill"] = f
         for key in ("rect", "ellipse"):
             if key in s:
                 x, y, w, h = s[key]; s[key] = [r1(dx + x * k), r1(dy + y * k), r1(w * k), r1(h * k)]
@@ -78,6 +123,7 @@ def view(z):
     return (x - VIEW_W / 2 / s, y - VIEW_H / 2 / s, VIEW_W / s, VIEW_H / s)
 
 
+exec(open(os.path.join(HERE, 'closeups.py')).read())
 exec(open(os.path.join(HERE, 'items.py')).read())
 exec(open(os.path.join(HERE, 'scene.py')).read())
 exec(open(os.path.join(HERE, 'panels.py')).read())
@@ -90,18 +136,19 @@ sym("l3Plinth", [g([{"rect": [0, 0, 1280, 60], "fill": {"linear": 90, "stops": [
 S.append({"name": "l3Zone", "params": {"w": 120, "h": 90},
           "children": [{"name": "glow", "symbol": "hotZone", "args": {"w": "$w", "h": "$h"}, "x": "0 - $w / 2", "y": "0 - $h / 2"}]})
 # the darkness over the whole level view until the ritual lights the crypt: it lets presses through
-sym("l3Black1", [g([{"rect": [0, 0, 1219, 649], "fill": {"radial": [610, 320, 760], "stops": ["#0d132000", "#0d132040", "#0d1320a0"]}}])])
+sym("l3Black1", [g([{"rect": [0, 0, 1280, 646], "fill": {"radial": [610, 320, 790], "stops": ["#0d132000", "#0d132040", "#0d1320a0"]}}])])
 TRAY_X, TRAY_Y = 30.5, 646
 lv = [inst("l3Backdrop"),
       inst("l3Scene", name="baseImage"),
-      inst("vignette", args={"w": 1219, "h": 649, "a": 0.38}, ignorePointer=True)]
+      inst("vignette", name="vignette", args={"w": 1280, "h": 646, "a": 0.38}, ignorePointer=True)]
 for n in range(1, 15):
     x, y, s, w, h = ZONES[n]
     lv.append(inst("l3Zone", name="hit%d" % n, args={"w": w, "h": h}, x=x, y=y))
 lv += [inst("l3Black1", name="black1"),
        inst("backButton", name="back_btn", args={"dir": "down"}, x=1170, y=590),
-       inst("l3AxeIcon1", name="axe1", x=80, y=590),
-       inst("l3AxeIcon2", name="axe2", x=160, y=590),
+       # the held axes show in the top left corner, over the rafters, and let presses through
+       inst("l3AxeIcon1", name="axe1", x=48, y=48, ignorePointer=True),
+       inst("l3AxeIcon2", name="axe2", x=120, y=48, ignorePointer=True),
        inst("blocker", name="stop_mc"),
        inst("blocker", name="panel_stop_mc", args={"w": 1280, "h": 646}),
        inst("l3Plinth", y=740),

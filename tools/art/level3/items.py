@@ -19,7 +19,12 @@ def bookArt(k=1, open_=0):
                    {"path": "M-2 -3 l4 -5 l4 5 l-4 5 z", "fill": "#e0bb6a", "opacity": 0.8}], 0, 0, k)
     return tr([shadow(-26, 14, 52, 8, 0.4, 2),
                {"path": "M-24 -14 Q-12 -19 0 -14 Q12 -19 24 -14 V14 Q12 9 0 14 Q-12 9 -24 14 Z", "fill": {"linear": 0, "stops": ["#e8d8b0", "#f8ecd0", "#cdb383", "#f8ecd0", "#e8d8b0"]}, "stroke": edge("#5c2f4e", 2)},
-               {"path": "M0 -14 V14", "stroke": {"color": "#a8865a", "width": 1}}], 0, 0, k)
+               {"path": "M0 -14 V14", "stroke": {"color": "#a8865a", "width": 1}},
+               # lines of a hand too faded to read, the pages' edges, a ribbon
+               {"path": " ".join("M%s %s q1.5 -0.6 3 0 t3 0 t3 0 t%s 0" % (x0, y, r1(2 + (y * 7 % 5) * 0.6)) for x0 in (-21, 3) for y in range(-10, 10, 3)),
+                "stroke": {"color": INK, "width": 0.35}, "fill": "none", "opacity": 0.35},
+               {"path": "M-24 12 Q-12 7 0 12 M-24 10.5 Q-12 5.5 0 10.5 M24 12 Q12 7 0 12 M24 10.5 Q12 5.5 0 10.5", "stroke": {"color": "#cdb383", "width": 0.4}, "fill": "none"},
+               {"path": "M1 -15 l0 22 l1.5 -2 l1.5 2 l0 -22 z", "fill": "#963a2b", "opacity": 0.9}], 0, 0, k)
 
 
 def scrollArt(k=1, open_=0):
@@ -27,7 +32,11 @@ def scrollArt(k=1, open_=0):
         return tr([shadow(-20, 10, 40, 7, 0.35, 2),
                    {"rect": [-16, -8, 32, 16], "radius": 7, "fill": {"linear": 90, "stops": ["#f8ecd0", "#d8c39a", "#a8865a"]}, "stroke": edge("#7a5a22", 1)},
                    {"ellipse": [12, -8, 8, 16], "fill": "#cdb383", "stroke": edge("#7a5a22", 1)},
-                   {"rect": [-3, -9, 6, 18], "fill": "#963a2b"}, {"circle": [0, 0, 4], "fill": "#b04a36", "stroke": edge("#5a1a12", 0.8)}], 0, 0, k)
+                   {"rect": [-3, -9, 6, 18], "fill": "#963a2b"}, {"circle": [0, 0, 4], "fill": "#b04a36", "stroke": edge("#5a1a12", 0.8)},
+                   # the seal's stamp: a ring, what the scroll hides
+                   {"circle": [0, 0, 2], "stroke": {"color": "#5a1a12", "width": 0.5}, "fill": "none"},
+                   {"path": "M-2.6 -2.4 a3.6 3.6 0 0 1 3 -1.4", "stroke": {"color": "#e07a66", "width": 0.5}, "fill": "none", "opacity": 0.8},
+                   {"path": "M-13 -4 q8 -2 24 0 M-13 4 q10 2 24 0", "stroke": {"color": "#a8865a", "width": 0.4}, "fill": "none", "opacity": 0.7}], 0, 0, k)
     return tr([shadow(-22, 16, 44, 7, 0.35, 2),
                {"rect": [-18, -18, 36, 34], "radius": 2, "fill": {"linear": 90, "stops": ["#f8ecd0", "#e8d8b0"]}, "stroke": edge("#a8865a", 1)},
                {"rect": [-20, -21, 40, 6], "radius": 3, "fill": "#cdb383", "stroke": edge("#7a5a22", 0.8)},
@@ -43,7 +52,11 @@ def locketArt(k=1, open_=0):
     if not open_:
         sh += [{"circle": [0, 0, 16], "fill": {"radial": [-5, -6, 20], "stops": ["#f6dc8c", "#b88a3a", "#7a5a22"]}, "stroke": edge("#4a3010", 1.2)},
                {"circle": [0, 0, 11], "stroke": {"color": "#7a5a22", "width": 1}, "fill": "none"},
-               {"path": "M-5 2 l5 -8 l5 8 z", "fill": "#7a5a22", "opacity": 0.7}]
+               {"path": arcDots([(13.4 * math.cos(a * math.pi / 8), 13.4 * math.sin(a * math.pi / 8), 0.55, 0.55) for a in range(16)]), "fill": "#7a5a22"},
+               {"path": "M-5 2 l5 -8 l5 8 z", "fill": "#7a5a22", "opacity": 0.7},
+               {"path": "M-3 1 l3 -5 l3 5", "stroke": {"color": "#f6dc8c", "width": 0.4}, "fill": "none", "opacity": 0.7},
+               {"path": "M-10 -9 a14 14 0 0 1 8 -5", "stroke": {"color": "#fff1c8", "width": 0.9, "cap": "round"}, "fill": "none", "opacity": 0.6},
+               {"rect": [14.5, -3, 3, 6], "radius": 1, "fill": "#7a5a22", "stroke": edge("#4a3010", 0.4)}]
     else:
         sh += [{"circle": [-11, 0, 14], "fill": {"radial": True, "stops": ["#f6dc8c", "#b88a3a"]}, "stroke": edge("#4a3010", 1)},
                {"circle": [-11, 0, 10], "fill": "#f8ecd0"},
@@ -56,7 +69,11 @@ def locketArt(k=1, open_=0):
 
 def tinderArt(k=1, open_=0):
     sh = [shadow(-20, 12, 40, 7, 0.4, 2),
-          {"rect": [-18, -8, 36, 20], "radius": 2, "fill": {"linear": 90, "stops": ["#8f96a6", "#545a68", "#2a2e38"]}, "stroke": edge("#1a1e26", 1.1)}]
+          {"rect": [-18, -8, 36, 20], "radius": 2, "fill": {"linear": 90, "stops": ["#8f96a6", "#545a68", "#2a2e38"]}, "stroke": edge("#1a1e26", 1.1)},
+          {"path": "M-16 -6 h32", "stroke": {"color": "#c8ced8", "width": 0.5}, "fill": "none", "opacity": 0.6},
+          {"path": "M-10 6 l4 -1 M4 3 l6 2", "stroke": {"color": "#2a2e38", "width": 0.4}, "fill": "none", "opacity": 0.8},
+          {"circle": [-15, 9, 0.8], "fill": "#a8aebb"}, {"circle": [15, 9, 0.8], "fill": "#a8aebb"},
+          {"circle": [-6, 2, 1.4], "fill": "#963a2b", "opacity": 0.4}]
     if not open_:
         sh += [{"rect": [-19, -13, 38, 7], "radius": 2, "fill": {"linear": 90, "stops": ["#a8aebb", "#717888"]}, "stroke": edge("#1a1e26", 1)},
                {"circle": [0, -9.5, 2], "fill": "#e0bb6a"}]
@@ -79,10 +96,15 @@ def keyArt(k=1, c="#e0bb6a", bone=False):
 
 
 def logArt(k=1):
+    # a split log: bark in ridges, the year rings on its cut end, a sprig of moss
     return tr([shadow(-24, 8, 48, 8, 0.4, 2),
                {"rect": [-22, -7, 44, 14], "radius": 6, "fill": {"linear": 90, "stops": ["#8e5e37", "#6b4429", "#2e1c12"]}, "stroke": edge("#1a1008", 1)},
+               {"path": "M-19 -4 q8 -1 16 0 t16 0 M-20 0 q10 1 20 0 t14 0 M-19 4 q8 -1 18 0 t12 -0.5 M-12 -6 l6 0.5", "stroke": {"color": "#2e1c12", "width": 0.5}, "fill": "none", "opacity": 0.8},
+               {"path": "M-16 -5.5 q6 -0.6 12 0 M-14 2 q8 0.6 14 0", "stroke": {"color": "#b88a5a", "width": 0.35}, "fill": "none", "opacity": 0.6},
                {"ellipse": [16, -7, 10, 14], "fill": {"radial": True, "stops": ["#e0bb6a", "#8e5e37"]}, "stroke": edge("#4a2e1c", 0.8)},
                {"ellipse": [18.5, -3, 5, 6], "stroke": {"color": "#6b4429", "width": 0.6}, "fill": "none"},
+               {"ellipse": [17.3, -5, 7.4, 10], "stroke": {"color": "#8e5e37", "width": 0.35}, "fill": "none"},
+               {"path": "M21 0 l3 -5 M21 0 l2.6 4", "stroke": {"color": "#4a2e1c", "width": 0.35}, "fill": "none"},
                {"path": "M-16 -2 h20 M-10 3 h22", "stroke": {"color": "#2e1c12", "width": 0.8}, "opacity": 0.7},
                {"path": "M-4 -7 l3 -6 l2 6", "fill": "#56703f", "stroke": edge("#2a3a20", 0.5)}], 0, 0, k)
 
@@ -134,14 +156,21 @@ def crankArt(k=1):
 
 
 def lanternArt(k=1):
+    # a tin lantern: riveted cap and foot, glass behind its bars catching the flame
     return tr([shadow(-14, 18, 28, 6, 0.4, 2),
                {"path": "M0 -22 v-4", "stroke": {"color": "#545a68", "width": 1.5}},
                {"circle": [0, -28, 2.5], "stroke": {"color": "#717888", "width": 1.2}, "fill": "none"},
                {"polygon": [-10, -14, 10, -14, 6, -22, -6, -22], "fill": {"linear": 90, "stops": ["#717888", "#2a2e38"]}},
+               {"path": "M-5.4 -21 h10.8", "stroke": {"color": "#c8ced8", "width": 0.4}, "fill": "none", "opacity": 0.6},
                {"rect": [-10, -14, 20, 28], "radius": 2, "fill": {"radial": True, "stops": ["#fffbe8", "#ffd27a", "#ff8c2a"]}, "opacity": 0.9},
+               {"path": "M0 4 q-3 -5 0 -10 q3 5 0 10 z", "fill": "#fffbe8", "opacity": 0.9},
+               {"path": "M-8 -11 l3 -1.6 v8 l-3 1.6 z M6 2 l2 -1 v6 l-2 1 z", "fill": "#ffffff", "opacity": 0.35},
                {"rect": [-10, -14, 20, 28], "radius": 2, "stroke": {"color": "#2a2e38", "width": 2.5}, "fill": "none"},
                {"path": "M-3 -14 v28 M3 -14 v28", "stroke": {"color": "#2a2e38", "width": 1.2}},
-               {"rect": [-12, 13, 24, 5], "radius": 1.5, "fill": "#3a3f4b"}], 0, 0, k)
+               {"rect": [-12, 13, 24, 5], "radius": 1.5, "fill": "#3a3f4b"},
+               {"circle": [-8.5, -15.5, 0.7], "fill": "#a8aebb"}, {"circle": [8.5, -15.5, 0.7], "fill": "#a8aebb"},
+               {"circle": [-9, 15.5, 0.7], "fill": "#a8aebb"}, {"circle": [9, 15.5, 0.7], "fill": "#a8aebb"},
+               {"path": "M-11 13.6 h22", "stroke": {"color": "#8f96a6", "width": 0.4}, "fill": "none", "opacity": 0.7}], 0, 0, k)
 
 
 def crystalArt(k=1, c="#8fd0e0"):
@@ -177,11 +206,22 @@ def candleArt(k=1):
 
 
 def axeArt(k=1):
+    # the hewing axe: ash handle with its grain and a leather grip, a bevelled iron head
+    ux, uy, vx, vy = 0.5547, -0.832, 0.832, 0.5547   # along the handle, across it
+    grip = " ".join("M%s %s l%s %s" % (r1(-14 + ux * t - vx * 2.6), r1(20 + uy * t - vy * 2.6), r1(vx * 5.2), r1(vy * 5.2)) for t in (3, 5, 7, 9))
     return tr([shadow(-18, 20, 36, 6, 0.4, 2),
                {"path": "M-14 20 L10 -16", "stroke": {"color": "#6b4429", "width": 5, "cap": "round"}, "fill": "none"},
                {"path": "M-14 20 L10 -16", "stroke": {"color": "#a06a3c", "width": 1.5, "cap": "round"}, "fill": "none"},
+               {"path": "M-12.6 19.5 L9.6 -13.8 M-14.6 18.9 L7.8 -14.7 M-11.4 16.4 l6 -9 M-6 10.2 l8 -12", "stroke": {"color": "#3a2412", "width": 0.3}, "fill": "none", "opacity": 0.8},
+               {"path": grip, "stroke": {"color": "#3a2418", "width": 1.5, "cap": "round"}, "fill": "none"},
+               {"path": grip, "stroke": {"color": "#8e5e37", "width": 0.4}, "fill": "none", "opacity": 0.8},
                {"path": "M4 -22 Q22 -22 22 -4 L12 -8 L6 -14 Z", "fill": {"linear": 90, "stops": ["#d8dde8", "#8f96a6", "#545a68"]}, "stroke": edge("#2a2e38", 1)},
-               {"path": "M21 -20 Q23 -12 21 -5", "stroke": {"color": "#ffffff", "width": 1}, "fill": "none", "opacity": 0.6}], 0, 0, k)
+               # the ground bevel along the edge, nicks in it, rust where it was not oiled
+               {"path": "M17 -21 Q22.5 -17 21 -6 L18.6 -7.2 Q19.6 -15 15.4 -19.6 Z", "fill": "#eef1f6", "opacity": 0.45},
+               {"path": "M21.6 -14 l-1 0.6 M21.8 -10 l-1.2 0.4", "stroke": {"color": "#2a2e38", "width": 0.4}, "fill": "none"},
+               {"path": "M21 -20 Q23 -12 21 -5", "stroke": {"color": "#ffffff", "width": 1}, "fill": "none", "opacity": 0.6},
+               {"circle": [9.5, -13, 1.2], "fill": "#963a2b", "opacity": 0.5}, {"circle": [12.5, -10.5, 0.8], "fill": "#963a2b", "opacity": 0.45},
+               {"circle": [7.4, -16.4, 1.1], "fill": {"radial": True, "stops": ["#a8aebb", "#3a3f4b"]}, "stroke": edge("#1a1e26", 0.3)}], 0, 0, k)
 
 
 def axe2Art(k=1):

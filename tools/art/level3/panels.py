@@ -55,7 +55,13 @@ panel(4, "l3TinderContent")
 
 # ---------------------------------------------------------------- the dial lock (zone 2): four dials of signs
 sym("puzz1", [g([{"rect": [-34, -20, 68, 28], "radius": 2, "fill": {"linear": 90, "stops": ["#6b4429", "#4a2e1c", "#2e1c12"]}, "stroke": {"color": "#1a1008", "width": 1}},
-                 {"rect": [-34, -24, 68, 6], "radius": 2, "fill": {"linear": 90, "stops": ["#8e5e37", "#6b4429"]}}]),
+                 {"rect": [-34, -24, 68, 6], "radius": 2, "fill": {"linear": 90, "stops": ["#8e5e37", "#6b4429"]}},
+                 *grain(-34, -18, 68, 26, 9, c="#1a1008", px=0.1, seed=21), *grain(-34, -24, 68, 6, 2, c="#2e1c12", px=0.1, seed=22),
+                 *wornEdge(-34, -24, 68, 32, 0.1),
+                 # a brass ring round each dial, and the pointer above it that reads the face
+                 *[{"circle": [x, -6, 7.4], "fill": "none", "stroke": {"color": "#b88a3a", "width": 0.8}} for x in (-24, -8, 8, 24)],
+                 *[{"polygon": [x - 1.4, -15.6, x + 1.4, -15.6, x, -13.4], "fill": "#e0bb6a", "stroke": {"color": "#4a3010", "width": 0.2}} for x in (-24, -8, 8, 24)],
+                 *nails([(-31, -15), (31, -15), (-31, 5), (31, 5)], 0.8, "#b88a3a")]),
               inst("dialSymbols", name="s1", args={"r": 6.5}, x=-24, y=-6),
               inst("dialSymbols", name="s2", args={"r": 6.5}, x=-8, y=-6),
               inst("dialSymbols", name="s3", args={"r": 6.5}, x=8, y=-6),
@@ -72,10 +78,17 @@ HOLES = [(-48 + 48 * i, -16) for i in range(3)]
 def crowArt(x, y, up, hit=False):
     if up <= 0: return []
     yy = y - 8 * up
+    # a crow peeking from its hole: layered wing feathers, a lit crown, the beak's ridge, a wet eye
     sh = [{"ellipse": [x - 9, yy - 6, 18, 16], "fill": {"linear": 90, "stops": ["#3a3040", "#1a1420"]}},
-          {"circle": [x, yy - 8, 6], "fill": "#2a2030"},
-          {"polygon": [x + 4, yy - 9, x + 11, yy - 7, x + 4, yy - 5], "fill": "#b88a3a"},
-          {"circle": [x + 2, yy - 10, 1.3], "fill": "#ffd27a"}]
+          {"path": "M%s %s q4 3 8 2 M%s %s q4 3 9 2 M%s %s q4 2 7 2" % (x - 8, yy - 1, x - 8, yy + 2, x - 7, yy + 5), "stroke": {"color": "#5a5068", "width": 0.4}, "fill": "none", "opacity": 0.8},
+          {"path": "M%s %s q2 -3 6 -3" % (x - 6, yy - 3), "stroke": {"color": "#6a6080", "width": 0.5}, "fill": "none", "opacity": 0.6},
+          {"circle": [x, yy - 8, 6], "fill": {"radial": [x - 2, yy - 11, 8], "stops": ["#4a4058", "#2a2030", "#141018"]}},
+          {"path": "M%s %s q1 -2 3 -2 M%s %s q1.4 -1.6 3 -1.4" % (x - 3, yy - 12, x - 1, yy - 13), "stroke": {"color": "#6a6080", "width": 0.35}, "fill": "none"},
+          {"polygon": [x + 4, yy - 9, x + 11, yy - 7, x + 4, yy - 5], "fill": {"linear": 90, "stops": ["#e0bb6a", "#7a5a22"]}},
+          {"path": "M%s %s L%s %s" % (x + 4, yy - 7, x + 10.4, yy - 7), "stroke": {"color": "#4a3010", "width": 0.3}, "fill": "none"},
+          {"circle": [x + 2, yy - 10, 1.3], "fill": "#ffd27a"}, {"circle": [x + 2.2, yy - 10.5, 0.6], "fill": "#1a1008"},
+          {"circle": [x + 1.7, yy - 10.6, 0.3], "fill": "#ffffff"},
+          {"path": "M%s %s l-1 2 M%s %s l0 2.2 M%s %s l1 2" % (x - 3, yy + 9, x - 2, yy + 9, x - 1, yy + 9), "stroke": {"color": "#b88a3a", "width": 0.4}, "fill": "none"}]
     if hit:
         sh = [{"path": "M%d %d q6 -6 12 0 M%d %d q4 -8 10 -2" % (x - 8, y - 4, x - 2, y - 8), "stroke": {"color": "#2a2030", "width": 1.5}, "fill": "none"},
               {"ellipse": [x - 4, y - 3, 8, 4], "fill": "#2a2030", "opacity": 0.6}]
