@@ -143,8 +143,18 @@ def quarterArt(n):
 
 def medallionShapes(have, r=18):
     # the four quarters that are in, around a brass rim
-    sh = [{"circle": [0, 0, r + 3], "fill": {"radial": True, "stops": ["#e0bb6a", "#7a5a22"]}, "stroke": edge("#4a3010", 1)},
-          {"circle": [0, 0, r], "fill": "#1a1008"}]
+    k = r / 18
+    sh = [{"circle": [0, 0, r + 3], "fill": {"radial": [r1(-r * 0.4), r1(-r * 0.4), r1(r * 1.6)], "stops": ["#f0d890", "#b88a3a", "#7a5a22"]}, "stroke": edge("#4a3010", r1(k))},
+          {"circle": [0, 0, r + 0.6], "fill": "none", "stroke": {"color": "#4a3010", "width": r1(0.8 * k)}},
+          {"circle": [0, 0, r], "fill": {"radial": True, "stops": ["#2a1c10", "#120a06"]}}]
+    for i in range(8):
+        a = math.radians(22.5 + 45 * i)
+        sh.append({"circle": [r1((r + 1.6) * math.cos(a)), r1((r + 1.6) * math.sin(a)), r1(0.55 * k)], "fill": "#f0d890", "stroke": edge("#4a3010", r1(0.2 * k))})
+    # each empty socket keeps a faint rim of the colour that fills it
+    for n in (15, 16, 17, 18):
+        if n in have: continue
+        c, rot = QUARTER[n]
+        sh.append({"path": quarterPath(r - 2.2 * k, rot), "fill": c, "opacity": 0.14, "stroke": {"color": c, "width": r1(0.5 * k)}})
     for n in have:
         c, rot = QUARTER[n]
         sh.append({"path": quarterPath(r - 1, rot), "fill": {"linear": 90, "stops": [shade(c, 0.3), c, shade(c, -0.3)]}, "stroke": edge(shade(c, -0.6), 0.8)})

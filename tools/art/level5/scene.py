@@ -2,21 +2,126 @@
 # Picture coordinates = stage coordinates in the overview.
 
 # ---------------------------------------------------------------- the room
+def hsh(*v):
+    # a steady pseudo-random 0..1 for a plank, a knot, a board
+    x = math.sin(sum(a * b for a, b in zip(v, (12.9898, 78.233, 37.719))) + 0.5) * 43758.5453
+    return x - math.floor(x)
+
+
+WALL_H = 540
+KNOTS = {}
+
+
+def plankGrain(x, w, y0, y1, i):
+    # a few wavy grain lines down a plank, bending round its knots; one path for them all
+    knots = KNOTS[i]
+    dark, light = [], []
+    for j in range(5):
+        gx = x + w * (0.12 + 0.19 * j + 0.05 * hsh(i, j))
+        pts = []
+        y = y0
+        while y <= y1:
+            dx = 0.9 * math.sin(y / (23 + 7 * hsh(i, j, 1)) + j)
+            for (kx, ky, kr) in knots:
+                d = gx - kx
+                if abs(d) < kr * 3.2:
+                    dx += (kr * 1.6 if d >= 0 else -kr * 1.6) * math.exp(-((y - ky) / (kr * 2.4)) ** 2) * (1 - abs(d) / (kr * 3.2))
+            pts.append((r1(gx + dx), r1(y)))
+            y += 12
+        d = "M%s %s" % pts[0] + "".join(" L%s %s" % p for p in pts[1:])
+        (dark if j % 2 == 0 else light).append(d)
+    return [{"path": " ".join(dark), "stroke": {"color": "#1a1008", "width": 0.35}, "fill": "none", "opacity": 0.6},
+            {"path": " ".join(light), "stroke": {"color": "#c89a6a", "width": 0.3}, "fill": "none", "opacity": 0.25}]
+
+
+def knotArt(kx, ky, kr):
+    return [{"ellipse": [r1(kx - kr), r1(ky - kr * 1.5), r1(2 * kr), r1(3 * kr)],
+             "fill": {"radial": True, "stops": ["#1a1008", "#3a2414", "#5a3a22"]}, "opacity": 0.85},
+            {"ellipse": [r1(kx - kr * 1.6), r1(ky - kr * 2.4), r1(3.2 * kr), r1(4.8 * kr)], "fill": "none",
+             "stroke": {"color": "#2e1c12", "width": 0.3}, "opacity": 0.5}]
+
+
+def nailHead(x, y, r=0.9):
+    return [{"circle": [r1(x + 0.3), r1(y + 0.4), r1(r)], "fill": "#000000", "opacity": 0.35},
+            {"circle": [r1(x), r1(y), r1(r)], "fill": {"radial": True, "stops": ["#a8aebb", "#545a68", "#2a2e38"]}}]
+
+
+def bevel(x, y, w, h, c, rad=1.0, e=0.5):
+    # a timber or metal face lit from the top left: body, a lit top-left lip and a dark bottom-right one
+    return [{"rect": [r1(x), r1(y), r1(w), r1(h)], "radius": rad, "fill": {"linear": 90, "stops": [shade(c, 0.18), c, shade(c, -0.3)]}, "stroke": edge(shade(c, -0.7), e)},
+            {"path": "M%s %s V%s H%s" % (r1(x + e), r1(y + h - e), r1(y + e), r1(x + w - e)), "stroke": {"color": shade(c, 0.45), "width": r1(e * 1.2)}, "fill": "none", "opacity": 0.7},
+            {"path": "M%s %s V%s H%s" % (r1(x + w - e), r1(y + e), r1(y + h - e), r1(x + e)), "stroke": {"color": shade(c, -0.55), "width": r1(e * 1.2)}, "fill": "none", "opacity": 0.7}]
+
+
+def rivet(x, y, r=0.7, c="#717888"):
+    return [{"circle": [r1(x + 0.25), r1(y + 0.3), r1(r)], "fill": "#000000", "opacity": 0.4},
+            {"circle": [r1(x), r1(y), r1(r)], "fill": {"radial": [r1(x - r * 0.3), r1(y - r * 0.3), r1(r * 1.2)], "stops": [shade(c, 0.6), c, shade(c, -0.5)]}}]
+
+
+def woodGrain(x, y, w, h, i, horiz=True, o=0.45, n=4):
+    # a board's grain lines (one path), running along it
+    ls = []
+    for j in range(n):
+        if horiz:
+            gy = y + h * (j + 0.5 + 0.3 * (hsh(i, j) - 0.5)) / n
+            ls.append("M%s %s" % (r1(x + 0.5), r1(gy)) + "".join(" L%s %s" % (r1(x + w * t / 8), r1(gy + 0.25 * h / n * math.sin(t * 1.3 + j + i))) for t in range(1, 9)))
+        else:
+            gx = x + w * (j + 0.5 + 0.3 * (hsh(i, j) - 0.5)) / n
+            ls.append("M%s %s" % (r1(gx), r1(y + 0.5)) + "".join(" L%s %s" % (r1(gx + 0.25 * w / n * math.sin(t * 1.3 + j + i)), r1(y + h * t / 8)) for t in range(1, 9)))
+    return [{"path": " ".join(ls), "stroke": {"color": "#1a1008", "width": r1(max(0.15, min(w, h) * 0.012))}, "fill": "none", "opacity": o}]
+
+
 def roomArt():
     sh = []
-    # log wall, lit from the window
+    # plank wall: each plank its tone, a rubbed lighter edge, grain and a knot or two, nailed to the rails
     for i in range(34):
         x = i * 38
-        c = shade(WOOD, -0.25 + 0.12 * math.sin(i * 1.7))
-        sh.append({"rect": [x, 0, 38, 560], "fill": {"linear": 0, "stops": [shade(c, 0.12), c, shade(c, -0.3)]}})
-        sh.append({"rect": [x + 36, 0, 2, 560], "fill": "#1a1008", "opacity": 0.7})
-    sh.append({"rect": [0, 0, 1280, 560], "fill": {"radial": [600, 160, 700], "stops": ["#fff1c820", "#0d132070"]}})
-    # floor boards
-    sh.append({"rect": [0, 540, 1280, 260], "fill": {"linear": 90, "stops": ["#3a2414", "#4a2e1c", "#2e1c12"]}})
-    for i in range(12):
-        y = 540 + i * 22
-        sh.append({"rect": [0, y, 1280, 1.5], "fill": "#1a1008", "opacity": 0.6})
-    sh.append({"rect": [0, 536, 1280, 8], "fill": {"linear": 90, "stops": ["#2a1a10", "#1a1008"]}})
+        n = 1 + (hsh(i, 2) > 0.55)
+        KNOTS[i] = [(r1(x + 8 + 22 * hsh(i, k, 3)), r1(60 + 440 * hsh(i, k, 4)), r1(1.6 + 1.8 * hsh(i, k, 5))) for k in range(n)]
+    for i in range(34):
+        x = i * 38
+        c = shade(WOOD, -0.28 + 0.1 * math.sin(i * 1.7) + 0.05 * hsh(i, 9))
+        sh.append({"rect": [x, 0, 38, WALL_H], "fill": {"linear": 0, "stops": [shade(c, 0.14), c, c, shade(c, -0.32)]}})
+        sh += plankGrain(x, 38, 0, WALL_H, i)
+        for k in KNOTS[i]: sh += knotArt(*k)
+        sh.append({"rect": [x + 0.3, 0, 1.1, WALL_H], "fill": shade(c, 0.3), "opacity": 0.35})
+        sh.append({"rect": [x + 36.4, 0, 1.6, WALL_H], "fill": "#120a06", "opacity": 0.8})
+        for ny in (45.5, 205.5):
+            sh += nailHead(x + 9, ny) + nailHead(x + 29, ny)
+    # the moon's cold pool below the window and the lantern's warm one by the door
+    sh.append({"rect": [0, 0, 1280, WALL_H], "fill": {"radial": [590, 200, 720], "stops": ["#fff1c818", "#0d132040", "#0d132090"]}})
+    sh.append({"ellipse": [380, 150, 420, 420], "fill": {"radial": True, "stops": ["#9fb6d640", "#9fb6d600"]}})
+    sh.append({"ellipse": [830, 230, 360, 360], "fill": {"radial": True, "stops": ["#ffb34740", "#ffb34700"]}})
+    # floor boards, far edge at the top
+    sh.append({"rect": [0, 536, 1280, 264], "fill": {"linear": 90, "stops": ["#2e1c12", "#4a2e1c", "#3a2414", "#2e1c12"]}})
+    y, row = 540, 0
+    while y < 800:
+        bh = 14 + row * 2.2
+        c = shade("#4a2e1c", -0.12 + 0.14 * hsh(row, 7))
+        sh.append({"rect": [0, r1(y), 1280, r1(bh)], "fill": {"linear": 90, "stops": [shade(c, 0.1), c, shade(c, -0.2)]}, "opacity": 0.75})
+        sh.append({"rect": [0, r1(y + bh - 0.9), 1280, 0.9], "fill": "#120a06", "opacity": 0.8})
+        sh.append({"rect": [0, r1(y), 1280, 0.5], "fill": "#a8744a", "opacity": 0.25})
+        lines = []
+        for j in range(3):
+            gy = y + bh * (0.25 + 0.25 * j)
+            lines.append("M0 %s" % r1(gy) + "".join(" L%d %s" % (xx, r1(gy + 0.6 * math.sin(xx / 37 + j + row))) for xx in range(40, 1281, 40)))
+        sh.append({"path": " ".join(lines), "stroke": {"color": "#1a1008", "width": 0.3}, "fill": "none", "opacity": 0.4})
+        # board ends, staggered, with their nails
+        off = 300 * hsh(row, 8)
+        ends = []
+        xe = off
+        while xe < 1280:
+            ends.append("M%s %s v%s" % (r1(xe), r1(y), r1(bh)))
+            sh += nailHead(xe - 4, y + bh * 0.3, 0.7) + nailHead(xe - 4, y + bh * 0.7, 0.7)
+            xe += 260 + 140 * hsh(row, xe)
+        sh.append({"path": " ".join(ends), "stroke": {"color": "#120a06", "width": 0.9}, "fill": "none", "opacity": 0.8})
+        y += bh
+        row += 1
+    sh.append({"ellipse": [300, 520, 760, 220], "fill": {"radial": True, "stops": ["#ffd27a22", "#ffd27a00"]}})
+    # skirting board and its shadow on the floor
+    sh.append({"rect": [0, 526, 1280, 14], "fill": {"linear": 90, "stops": ["#6b4429", "#4a2e1c", "#2e1c12"]}})
+    sh.append({"rect": [0, 526, 1280, 0.8], "fill": "#a8744a", "opacity": 0.5})
+    sh.append({"rect": [0, 540, 1280, 5], "fill": {"linear": 90, "stops": ["#000000a0", "#00000000"]}})
     return sh
 
 
@@ -243,13 +348,29 @@ for nm, th, extra in (("l5Place33", 2, []), ("l5Place3", 6, [inst("l5Pl", name="
 
 # ---------------------------------------------------------------- the wall box and the medallion (zone 3)
 def wallBoxArt(t):
-    sh = [shadow(-13, -14, 26, 32, 0.5, 2),
-          {"rect": [-12, -14, 24, 28], "radius": 1.5, "fill": {"linear": 90, "stops": ["#5a3a22", "#3a2414"]}, "stroke": edge("#1a1008", 0.5)},
-          {"rect": [-10, -12, 20, 24], "fill": "#120a06"}]
+    sh = [shadow(-12, -11, 27, 29, 0.55, 1.5)]
+    sh += bevel(-12, -14, 24, 28, "#5a3a22", 1.5, 0.6)
+    sh += woodGrain(-12, -14, 24, 28, 31, horiz=False, o=0.35)
+    sh += [{"rect": [-10, -12, 20, 24], "fill": {"linear": 90, "stops": ["#070403", "#1a1008"]}},
+           {"rect": [-10, -12, 20, 3], "fill": "#000000", "opacity": 0.5, "blur": 0.8}]
+    for (cx, cy, dx, dy) in ((-12, -14, 1, 1), (12, -14, -1, 1), (-12, 14, 1, -1), (12, 14, -1, -1)):
+        sh.append({"polygon": [cx, cy, cx + 4 * dx, cy, cx, cy + 4 * dy], "fill": {"linear": 90, "stops": ["#e0bb6a", "#7a5a22"]}, "stroke": edge("#4a3010", 0.25)})
+        sh += rivet(cx + 1.3 * dx, cy + 1.3 * dy, 0.45, BRASS)
     w = 20 * (1 - 0.85 * t)
-    sh.append({"rect": [-10, -12, r1(w), 24], "fill": {"linear": 0, "stops": ["#8e5e37", "#6b4429"]}, "stroke": edge("#1a1008", 0.4)})
+    if w > 0.5:
+        sh += bevel(-10, -12, w, 24, "#7a4e2e", 0.6, 0.45)
+        if w > 8:
+            sh += bevel(-10 + w * 0.14, -9.5, w * 0.72, 19, "#6b4429", 0.5, 0.35)
+            sh += woodGrain(-10 + w * 0.14, -9.5, w * 0.72, 19, 33, horiz=False, o=0.3, n=3)
+        # hinges on the left, where the door swings
+        for hy in (-9, 7):
+            sh += [{"rect": [-11.2, hy, 3.2, 3], "radius": 0.4, "fill": {"linear": 90, "stops": ["#8f96a6", "#3a3f4b"]}, "stroke": edge("#1a1e26", 0.2)},
+                   {"rect": [-11.2, hy + 1.3, 3.2, 0.4], "fill": "#1a1e26", "opacity": 0.6}]
     if t == 0:
-        sh += [{"circle": [6, 0, 1.4], "fill": BRASS}, {"path": "M6 0 v2", "stroke": {"color": "#1a1008", "width": 0.6}}]
+        # the brass escutcheon, rubbed bright where the key goes
+        sh += [{"ellipse": [4.2, -2.6, 3.6, 5.2], "fill": {"radial": [5.6, -1.8, 3], "stops": ["#f0d890", "#b88a3a", "#7a5a22"]}, "stroke": edge("#4a3010", 0.25)},
+               {"circle": [6, -0.8, 0.55], "fill": "#0a0604"}, {"path": "M6 -0.8 v1.8", "stroke": {"color": "#0a0604", "width": 0.5}}] + \
+              rivet(6, -2.1, 0.25, BRASS) + rivet(6, 1.9, 0.25, BRASS)
     return sh
 
 
@@ -362,6 +483,19 @@ sym("l5Peg", [g([hitArea(-14, -16, 28, 32)])])
 sym("l5WoodLedge", [g([{"rect": [-20, -2, 40, 4], "fill": {"linear": 90, "stops": ["#8e5e37", "#4a2e1c"]}, "stroke": edge("#1a1008", 0.5)}])])
 
 
+def mountBoard():
+    # the board the wall box and the ring are fixed to: two planks, a bevel, four nails, its shadow on the wall
+    sh = [{"rect": [866, 282, 72, 38], "radius": 1.5, "fill": "#000000", "opacity": 0.45, "blur": 2.5}]
+    for k, (y, h) in enumerate(((279, 19), (298, 19))):
+        sh += bevel(864, y, 72, h, shade("#4a2e1c", 0.04 * k), 0.8, 0.5)
+        sh += woodGrain(864, y, 72, h, 40 + k, o=0.5, n=5)
+    sh.append({"ellipse": [876, 288, 40, 22], "fill": {"radial": True, "stops": ["#ffb34730", "#ffb34700"]}})
+    for (nx, ny) in ((867, 282), (933, 282), (867, 314), (933, 314)):
+        sh += nailHead(nx, ny, 0.9)
+    sh += [{"path": "M864.4 281 l3 -1.6 M935 316.5 l0.8 -2.4", "stroke": {"color": "#a8744a", "width": 0.35}, "opacity": 0.6}]
+    return sh
+
+
 def bench():
     return [shadow(206, BENCH_Y + 6, 250, 10, 0.5, 3),
             {"rect": [210, BENCH_Y, 240, 6], "radius": 1, "fill": {"linear": 90, "stops": ["#8e5e37", "#4a2e1c"]}, "stroke": edge()},
@@ -380,7 +514,7 @@ scene = [g(roomArt())] + windowArt() + [
     g(bench()), g(table()),
     # the shelf under the key row, and the wall box's board
     g([{"rect": [86, 313, 88, 4], "fill": {"linear": 90, "stops": ["#8e5e37", "#4a2e1c"]}, "stroke": edge("#1a1008", 0.5)},
-       {"rect": [860, 278, 80, 40], "radius": 2, "fill": "#3a2414", "opacity": 0.6}]),
+       ] + mountBoard()),
     # the peg where the bow hangs
     g([{"circle": [BOW[0], BOW[1], 4], "fill": {"radial": True, "stops": ["#8e5e37", "#3a2414"]}, "stroke": edge()},
        {"path": "M%d %d h10" % (BOW[0] - 5, BOW[1] + 18), "stroke": {"color": "#3a2414", "width": 2}}]),
