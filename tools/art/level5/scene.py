@@ -425,11 +425,21 @@ sym("l5Batt1", ch, frames=11, rest=True, cls="l5Batt1")
 
 # ---------------------------------------------------------------- the door (zone 5)
 def lanternArt(lit):
-    sh = [{"path": "M0 -14 v4", "stroke": {"color": IRON, "width": 1}},
-          {"rect": [-5, -10, 10, 14], "radius": 1.5, "fill": "#1a1e26", "stroke": edge("#545a68", 0.8)},
-          {"rect": [-3.5, -8, 7, 10], "fill": "#ffd27a" if lit else "#2a2e38", "opacity": 0.9 if lit else 1}]
+    # an iron lantern on a wall bracket: cap, cage bars, glass, the flame when lit
+    sh = [{"path": "M-8 -18 h8 v4", "stroke": {"color": IRON, "width": 1.1}, "fill": "none"},
+          {"rect": [-9, -20, 2, 5], "radius": 0.5, "fill": "#22262e"},
+          {"polygon": [-6, -10, 0, -14.5, 6, -10], "fill": {"linear": 90, "stops": ["#717888", "#22262e"]}, "stroke": edge("#1a1e26", 0.3)},
+          {"rect": [-5, -10, 10, 14], "radius": 1, "fill": "#1a1e26", "stroke": edge("#545a68", 0.6)},
+          {"rect": [-3.8, -8.8, 7.6, 11.6], "fill": {"radial": True, "stops": ["#fff1c8", "#ffd27a", "#ff8c2a"]} if lit else {"linear": 90, "stops": ["#3a3f4b", "#22262e"]},
+           "opacity": 0.95 if lit else 1},
+          {"path": "M-1.3 -8.8 v11.6 M1.3 -8.8 v11.6", "stroke": {"color": "#1a1e26", "width": 0.5}},
+          {"rect": [-6, 4, 12, 2], "radius": 0.5, "fill": {"linear": 90, "stops": ["#717888", "#22262e"]}},
+          {"path": "M-3 -8 v9", "stroke": {"color": "#ffffff", "width": 0.4}, "opacity": 0.3}]
     if lit:
-        sh.append({"circle": [0, -3, 14 * lit], "fill": "#ffd27a", "opacity": 0.25, "blur": 5})
+        sh += [{"path": "M0 1 q-1.6 -2 0 -5 q1.6 3 0 5 z", "fill": "#fffbe8"},
+               {"circle": [0, -3, 16 * lit], "fill": "#ffd27a", "opacity": 0.25, "blur": 5}]
+    else:
+        sh.append({"path": "M0 1 v-2", "stroke": {"color": "#0a0604", "width": 0.6}})
     return sh
 
 
@@ -439,28 +449,71 @@ vm = [g(lanternArt(0), span=1), g(lanternArt(0.5), span=2), g(lanternArt(1), spa
 sym("l5Vam", vm, frames=3, rest=True, cls="l5Vam")
 
 
+def doorCasing():
+    # the frame round the door: jambs and lintel, worn at the edges, its shadow on the wall
+    sh = [{"rect": [-36, -48, 74, 98], "fill": "#000000", "opacity": 0.5, "blur": 3}]
+    sh += bevel(-38, -52, 8, 98, "#5a3a22", 0.4, 0.5) + bevel(30, -52, 8, 98, "#5a3a22", 0.4, 0.5)
+    sh += bevel(-42, -56, 84, 8, "#6b4429", 0.6, 0.6)
+    sh += woodGrain(-38, -52, 8, 98, 51, horiz=False, o=0.4, n=2) + woodGrain(30, -52, 8, 98, 52, horiz=False, o=0.4, n=2)
+    sh += woodGrain(-42, -56, 84, 8, 53, o=0.4, n=3)
+    sh += nailHead(-34, -44, 0.7) + nailHead(34, -44, 0.7) + nailHead(-34, 36, 0.7) + nailHead(34, 36, 0.7)
+    sh.append({"rect": [-40, 44, 80, 4], "fill": {"linear": 90, "stops": ["#3a2414", "#1a1008"]}})
+    return sh
+
+
 def doorArt(hatch=0.0, wide=False):
-    sh = [{"rect": [-32, -46, 64, 92], "fill": "#1a1008"}]
+    sh = doorCasing() + [{"rect": [-30, -46, 60, 92], "fill": "#0a0604"}]
     if wide:
         sh += [{"rect": [-28, -42, 56, 88], "fill": {"linear": 90, "stops": ["#22324a", "#0d1320"]}},
                {"circle": [8, -20, 5], "fill": "#f6f0d8"}, {"circle": [8, -20, 14], "fill": "#f6f0d8", "opacity": 0.15, "blur": 4},
                {"path": "M-28 30 q20 -12 56 -4 v20 h-56 z", "fill": "#1a2a20"},
+               {"path": "M-4 46 q4 -10 2 -18 q-1 -4 2 -6 l3 0 q-2 3 0 7 q3 8 1 17 z", "fill": "#4a4a40", "opacity": 0.8},
                {"polygon": [-28, -42, -36, -38, -36, 40, -28, 46], "fill": {"linear": 0, "stops": ["#4a2e1c", "#6b4429"]}, "stroke": edge()}]
         return sh
-    sh += [{"rect": [-28, -42, 56, 88], "fill": {"linear": 0, "stops": ["#6b4429", "#8e5e37", "#5a3a22"]}, "stroke": edge()}]
-    for i in range(1, 4):
-        sh.append({"rect": [-28 + 14 * i, -42, 1, 88], "fill": "#2e1c12", "opacity": 0.7})
-    sh += [{"rect": [-28, -30, 56, 4], "fill": IRON}, {"rect": [-28, 28, 56, 4], "fill": IRON}]
+    # the leaf: four boards, each its tone and grain
+    for i in range(4):
+        c = shade("#6b4429", 0.06 * math.sin(i * 2.1) - 0.02 * i)
+        sh += bevel(-28 + 14 * i, -42, 14, 88, c, 0.3, 0.45)
+        sh += woodGrain(-28 + 14 * i, -42, 14, 88, 60 + i, horiz=False, o=0.45, n=3)
+    sh += knotArt(-17, 14, 1.2) + knotArt(9, -36, 0.9)
+    # rubbed paint where hands push it, by the lock
+    sh.append({"ellipse": [8, -6, 22, 30], "fill": {"radial": True, "stops": ["#a8744a50", "#a8744a00"]}})
+    # iron straps with their rivets, and the strap hinges on the left
+    for y in (-30, 28):
+        sh += [{"rect": [-28, y, 56, 4], "fill": {"linear": 90, "stops": ["#717888", "#3a3f4b", "#22262e"]}, "stroke": edge("#1a1e26", 0.3)}]
+        for rx in (-24, -10, 4, 18):
+            sh += rivet(rx, y + 2, 0.8)
+        sh += [{"path": "M-31 %s h14 l4 2 l-4 2 h-14 z" % (y - 0.5), "fill": {"linear": 90, "stops": ["#545a68", "#22262e"]}, "stroke": edge("#1a1e26", 0.3)},
+               {"rect": [-33, y - 1.5, 3, 7], "radius": 1, "fill": "#3a3f4b", "stroke": edge("#1a1e26", 0.3)}]
+        sh += rivet(-24, y + 1.5, 0.8)
+    # scratches on the lower boards
+    sh.append({"path": "M-20 36 l6 -3 M-14 38 l4 -2 M12 -40 l5 2", "stroke": {"color": "#c89a6a", "width": 0.3}, "opacity": 0.5})
     # the hatch at eye height
-    sh += [{"rect": [-8, -22, 16, 14], "fill": "#120a06", "stroke": edge("#1a1008", 0.6)},
-           {"rect": [-8, -22, r1(16 * (1 - hatch)), 14], "fill": {"linear": 0, "stops": ["#8e5e37", "#5a3a22"]}, "stroke": edge("#1a1008", 0.5)}]
+    sh += [{"rect": [-10, -24, 20, 18], "radius": 0.5, "fill": {"linear": 90, "stops": ["#545a68", "#22262e"]}, "stroke": edge("#1a1e26", 0.3)},
+           {"rect": [-8, -22, 16, 14], "fill": "#120a06", "stroke": edge("#1a1008", 0.6)},
+           {"rect": [-8, -22, 16, 3], "fill": "#000000", "opacity": 0.6, "blur": 0.6}]
+    for (rx, ry) in ((-9, -23), (9, -23), (-9, -7), (9, -7)):
+        sh += rivet(rx, ry, 0.5)
+    hw = 16 * (1 - hatch)
+    if hw > 0.4:
+        sh += bevel(-8, -22, hw, 14, "#7a4e2e", 0.3, 0.4)
+        sh += woodGrain(-8, -22, hw, 14, 70, horiz=False, o=0.35, n=2)
+        if hw > 4:
+            sh += [{"rect": [r1(-8 + hw - 3.5), -16.5, 2.5, 3], "radius": 0.4, "fill": {"linear": 90, "stops": ["#a8aebb", "#3a3f4b"]}, "stroke": edge("#1a1e26", 0.2)}]
     return sh
 
 
-sym("l5Keyhole", [g([{"rect": [-5, -7, 10, 14], "radius": 2, "fill": {"linear": 90, "stops": ["#a8aebb", "#545a68"]}, "stroke": edge("#1a1e26", 0.5)},
-                     {"circle": [0, -2, 1.4], "fill": "#0d1320"}, {"path": "M0 -2 v4", "stroke": {"color": "#0d1320", "width": 1}}]),
+sym("l5Keyhole", [g([{"rect": [-4.6, -6.6, 10, 14], "radius": 2, "fill": "#000000", "opacity": 0.45, "blur": 0.8}] +
+                    bevel(-5, -7, 10, 14, "#8f96a6", 2, 0.4) +
+                    [{"path": "M-3.6 -5 q3.6 -1.6 7.2 0", "stroke": {"color": "#e8eef4", "width": 0.5}, "fill": "none", "opacity": 0.7},
+                     {"circle": [0, -2, 1.5], "fill": "#05070c"}, {"path": "M0 -2 l-1 4.6 h2 z", "fill": "#05070c"}] +
+                    rivet(0, -5.4, 0.5) + rivet(0, 5.4, 0.5)),
                   g([hitArea(-7, -9, 14, 18)])])
-sym("l5Handle", [g([{"circle": [0, 0, 4], "fill": "none", "stroke": {"color": "#717888", "width": 1.6}}]), g([hitArea(-7, -7, 14, 14)])])
+sym("l5Handle", [g([{"circle": [0.4, 0.6, 4], "fill": "none", "stroke": {"color": "#000000", "width": 1.8}, "opacity": 0.4},
+                    {"circle": [0, -4.2, 1.6], "fill": {"radial": True, "stops": ["#a8aebb", "#3a3f4b"]}, "stroke": edge("#1a1e26", 0.3)},
+                    {"circle": [0, 0, 4], "fill": "none", "stroke": {"color": "#545a68", "width": 1.6}},
+                    {"path": "M-3.3 -1.6 a3.6 3.6 0 0 1 3.3 -2.2", "stroke": {"color": "#d0d6e0", "width": 0.5}, "fill": "none"},
+                    {"path": "M3.6 1.4 a3.8 3.8 0 0 1 -3.4 2.5", "stroke": {"color": "#1a1e26", "width": 0.5}, "fill": "none"}]), g([hitArea(-7, -7, 14, 14)])])
 sym("l5Cover", [g([hitArea(-8, -8, 16, 16)])])
 ex = [inst("l5Keyhole", name="hitstobj13", span=[1, 18])]
 for f in range(2, 19):
