@@ -273,19 +273,46 @@ kr2 += [inst("l5Key4", name="s4", x=-8, span=[1, 21]), inst("l5Key2", name="s2",
 sym("l5KeyRow2", kr2, frames=21, rest=True, cls="l5KeyRow2")
 
 # ---------------------------------------------------------------- the crates (zones 6, 7)
+def padlockArt(open_=False):
+    sh = [{"path": "M-3 -2 v-%s a3 3 0 0 1 6 0%s" % ("8" if open_ else "4", "" if open_ else " v4"), "stroke": {"color": "#3a3f4b", "width": 1.8}, "fill": "none"},
+          {"path": "M-3 -2 v-%s a3 3 0 0 1 6 0%s" % ("8" if open_ else "4", "" if open_ else " v4"), "stroke": {"color": "#a8aebb", "width": 0.7}, "fill": "none"},
+          {"rect": [-3.6, -1.6, 8, 7], "radius": 1.2, "fill": "#000000", "opacity": 0.4, "blur": 0.5}]
+    sh += bevel(-4, -2, 8, 7, "#8f96a6", 1.2, 0.35)
+    sh += [{"circle": [0, 1.2, 0.9], "fill": "#0a0c10"}, {"path": "M0 1.2 l-0.5 2.3 h1 z", "fill": "#0a0c10"},
+           {"path": "M-3 -1.2 h5", "stroke": {"color": "#e8eef4", "width": 0.3}, "opacity": 0.7}]
+    return sh
+
+
 def crateArt(open_=0, shake=0.0, lock=True):
-    sh = [shadow(-30, 16, 60, 10, 0.55, 3),
-          {"rect": [-28, -18, 56, 36], "radius": 2, "fill": {"linear": 90, "stops": ["#8e5e37", "#6b4429", "#4a2e1c"]}, "stroke": edge()},
-          {"path": "M-28 -6 h56 M-28 6 h56", "stroke": {"color": "#2e1c12", "width": 1}},
-          {"path": "M-26 -16 L26 16 M26 -16 L-26 16", "stroke": {"color": "#5a3a22", "width": 3}, "opacity": 0.7}]
+    sh = [shadow(-32, 13, 64, 12, 0.6, 3)]
+    # three boards across, each its tone and grain, then the corner posts and the brace
+    for i, y in enumerate((-18, -6, 6)):
+        c = shade("#8e5e37", -0.08 * i + 0.04 * math.sin(i * 3))
+        sh += bevel(-28, y, 56, 12, c, 0.4, 0.4)
+        sh += woodGrain(-28, y, 56, 12, 80 + i, o=0.4, n=3)
+    sh += knotArt(14, 0, 1.1)
+    sh += bevel(-28, -18, 6, 36, "#6b4429", 0.4, 0.4) + bevel(22, -18, 6, 36, "#6b4429", 0.4, 0.4)
+    sh += [{"polygon": [-22, 13, -17, 18, 22, -13, 17, -18], "fill": {"linear": 90, "stops": ["#8e5e37", "#5a3a22"]}, "stroke": edge("#2e1c12", 0.35), "opacity": 0.95},
+           {"path": "M-22 13 L17 -18", "stroke": {"color": "#c89a6a", "width": 0.4}, "opacity": 0.5}]
+    for (nx, ny) in ((-25, -15), (25, -15), (-25, 15), (25, 15), (-25, 0), (25, 0), (-19, 14), (19, -14)):
+        sh += nailHead(nx, ny, 0.6)
+    # iron corners
+    for (cx, cy, dx, dy) in ((-28, -18, 1, 1), (28, -18, -1, 1), (-28, 18, 1, -1), (28, 18, -1, -1)):
+        sh.append({"path": "M%s %s h%s v%s h%s v%s h%s z" % (cx, cy, 7 * dx, 2 * dy, -5 * dx, 5 * dy, -2 * dx),
+                   "fill": {"linear": 90, "stops": ["#717888", "#2a2e38"]}, "stroke": edge("#1a1e26", 0.25)})
+    # worn edges: a chip or two of the paler wood
+    sh.append({"path": "M-27 -6 l3 -0.6 M10 17.6 l5 -0.4 M27.4 4 l-0.4 3", "stroke": {"color": "#d8b080", "width": 0.4}, "opacity": 0.6})
     if open_:
-        sh += [{"rect": [-28, -26, 56, 8], "radius": 1, "fill": {"linear": 90, "stops": ["#a8744a", "#5a3a22"]}, "stroke": edge(), "opacity": 1},
-               {"rect": [-25, -18, 50, 6], "fill": "#1a1008"}]
+        sh += [{"rect": [-25, -18, 50, 6], "fill": {"linear": 90, "stops": ["#000000", "#1a1008"]}},
+               {"rect": [-29, -28, 58, 9], "radius": 1, "fill": "#000000", "opacity": 0.4, "blur": 1}]
+        sh += bevel(-29, -27, 58, 7, "#8e5e37", 1, 0.45) + woodGrain(-29, -27, 58, 7, 90, o=0.4, n=2)
     else:
-        sh += [{"rect": [-29, -21, 58, 5], "radius": 1, "fill": {"linear": 90, "stops": ["#a8744a", "#6b4429"]}, "stroke": edge()}]
+        sh += [{"rect": [-29, -16.5, 58, 2], "fill": "#000000", "opacity": 0.45, "blur": 0.8}]
+        sh += bevel(-29, -21, 58, 5, "#9a6a40", 1, 0.45) + woodGrain(-29, -21, 58, 5, 91, o=0.4, n=2)
+    # the hasp the lock goes through
+    sh += [{"rect": [-2.2, -18, 4.4, 10], "radius": 0.6, "fill": {"linear": 0, "stops": ["#717888", "#3a3f4b"]}, "stroke": edge("#1a1e26", 0.3)}] + rivet(0, -16.4, 0.5)
     if lock:
-        sh += [{"path": "M-3 -2 v-4 a3 3 0 0 1 6 0 v4", "stroke": {"color": "#717888", "width": 1.4}, "fill": "none"},
-               {"rect": [-4, -2, 8, 7], "radius": 1, "fill": {"linear": 90, "stops": ["#a8aebb", "#545a68"]}, "stroke": edge("#1a1e26", 0.6)}]
+        sh += padlockArt()
     return sh
 
 
@@ -296,7 +323,7 @@ for nm, cls, frames, th in (("l5Place1", "l5Place1", 34, 3), ("l5Place2", "l5Pla
         if f == 3:
             ch.append(g(crateArt(1, lock=False), span=3))
         elif f == 2:
-            ch.append(g(crateArt(0, lock=False) + [{"path": "M-3 -2 v-8 a3 3 0 0 1 6 0", "stroke": {"color": "#717888", "width": 1.4}, "fill": "none"}], span=2))
+            ch.append(g(crateArt(0, lock=False) + padlockArt(True), span=2))
         elif f >= 15:
             # a rattle inside: the crate shakes and settles
             a = 2.5 * math.sin((f - 15) * 1.4) * (1 - (f - 15) / (frames - 14))
@@ -404,14 +431,28 @@ sym("l5Place12", md, frames=10, rest=True, cls="l5Place12")
 
 # ---------------------------------------------------------------- the chest (zone 4)
 def chestArt(t):
-    sh = [shadow(-30, 14, 60, 10, 0.55, 3),
-          {"rect": [-28, -12, 56, 26], "radius": 2, "fill": {"linear": 90, "stops": ["#6b4429", "#4a2e1c"]}, "stroke": edge()},
-          {"rect": [-28, -4, 56, 3], "fill": IRON},
-          {"rect": [-22, -12, 3, 26], "fill": IRON}, {"rect": [19, -12, 3, 26], "fill": IRON}]
+    sh = [shadow(-32, 11, 64, 10, 0.6, 3)]
+    sh += bevel(-28, -12, 56, 26, "#6b4429", 2, 0.5)
+    for i in range(3):
+        sh += woodGrain(-28, -12 + 8.6 * i, 56, 8.6, 100 + i, o=0.4, n=2)
+    sh.append({"path": "M-28 -3.4 h56 M-28 5.2 h56", "stroke": {"color": "#1a1008", "width": 0.4}, "opacity": 0.7})
+    # iron bands and brass corners, riveted
+    sh += [{"rect": [-28, -4.5, 56, 3], "fill": {"linear": 90, "stops": ["#717888", "#3a3f4b", "#22262e"]}, "stroke": edge("#1a1e26", 0.25)},
+           {"rect": [-22, -12, 3, 26], "fill": {"linear": 0, "stops": ["#717888", "#3a3f4b", "#22262e"]}, "stroke": edge("#1a1e26", 0.25)},
+           {"rect": [19, -12, 3, 26], "fill": {"linear": 0, "stops": ["#717888", "#3a3f4b", "#22262e"]}, "stroke": edge("#1a1e26", 0.25)}]
+    for y in (-8, 2, 10):
+        sh += rivet(-20.5, y, 0.5) + rivet(20.5, y, 0.5)
+    for (cx, cy, dx, dy) in ((-28, 14, 1, -1), (28, 14, -1, -1)):
+        sh.append({"polygon": [cx, cy, cx + 5 * dx, cy, cx, cy + 5 * dy], "fill": {"linear": 90, "stops": ["#e0bb6a", "#7a5a22"]}, "stroke": edge("#4a3010", 0.25)})
+    sh.append({"path": "M-26 13.4 l6 0 M24 -11.4 l2 0", "stroke": {"color": "#d8b080", "width": 0.35}, "opacity": 0.6})
     lift = 16 * t
-    sh += [{"rect": [-25, -12, 50, 4], "fill": "#120a06", "opacity": t},
-           {"path": "M-28 %s q28 %s 56 0 v4 h-56 z" % (r1(-12 - lift), r1(-10 + lift * 0.4)),
-            "fill": {"linear": 90, "stops": ["#8e5e37", "#4a2e1c"]}, "stroke": edge()}]
+    sh += [{"rect": [-25, -12, 50, 4], "fill": "#120a06", "opacity": t}]
+    if t > 0.2:
+        sh.append({"path": "M-25 -12 q25 %s 50 0 z" % r1(-8 * t), "fill": "#0a0604", "opacity": t})
+    sh += [{"path": "M-28 %s q28 %s 56 0 v4 h-56 z" % (r1(-12 - lift), r1(-10 + lift * 0.4)),
+            "fill": {"linear": 90, "stops": ["#a8744a", "#6b4429", "#4a2e1c"]}, "stroke": edge()},
+           {"path": "M-26 %s q26 %s 52 0" % (r1(-11 - lift), r1(-9 + lift * 0.4)), "stroke": {"color": "#d8b080", "width": 0.4}, "fill": "none", "opacity": 0.5},
+           {"path": "M-22 %s v4 M19 %s v4" % (r1(-11 - lift - 2), r1(-11 - lift - 2)), "stroke": {"color": "#3a3f4b", "width": 3}, "opacity": 0.9}]
     if t > 0.5:
         sh.append({"ellipse": [-20, -16, 40, 10], "fill": "#ffd27a", "opacity": 0.25 * t, "blur": 3})
     return sh
