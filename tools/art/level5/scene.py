@@ -335,15 +335,26 @@ for nm, cls, frames, th in (("l5Place1", "l5Place1", 34, 3), ("l5Place2", "l5Pla
 
 # ---------------------------------------------------------------- the cabinets on the table (zones 8, 9)
 def cabinetArt(t):
-    # t from 0 (shut) to 1 (open)
-    sh = [shadow(-22, 14, 44, 8, 0.55, 2),
-          {"rect": [-20, -18, 40, 34], "radius": 2, "fill": {"linear": 90, "stops": ["#5a3a22", "#3a2414"]}, "stroke": edge()},
-          {"rect": [-17, -15, 34, 28], "fill": "#1a1008"}]
+    # t from 0 (shut) to 1 (open); the two doors hinge at the outer edges
+    sh = [shadow(-24, 12, 48, 8, 0.6, 2), {"rect": [-19, -17, 42, 34], "fill": "#000000", "opacity": 0.4, "blur": 2}]
+    sh += bevel(-20, -18, 40, 34, "#5a3a22", 1, 0.5) + woodGrain(-20, -18, 40, 34, 130, horiz=False, o=0.3, n=5)
+    sh += bevel(-22, -21, 44, 4, "#7a4e2e", 0.6, 0.45) + bevel(-21, 14, 42, 3, "#4a2e1c", 0.4, 0.4)
+    sh += [{"rect": [-17, -15, 34, 28], "fill": {"linear": 90, "stops": ["#050302", "#1a1008"]}},
+           {"rect": [-17, -15, 34, 4], "fill": "#000000", "opacity": 0.6, "blur": 1},
+           {"rect": [-17, -1, 34, 1.4], "fill": "#3a2414"}]
     w = 17 * (1 - 0.8 * t)
-    sh += [{"rect": [-17, -15, r1(w), 28], "fill": {"linear": 0, "stops": ["#8e5e37", "#6b4429"]}, "stroke": edge("#1a1008", 0.6)},
-           {"rect": [r1(17 - w), -15, r1(w), 28], "fill": {"linear": 0, "stops": ["#6b4429", "#8e5e37"]}, "stroke": edge("#1a1008", 0.6)}]
+    for side in (-1, 1):
+        x = -17 if side < 0 else 17 - w
+        sh += bevel(x, -15, w, 28, "#7a4e2e", 0.4, 0.4)
+        if w > 6:
+            sh += bevel(x + w * 0.18, -12, w * 0.64, 22, "#6b4429", 0.4, 0.3) + woodGrain(x + w * 0.18, -12, w * 0.64, 22, 131 + side, horiz=False, o=0.3, n=2)
+        hx = -17.6 if side < 0 else 16.2
+        for hy in (-12, 8):
+            sh.append({"rect": [hx, hy, 1.4, 3], "radius": 0.3, "fill": {"linear": 0, "stops": ["#e0bb6a", "#7a5a22"]}, "stroke": edge("#4a3010", 0.2)})
     if t < 0.1:
-        sh += [{"circle": [-2, 0, 1], "fill": BRASS}, {"circle": [2, 0, 1], "fill": BRASS}]
+        for kx in (-2.2, 2.2):
+            sh += [{"circle": [kx + 0.2, 0.3, 1.1], "fill": "#000000", "opacity": 0.4},
+                   {"circle": [kx, 0, 1.1], "fill": {"radial": [kx - 0.3, -0.3, 1.2], "stops": ["#fff1c8", "#e0bb6a", "#7a5a22"]}}]
     return sh
 
 
@@ -355,8 +366,10 @@ def tileFace(k):
 
 
 sym("l5Plaque", [g([hitArea(-12, -12, 24, 24)])])
-pl = [g([{"rect": [-13, -13, 26, 26], "radius": 1.5, "fill": {"linear": 90, "stops": ["#717888", "#3a3f4b"]}, "stroke": edge("#1a1e26", 0.6)},
-         {"rect": [-11, -11, 22, 22], "fill": "#1a1e26"}])]
+pl = [g([{"rect": [-12.4, -12.2, 26, 26], "radius": 1.5, "fill": "#000000", "opacity": 0.5, "blur": 1.5}] + bevel(-13, -13, 26, 26, "#5a606e", 1.5, 0.5) +
+        [{"rect": [-11, -11, 22, 22], "fill": {"linear": 90, "stops": ["#0e1016", "#1a1e26"]}, "stroke": edge("#0a0c10", 0.3)},
+         {"path": "M-12 -12.4 l5 0 M12.4 6 v4", "stroke": {"color": "#d0d6e0", "width": 0.35}, "opacity": 0.6}] +
+        rivet(-12, -12, 0.55) + rivet(12, -12, 0.55) + rivet(-12, 12, 0.55) + rivet(12, 12, 0.55))]
 # frame 1: the empty socket where the fang goes, with the nine pips' order scratched round the rim
 pl.append(g([{"path": "M-4 -6 q4 -3 8 0 q-1 7 -4 12 q-3 -5 -4 -12 z", "fill": "none", "stroke": {"color": "#a8aebb", "width": 0.6}}] +
             [{"circle": [r1(-10 + 2.5 * i), -12, 0.5], "fill": "#e8dcc0", "opacity": 0.3 + 0.07 * i} for i in range(9)], span=1))
@@ -458,8 +471,12 @@ def chestArt(t):
     return sh
 
 
-sym("l5Latch", [g([{"rect": [-4, -5, 8, 9], "radius": 1, "fill": {"linear": 90, "stops": ["#e0bb6a", "#7a5a22"]}, "stroke": edge("#4a3010", 0.5)},
-                   {"circle": [0, 0, 1], "fill": "#1a1008"}]), g([hitArea(-8, -8, 16, 16)])])
+sym("l5Latch", [g([{"rect": [-4.4, -4.4, 9, 10], "radius": 1, "fill": "#000000", "opacity": 0.45, "blur": 0.6}] +
+                  bevel(-4, -5, 8, 9, "#b88a3a", 1, 0.35) +
+                  [{"path": "M-2.6 -3.6 h5.2", "stroke": {"color": "#fff1c8", "width": 0.35}, "opacity": 0.7},
+                   {"circle": [0, 0, 1.1], "fill": "#1a1008"}, {"path": "M0 0 l-0.5 2.2 h1 z", "fill": "#1a1008"}] +
+                  rivet(-2.8, -3.6, 0.35, BRASS) + rivet(2.8, -3.6, 0.35, BRASS) + rivet(-2.8, 2.6, 0.35, BRASS) + rivet(2.8, 2.6, 0.35, BRASS)),
+                g([hitArea(-8, -8, 16, 16)])])
 ch = [g(chestArt(min(1, (f - 1) / 9)), span=f) for f in range(1, 12)]
 ch += [inst("l5Latch", name="finalf", y=-4, span=[1, 11]), inst(pickup(13, 0.3), name="thing13", y=-18, span=11)]
 sym("l5Batt1", ch, frames=11, rest=True, cls="l5Batt1")
@@ -590,16 +607,28 @@ def mountBoard():
     return sh
 
 
+def legArt(x, y, w, h, i):
+    return [{"rect": [x + w, y, 3, h], "fill": "#000000", "opacity": 0.3, "blur": 1.5}] + bevel(x, y, w, h, DARKWOOD, 0.4, 0.4) + \
+           woodGrain(x, y, w, h, i, horiz=False, o=0.35, n=2) + [shadow(x - 3, y + h - 2, w + 6, 4, 0.6, 1.5)]
+
+
+def topArt(x, y, w, h, i):
+    # a table or bench top: lit lip, grain, a dark band under it
+    return [{"rect": [x, y + h, w, 5], "fill": "#000000", "opacity": 0.45, "blur": 2}] + bevel(x, y, w, h, "#7a4e2e", 1, 0.5) + \
+           woodGrain(x, y, w, h, i, o=0.45, n=2) + [{"path": "M%s %s h8 M%s %s h5" % (x + w * 0.3, y + 0.6, x + w * 0.7, y + h - 0.6),
+                                                   "stroke": {"color": "#d8b080", "width": 0.35}, "opacity": 0.5}]
+
+
 def bench():
-    return [shadow(206, BENCH_Y + 6, 250, 10, 0.5, 3),
-            {"rect": [210, BENCH_Y, 240, 6], "radius": 1, "fill": {"linear": 90, "stops": ["#8e5e37", "#4a2e1c"]}, "stroke": edge()},
-            {"rect": [220, BENCH_Y + 6, 6, 60], "fill": DARKWOOD}, {"rect": [434, BENCH_Y + 6, 6, 60], "fill": DARKWOOD}]
+    return [shadow(206, BENCH_Y + 62, 250, 10, 0.5, 3)] + legArt(220, BENCH_Y + 6, 6, 60, 110) + legArt(434, BENCH_Y + 6, 6, 60, 111) + \
+           [{"rect": [226, BENCH_Y + 30, 208, 3], "fill": DARKWOOD, "stroke": edge("#1a1008", 0.3)}] + topArt(210, BENCH_Y, 240, 6, 112) + \
+           nailHead(223, BENCH_Y + 3, 0.5) + nailHead(437, BENCH_Y + 3, 0.5)
 
 
 def table():
-    return [shadow(690, 510, 300, 14, 0.5, 4),
-            {"rect": [700, 502, 280, 8], "radius": 1, "fill": {"linear": 90, "stops": ["#8e5e37", "#5a3a22"]}, "stroke": edge()},
-            {"rect": [712, 510, 8, 60], "fill": DARKWOOD}, {"rect": [960, 510, 8, 60], "fill": DARKWOOD}]
+    return [shadow(690, 566, 300, 14, 0.5, 4)] + legArt(712, 510, 8, 60, 120) + legArt(960, 510, 8, 60, 121) + \
+           [{"rect": [720, 512, 240, 6], "fill": {"linear": 90, "stops": ["#4a2e1c", "#2e1c12"]}, "stroke": edge("#1a1008", 0.3)}] + \
+           topArt(700, 502, 280, 8, 122) + nailHead(716, 506, 0.6) + nailHead(964, 506, 0.6)
 
 
 scene = [g(roomArt())] + windowArt() + [
