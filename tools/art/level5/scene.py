@@ -244,9 +244,17 @@ KROW = (130, 290)
 
 
 def keyArt(c, pressed):
+    # a wooden key in its slot with a domed glass stone; pressed, it sinks and the stone lights
     dy = 1 if pressed else 0
-    return [{"rect": [-5, -8 + dy, 10, 16], "radius": 2, "fill": {"linear": 90, "stops": ["#a8744a", "#6b4429"] if not pressed else ["#6b4429", "#4a2e1c"]}, "stroke": edge("#1a1008", 0.5)},
-            {"circle": [0, dy, 2.8], "fill": {"radial": True, "stops": [shade(c, 0.5 if pressed else 0.2), c, shade(c, -0.4)]}, "stroke": edge(shade(c, -0.6), 0.4)}]
+    sh = [{"rect": [-5.6, -8.6, 11.2, 17.2], "radius": 2.4, "fill": "#0a0604"}]
+    sh += bevel(-5, -8 + dy, 10, 16, "#8e5e37" if not pressed else "#5a3a22", 2, 0.4)
+    sh += woodGrain(-5, -8 + dy, 10, 16, 140 + dy, horiz=False, o=0.3, n=2)
+    sh += [{"circle": [0, dy, 3.4], "fill": {"linear": 90, "stops": ["#e0bb6a", "#7a5a22"]}, "stroke": edge("#4a3010", 0.25)},
+           {"circle": [0, dy, 2.8], "fill": {"radial": [-0.8, r1(dy - 0.9), 3.2], "stops": [shade(c, 0.55 if pressed else 0.3), c, shade(c, -0.45)]}, "stroke": edge(shade(c, -0.6), 0.3)},
+           {"ellipse": [-1.7, r1(dy - 2.2), 1.8, 1.2], "fill": "#ffffff", "opacity": 0.55}]
+    if pressed:
+        sh.append({"rect": [-5, -8 + dy, 10, 1.2], "fill": "#000000", "opacity": 0.5})
+    return sh
 
 
 sym("l5KeyHit", [g([hitArea(-6, -9, 12, 18)])])
@@ -258,8 +266,11 @@ for k in range(1, 5):
 
 
 def plateArt(w):
-    return [shadow(-w / 2 - 1, 10, w + 2, 6, 0.5, 2),
-            {"rect": [-w / 2, -12, w, 24], "radius": 2, "fill": {"linear": 90, "stops": ["#5a3a22", "#3a2414"]}, "stroke": edge("#1a1008", 0.6)}]
+    sh = [{"rect": [-w / 2 + 1, -11, w, 24], "radius": 2, "fill": "#000000", "opacity": 0.5, "blur": 1.5}]
+    sh += bevel(-w / 2, -12, w, 24, "#5a3a22", 2, 0.5) + woodGrain(-w / 2, -12, w, 24, 150 + w, o=0.4, n=5)
+    for (sx, sy) in ((-w / 2 + 1.8, -10.2), (w / 2 - 1.8, -10.2), (-w / 2 + 1.8, 10.2), (w / 2 - 1.8, 10.2)):
+        sh += rivet(sx, sy, 0.6, BRASS) + [{"path": "M%s %s l0.8 0.8" % (r1(sx - 0.4), r1(sy - 0.4)), "stroke": {"color": "#4a3010", "width": 0.2}}]
+    return sh
 
 
 sym("l5KeyRow1", [g(plateArt(34)), inst("l5Key3", name="s3", x=-8), inst("l5Key1", name="s1", x=8)], cls="l5KeyRow1")
@@ -594,6 +605,17 @@ sym("l5Peg", [g([hitArea(-14, -16, 28, 32)])])
 sym("l5WoodLedge", [g([{"rect": [-20, -2, 40, 4], "fill": {"linear": 90, "stops": ["#8e5e37", "#4a2e1c"]}, "stroke": edge("#1a1008", 0.5)}])])
 
 
+def keyShelf():
+    # the little shelf the scroll lies on, on two brackets
+    sh = [{"rect": [87, 313, 88, 4], "fill": "#000000", "opacity": 0.45, "blur": 1.5}]
+    for bx in (92, 164):
+        sh += [{"polygon": [bx, 314, bx + 4, 314, bx + 4, 322], "fill": {"linear": 0, "stops": ["#6b4429", "#3a2414"]}, "stroke": edge("#1a1008", 0.3)},
+               {"polygon": [bx + 4.5, 315, bx + 6, 315, bx + 6, 323], "fill": "#000000", "opacity": 0.3}]
+    sh += bevel(86, 310.5, 88, 4, "#7a4e2e", 0.5, 0.4) + woodGrain(86, 310.5, 88, 4, 160, o=0.4, n=2)
+    sh += nailHead(94, 312.5, 0.45) + nailHead(166, 312.5, 0.45)
+    return sh
+
+
 def mountBoard():
     # the board the wall box and the ring are fixed to: two planks, a bevel, four nails, its shadow on the wall
     sh = [{"rect": [866, 282, 72, 38], "radius": 1.5, "fill": "#000000", "opacity": 0.45, "blur": 2.5}]
@@ -636,8 +658,7 @@ scene = [g(roomArt())] + windowArt() + [
     glow(590, 200, 360, 0.22),
     g(bench()), g(table()),
     # the shelf under the key row, and the wall box's board
-    g([{"rect": [86, 313, 88, 4], "fill": {"linear": 90, "stops": ["#8e5e37", "#4a2e1c"]}, "stroke": edge("#1a1008", 0.5)},
-       ] + mountBoard()),
+    g(keyShelf() + mountBoard()),
     # the peg where the bow hangs
     g([{"circle": [BOW[0], BOW[1], 4], "fill": {"radial": True, "stops": ["#8e5e37", "#3a2414"]}, "stroke": edge()},
        {"path": "M%d %d h10" % (BOW[0] - 5, BOW[1] + 18), "stroke": {"color": "#3a2414", "width": 2}}]),
