@@ -126,8 +126,16 @@ def roomArt():
 
 
 def rafter(y, x0, x1):
-    return [{"rect": [x0, y, x1 - x0, 10], "fill": {"linear": 90, "stops": ["#8e5e37", "#5a3a22", "#2e1c12"]}, "stroke": edge("#1a1008", 0.6)},
-            {"rect": [x0, y + 10, x1 - x0, 4], "fill": "#000000", "opacity": 0.35, "blur": 2}]
+    # a squared beam: lit top face, grain along it, checks, pegs, and its shadow on the wall
+    sh = [{"rect": [x0, y + 8, x1 - x0, 7], "fill": {"linear": 90, "stops": ["#00000080", "#00000000"]}}]
+    sh += [{"rect": [x0, y, x1 - x0, 10], "fill": {"linear": 90, "stops": ["#a8744a", "#7a4e2e", "#5a3a22", "#2e1c12"]}, "stroke": edge("#1a1008", 0.5)},
+           {"rect": [x0, y, x1 - x0, 1.4], "fill": "#d8b080", "opacity": 0.35}]
+    sh += woodGrain(x0, y, x1 - x0, 10, y, o=0.45, n=4)
+    checks = " ".join("M%s %s l%s 0.4" % (r1(x0 + (x1 - x0) * hsh(y, j)), r1(y + 3 + 4 * hsh(j, y)), r1(6 + 10 * hsh(y, j, 2))) for j in range(int((x1 - x0) / 60)))
+    sh.append({"path": checks, "stroke": {"color": "#120a06", "width": 0.6}, "fill": "none", "opacity": 0.7})
+    for px in range(int(x0) + 40, int(x1), 160):
+        sh += [{"circle": [px, y + 5, 1.6], "fill": {"radial": True, "stops": ["#8e5e37", "#4a2e1c"]}, "stroke": edge("#1a1008", 0.3)}]
+    return sh
 
 
 def windowArt():
@@ -154,28 +162,55 @@ BENCH_Y = 460
 DOWN = [(232 + 38 * n, BENCH_Y - 8) for n in range(6)]
 
 
+def wingPath(side, up):
+    # a bat's wing: three fingers from the wrist, the membrane scalloped between them
+    k = side
+    wx, wy = 5 * k, r1(up * 0.55 - 1)
+    tips = [(11 * k, r1(up)), (12.5 * k, r1(up * 0.45 + 2)), (9 * k, r1(up * 0.1 + 5))]
+    d = "M%s -1.5 Q%s %s %s %s" % (1.8 * k, 3.5 * k, r1(up * 0.4 - 2), wx, wy)
+    d += " L%s %s" % tips[0]
+    d += " Q%s %s %s %s" % (r1(11 * k), r1(up * 0.7 + 2), tips[1][0], tips[1][1])
+    d += " Q%s %s %s %s" % (r1(9.6 * k), r1(up * 0.3 + 4.2), tips[2][0], tips[2][1])
+    d += " Q%s 4.6 %s 2.2 Z" % (r1(5 * k), r1(1.8 * k))
+    bones = "M%s %s L%s %s M%s %s L%s %s M%s %s L%s %s" % (wx, wy, tips[0][0], tips[0][1], wx, wy, tips[1][0], tips[1][1], wx, wy, tips[2][0], tips[2][1])
+    return d, bones
+
+
 def batShapes(pose, flap=0.0, lit=False):
     # pose: hang (asleep under the beam), fly (wings spread), down (on its back)
     body = "#2a2230"
     wing = "#3a2e44"
     if pose == "hang":
-        return [{"ellipse": [-4, -7, 8, 14], "fill": body, "stroke": edge("#0e0a12", 0.6)},
-                {"path": "M-4 -5 q-4 6 0 11 M4 -5 q4 6 0 11", "stroke": {"color": wing, "width": 2}, "fill": "none"},
-                {"path": "M-1 -8 v-3 M1 -8 v-3", "stroke": {"color": "#0e0a12", "width": 0.8}}]
+        return [{"ellipse": [-3.6, -6, 8, 14], "fill": "#000000", "opacity": 0.3, "blur": 1.2},
+                {"path": "M-1.4 -8.4 v-3 M1.4 -8.4 v-3", "stroke": {"color": "#0e0a12", "width": 0.7}},
+                {"path": "M0 -8 q-6 1 -5 8 q0.5 5 5 7 q4.5 -2 5 -7 q1 -7 -5 -8 z", "fill": {"linear": 0, "stops": ["#4a3c56", wing, "#1e1826"]}, "stroke": edge("#0e0a12", 0.5)},
+                {"path": "M-2.6 -6 q-1 6 2.6 12 M2.6 -6 q1 6 -2.6 12", "stroke": {"color": "#120e18", "width": 0.5}, "fill": "none", "opacity": 0.8},
+                {"path": "M-2.4 -3.6 q-0.2 -2 1 -2.6 M2.4 -3.6 q0.2 -2 -1 -2.6", "stroke": {"color": "#6a5a78", "width": 0.35}, "fill": "none", "opacity": 0.7},
+                # its head hangs at the bottom: ears down, eyes shut
+                {"ellipse": [-2.2, 4.4, 4.4, 3.6], "fill": body},
+                {"path": "M-1.8 7.4 l-0.6 1.8 l1.4 -0.9 M1.8 7.4 l0.6 1.8 l-1.4 -0.9", "fill": body},
+                {"path": "M-1.4 5.8 q0.5 0.4 1 0 M0.4 5.8 q0.5 0.4 1 0", "stroke": {"color": "#8a7a98", "width": 0.25}, "fill": "none"}]
     if pose == "down":
         return [shadow(-10, 4, 20, 5, 0.5, 1.5),
                 {"path": "M0 0 q-7 -6 -11 1 q3 -1 5 2 q2 -2 6 -3 z", "fill": wing, "stroke": edge("#0e0a12", 0.5)},
                 {"path": "M0 0 q7 -6 11 1 q-3 -1 -5 2 q-2 -2 -6 -3 z", "fill": wing, "stroke": edge("#0e0a12", 0.5)},
+                {"path": "M-1 -1 L-9 -3 M1 -1 L9 -3", "stroke": {"color": "#1a1420", "width": 0.35}},
                 {"ellipse": [-3.5, -3, 7, 6], "fill": body},
                 {"path": "M-2 -1.5 l1.4 1.4 M-0.6 -1.5 l-1.4 1.4 M0.6 -1.5 l1.4 1.4 M2 -1.5 l-1.4 1.4", "stroke": {"color": "#e8dcc0", "width": 0.5}}]
     up = -6 + 10 * flap
-    sh = [{"path": "M-2 0 q-6 %s -10 %s q2 4 4 3 q1 3 3 2 z" % (r1(up * 0.6), r1(up)), "fill": wing, "stroke": edge("#0e0a12", 0.5)},
-          {"path": "M2 0 q6 %s 10 %s q-2 4 -4 3 q-1 3 -3 2 z" % (r1(up * 0.6), r1(up)), "fill": wing, "stroke": edge("#0e0a12", 0.5)},
-          {"ellipse": [-3, -4, 6, 8], "fill": body, "stroke": edge("#0e0a12", 0.5)},
-          {"path": "M-2 -3 l-1 -3 l2 1 M2 -3 l1 -3 l-2 1", "fill": body},
-          {"circle": [-1.1, -1.6, 0.7], "fill": "#ffd27a"}, {"circle": [1.1, -1.6, 0.7], "fill": "#ffd27a"}]
+    sh = []
     if lit:
-        sh.insert(0, {"circle": [0, 0, 9], "fill": "#ffd27a", "opacity": 0.16, "blur": 3})
+        # lit by the lantern as it crosses the room: a warm rim the eye can follow
+        sh.append({"circle": [0, 0, 10], "fill": {"radial": True, "stops": ["#ffd27a40", "#ffd27a00"]}})
+    for k in (-1, 1):
+        d, bones = wingPath(k, up)
+        sh += [{"path": d, "fill": {"linear": 90, "stops": ["#4a3c56", wing, "#241c2c"]}, "stroke": edge("#0e0a12", 0.45)},
+               {"path": bones, "stroke": {"color": "#151019", "width": 0.45}, "fill": "none"}]
+    sh += [{"ellipse": [-3, -4, 6, 8.4], "fill": {"radial": [-0.8, -2, 5], "stops": ["#4a3c56", body]}, "stroke": edge("#0e0a12", 0.45)},
+           {"path": "M-2.2 -3 l-1.1 -3.2 l2.1 1.2 z M2.2 -3 l1.1 -3.2 l-2.1 1.2 z", "fill": body, "stroke": edge("#0e0a12", 0.3)},
+           {"path": "M-1.2 4.2 l-0.4 1.6 M1.2 4.2 l0.4 1.6", "stroke": {"color": "#0e0a12", "width": 0.5}},
+           {"circle": [-1.1, -1.6, 0.75], "fill": "#ffd27a"}, {"circle": [1.1, -1.6, 0.75], "fill": "#ffd27a"},
+           {"circle": [-1.3, -1.8, 0.25], "fill": "#fffbe8"}, {"circle": [0.9, -1.8, 0.25], "fill": "#fffbe8"}]
     return sh
 
 
@@ -222,13 +257,21 @@ sym("l5BowFire", [g([hitArea(-16, -26, 36, 52)])])
 bw = []
 deg = r1(math.degrees(AIM))
 for f in range(1, 24):
-    drawn = 1 if f == 2 else 0
+    drawn = 1 if f == 2 else {3: -0.35, 4: 0.25, 5: -0.15, 6: 0.08}.get(f, 0)
     bw.append(g(bowArt(drawn), rotation=deg, span=f))
+    if 3 <= f <= 21:
+        # the arrow's streak along the line of the shot, so its flight reads at a glance
+        tail = -10 + STEP * (f - 2)
+        bw.append(g([{"rect": [r1(tail - STEP * 1.6), -0.9, r1(STEP * 1.6), 1.8], "radius": 0.9,
+                      "fill": {"linear": 0, "stops": ["#fff1c800", "#fff1c870"]}}], rotation=deg, span=f, ignorePointer=True))
     if f == 2:
         # the aim: a faint line along the shot and the ring where the bats cross it
         ex, ey = aimPoint(21)
-        bw.append(g([{"path": "M20 -6 L%s %s" % (r1(ex - BOW[0]), r1(ey - BOW[1])), "stroke": {"color": "#fff1c8", "width": 0.6}, "opacity": 0.25},
-                     {"circle": [r1(P[0] - BOW[0]), r1(P[1] - BOW[1]), 6], "fill": "none", "stroke": {"color": "#ffd27a", "width": 0.8}, "opacity": 0.5}],
+        px, py = r1(P[0] - BOW[0]), r1(P[1] - BOW[1])
+        bw.append(g([{"path": "M20 -6 L%s %s" % (r1(ex - BOW[0]), r1(ey - BOW[1])), "stroke": {"color": "#fff1c8", "width": 0.6}, "opacity": 0.35},
+                     {"circle": [px, py, 6], "fill": "none", "stroke": {"color": "#ffd27a", "width": 1}, "opacity": 0.75},
+                     {"path": "M%s %s h3 M%s %s h-3 M%s %s v3 M%s %s v-3" % (px - 8.5, py, px + 8.5, py, px, py - 8.5, px, py + 8.5),
+                      "stroke": {"color": "#ffd27a", "width": 0.8}, "opacity": 0.75}],
                     span=2, ignorePointer=True))
 for f in range(2, 22):
     tail = -10 + STEP * (f - 2) if f >= 3 else -10
@@ -660,7 +703,10 @@ scene = [g(roomArt())] + windowArt() + [
     # the shelf under the key row, and the wall box's board
     g(keyShelf() + mountBoard()),
     # the peg where the bow hangs
-    g([{"circle": [BOW[0], BOW[1], 4], "fill": {"radial": True, "stops": ["#8e5e37", "#3a2414"]}, "stroke": edge()},
+    g([{"ellipse": [BOW[0] - 5, BOW[1] - 6, 11, 13], "fill": "#000000", "opacity": 0.4, "blur": 1.2}] +
+      bevel(BOW[0] - 5.5, BOW[1] - 7, 11, 14, "#4a2e1c", 2, 0.4) + nailHead(BOW[0], BOW[1] - 5, 0.5) + nailHead(BOW[0], BOW[1] + 5, 0.5) +
+      [{"circle": [BOW[0] + 0.6, BOW[1] + 0.8, 2.6], "fill": "#000000", "opacity": 0.5, "blur": 0.6},
+       {"circle": [BOW[0], BOW[1], 2.6], "fill": {"radial": [BOW[0] - 0.8, BOW[1] - 0.8, 3], "stops": ["#c89a6a", "#8e5e37", "#3a2414"]}, "stroke": edge("#1a1008", 0.3)},
        {"path": "M%d %d h10" % (BOW[0] - 5, BOW[1] + 18), "stroke": {"color": "#3a2414", "width": 2}}]),
     # the rug before the crates
     inst("rug", args={"w": 300, "h": 60}, x=390, y=640, ignorePointer=True),
