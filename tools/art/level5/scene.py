@@ -80,7 +80,7 @@ def roomArt():
         KNOTS[i] = [(r1(x + 8 + 22 * hsh(i, k, 3)), r1(60 + 440 * hsh(i, k, 4)), r1(1.6 + 1.8 * hsh(i, k, 5))) for k in range(n)]
     for i in range(34):
         x = i * 38
-        c = shade(WOOD, -0.28 + 0.1 * math.sin(i * 1.7) + 0.05 * hsh(i, 9))
+        c = shade(WOOD, -0.28 + 0.06 * math.sin(i * 1.7) + 0.05 * hsh(i, 9))
         sh.append({"rect": [x, 0, 38, WALL_H], "fill": {"linear": 0, "stops": [shade(c, 0.14), c, c, shade(c, -0.32)]}})
         sh += plankGrain(x, 38, 0, WALL_H, i)
         for k in KNOTS[i]: sh += knotArt(*k)
@@ -685,9 +685,47 @@ def topArt(x, y, w, h, i):
 
 
 def bench():
-    return [shadow(206, BENCH_Y + 62, 250, 10, 0.5, 3)] + legArt(220, BENCH_Y + 6, 6, 60, 110) + legArt(434, BENCH_Y + 6, 6, 60, 111) + \
-           [{"rect": [226, BENCH_Y + 30, 208, 3], "fill": DARKWOOD, "stroke": edge("#1a1008", 0.3)}] + topArt(210, BENCH_Y, 240, 6, 112) + \
-           nailHead(223, BENCH_Y + 3, 0.5) + nailHead(437, BENCH_Y + 3, 0.5)
+    # the top sits just under the fallen bats, so they lie on it
+    y = BENCH_Y - 5
+    return [shadow(206, y + 62, 250, 10, 0.5, 3)] + legArt(220, y + 6, 6, 65, 110) + legArt(434, y + 6, 6, 65, 111) + \
+           [{"rect": [226, y + 34, 208, 3], "fill": DARKWOOD, "stroke": edge("#1a1008", 0.3)}] + topArt(210, y, 240, 6, 112) + \
+           nailHead(223, y + 3, 0.5) + nailHead(437, y + 3, 0.5)
+
+
+def doorSteps():
+    # the back door stands on a landing: three steps down to the floor
+    sh = [{"rect": [1004, 462, 112, 80], "fill": "#000000", "opacity": 0.4, "blur": 3}]
+    for i in range(3):
+        y, x0, w = 462 + 25 * i, 1012 - 8 * i, 96 + 16 * i
+        sh += bevel(x0, y, w, 5, "#7a4e2e", 0.6, 0.4) + woodGrain(x0, y, w, 5, 170 + i, o=0.4, n=2)
+        sh += [{"rect": [x0 + 2, y + 5, w - 4, 20], "fill": {"linear": 90, "stops": ["#2e1c12", "#3a2414"]}, "stroke": edge("#1a1008", 0.3)},
+               {"rect": [x0 + 2, y + 5, w - 4, 3], "fill": "#000000", "opacity": 0.5, "blur": 1}]
+        sh += nailHead(x0 + 5, y + 2.5, 0.5) + nailHead(x0 + w - 5, y + 2.5, 0.5)
+    sh.append({"ellipse": [996, 530, 140, 16], "fill": "#000000", "opacity": 0.45, "blur": 3})
+    return sh
+
+
+def antlers():
+    # the lodge's trophy: a pair of antlers on a carved shield, its shadow on the wall
+    sh = [{"path": "M774 120 q12 -2 24 0 q0 18 -12 28 q-12 -10 -12 -28 z", "fill": "#000000", "opacity": 0.4, "blur": 2.5}]
+    sh += [{"path": "M772 116 q12 -2 24 0 q0 18 -12 28 q-12 -10 -12 -28 z", "fill": {"linear": 90, "stops": ["#8e5e37", "#4a2e1c"]}, "stroke": edge("#1a1008", 0.5)},
+           {"path": "M775 119 q9 -1.5 18 0 q-1 13 -9 21", "stroke": {"color": "#d8b080", "width": 0.5}, "fill": "none", "opacity": 0.5}]
+    for k in (-1, 1):
+        bx = 784 + 3 * k
+        d = "M%s 122 q%s -10 %s -26 M%s 110 q%s -2 %s -8 M%s 102 q%s 0 %s -9 M%s 98 q%s -6 %s -4" % (
+            bx, 8 * k, 18 * k, bx + 10 * k, 4 * k, 3 * k, bx + 15 * k, -5 * k, -8 * k, bx + 17 * k, 6 * k, 10 * k)
+        sh += [{"path": d, "stroke": {"color": "#000000", "width": 3}, "fill": "none", "opacity": 0.3, "blur": 1.5},
+               {"path": d, "stroke": {"color": "#c8b08a", "width": 2.2, "cap": "round"}, "fill": "none"},
+               {"path": d, "stroke": {"color": "#f2e4c4", "width": 0.7, "cap": "round"}, "fill": "none", "opacity": 0.6}]
+    sh += [{"ellipse": [780, 118, 8, 7], "fill": {"radial": True, "stops": ["#8e7a5a", "#4a3a28"]}}] + nailHead(784, 134, 0.8)
+    return sh
+
+
+def wainscot():
+    # a chair rail along the wall, the lower boards darker
+    return [{"rect": [0, 470, 1280, 56], "fill": {"linear": 90, "stops": ["#0d132030", "#0d132060"]}},
+            {"rect": [0, 472, 1280, 3], "fill": "#000000", "opacity": 0.4, "blur": 1.5}] + bevel(0, 467, 1280, 5, "#6b4429", 0.4, 0.4) + \
+           woodGrain(0, 467, 1280, 5, 180, o=0.4, n=2)
 
 
 def table():
@@ -697,8 +735,9 @@ def table():
 
 
 scene = [g(roomArt())] + windowArt() + [
-    g(rafter(326, 150, 520) + rafter(40, 0, 1280) + rafter(200, 0, 1280)),
+    g(rafter(326, 150, 520) + rafter(40, 0, 1280) + rafter(200, 0, 513) + rafter(200, 667, 1280)),
     glow(590, 200, 360, 0.22),
+    g(wainscot() + [{"rect": [0, 0, 1280, 40], "fill": {"linear": 90, "stops": ["#0d1320c0", "#0d132040"]}}] + antlers() + doorSteps()),
     g(bench()), g(table()),
     # the shelf under the key row, and the wall box's board
     g(keyShelf() + mountBoard()),
