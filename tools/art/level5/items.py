@@ -19,8 +19,9 @@ def scrollArt(open_=0):
     # the clue: the four key colours in the order they are pressed, joined by arrows
     for i in range(4):
         x = -15 + 10 * i
-        sh.append({"circle": [x, 0, 3.6], "fill": KEYC[i + 1], "stroke": edge("#2a1c10", 0.7)})
-    sh.append({"path": "M-10.5 0 h1.5 M-0.5 0 h1.5 M9.5 0 h1.5", "stroke": edge("#2a1c10", 0.8)})
+        sh += [{"circle": [x, 0, 3.3], "fill": {"radial": [x - 1, -1, 3.6], "stops": [shade(KEYC[i + 1], 0.35), KEYC[i + 1], shade(KEYC[i + 1], -0.3)]}, "stroke": edge("#2a1c10", 0.6)}]
+    for x in (-11.4, -1.4, 8.6):
+        sh.append({"path": "M%s 0 h2.8 M%s -1 l1 1 l-1 1" % (r1(x), r1(x + 1.8)), "stroke": {"color": "#2a1c10", "width": 0.55, "cap": "round"}, "fill": "none"})
     return sh
 
 

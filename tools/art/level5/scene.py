@@ -432,6 +432,19 @@ pl.append(g([{"rect": [-12, -12, 24, 24], "fill": "none", "stroke": {"color": "#
              {"rect": [-14, -14, 28, 28], "fill": "#ffd27a", "opacity": 0.2, "blur": 3}], span=4, ignorePointer=True))
 sym("l5Pl", pl, frames=4, rest=True)
 
+
+def tileChart(x, y):
+    # a brass tag above the plaque: the nine tiles as they sit when solved, one pip to nine in reading order
+    sh = [{"rect": [x - 7.6, y - 7.4, 16, 16], "radius": 1, "fill": "#000000", "opacity": 0.45, "blur": 1}]
+    sh += bevel(x - 8, y - 8, 16, 16, "#b88a3a", 1, 0.35)
+    pts = [(-1.3, -1.3), (0, -1.3), (1.3, -1.3), (-1.3, 0), (0, 0), (1.3, 0), (-1.3, 1.3), (0, 1.3), (1.3, 1.3)]
+    for k in range(1, 10):
+        cx, cy = x - 4.6 + 4.6 * ((k - 1) % 3), y - 4.6 + 4.6 * ((k - 1) // 3)
+        sh.append({"rect": [r1(cx - 2.05), r1(cy - 2.05), 4.1, 4.1], "radius": 0.3, "fill": {"linear": 90, "stops": ["#f0d890", "#c8a050"]}, "stroke": edge("#4a3010", 0.2)})
+        sh.append({"path": " ".join("M%s %s a0.36 0.36 0 1 0 0.01 0 z" % (r1(cx + px - 0.36), r1(cy + py)) for (px, py) in pts[:k]), "fill": "#2a1c10"})
+    sh += nailHead(x, y - 9.4, 0.5) + [{"path": "M%s %s l-3 2 M%s %s l3 2" % (x, y - 9.4, x, y - 9.4), "stroke": {"color": "#2a1c10", "width": 0.3}, "opacity": 0.7}]
+    return sh
+
 for nm, th, extra in (("l5Place33", 2, []), ("l5Place3", 6, [inst("l5Pl", name="pl", x=-34, y=-4)])):
     ch = []
     for f in range(1, 8):
@@ -740,7 +753,7 @@ scene = [g(roomArt())] + windowArt() + [
     g(wainscot() + [{"rect": [0, 0, 1280, 40], "fill": {"linear": 90, "stops": ["#0d1320c0", "#0d132040"]}}] + antlers() + doorSteps()),
     g(bench()), g(table()),
     # the shelf under the key row, and the wall box's board
-    g(keyShelf() + mountBoard()),
+    g(keyShelf() + mountBoard() + tileChart(746, 460)),
     # the peg where the bow hangs
     g([{"ellipse": [BOW[0] - 5, BOW[1] - 6, 11, 13], "fill": "#000000", "opacity": 0.4, "blur": 1.2}] +
       bevel(BOW[0] - 5.5, BOW[1] - 7, 11, 14, "#4a2e1c", 2, 0.4) + nailHead(BOW[0], BOW[1] - 5, 0.5) + nailHead(BOW[0], BOW[1] + 5, 0.5) +
