@@ -525,14 +525,22 @@ def chestArt(t):
     for (cx, cy, dx, dy) in ((-28, 14, 1, -1), (28, 14, -1, -1)):
         sh.append({"polygon": [cx, cy, cx + 5 * dx, cy, cx, cy + 5 * dy], "fill": {"linear": 90, "stops": ["#e0bb6a", "#7a5a22"]}, "stroke": edge("#4a3010", 0.25)})
     sh.append({"path": "M-26 13.4 l6 0 M24 -11.4 l2 0", "stroke": {"color": "#d8b080", "width": 0.35}, "opacity": 0.6})
-    lift = 16 * t
-    sh += [{"rect": [-25, -12, 50, 4], "fill": "#120a06", "opacity": t}]
-    if t > 0.2:
-        sh.append({"path": "M-25 -12 q25 %s 50 0 z" % r1(-8 * t), "fill": "#0a0604", "opacity": t})
-    sh += [{"path": "M-28 %s q28 %s 56 0 v4 h-56 z" % (r1(-12 - lift), r1(-10 + lift * 0.4)),
-            "fill": {"linear": 90, "stops": ["#a8744a", "#6b4429", "#4a2e1c"]}, "stroke": edge()},
-           {"path": "M-26 %s q26 %s 52 0" % (r1(-11 - lift), r1(-9 + lift * 0.4)), "stroke": {"color": "#d8b080", "width": 0.4}, "fill": "none", "opacity": 0.5},
-           {"path": "M-22 %s v4 M19 %s v4" % (r1(-11 - lift - 2), r1(-11 - lift - 2)), "stroke": {"color": "#3a3f4b", "width": 3}, "opacity": 0.9}]
+    if t < 0.15:
+        lift = 16 * t
+        sh += [{"path": "M-28 %s q28 %s 56 0 v4 h-56 z" % (r1(-12 - lift), r1(-10 + lift * 0.4)),
+                "fill": {"linear": 90, "stops": ["#a8744a", "#6b4429", "#4a2e1c"]}, "stroke": edge()},
+               {"path": "M-26 %s q26 %s 52 0" % (r1(-11 - lift), r1(-9 + lift * 0.4)), "stroke": {"color": "#d8b080", "width": 0.4}, "fill": "none", "opacity": 0.5},
+               {"path": "M-22 %s v4 M19 %s v4" % (r1(-11 - lift - 2), r1(-11 - lift - 2)), "stroke": {"color": "#3a3f4b", "width": 3}, "opacity": 0.9}]
+    else:
+        # open: the lid stands up behind on its hinges, its underside in shadow; the dark inside between
+        h = 28 * t
+        lid = [{"polygon": [-28, -12, 28, -12, 26, r1(-12 - h), -26, r1(-12 - h)], "fill": {"linear": 90, "stops": ["#3a2414", "#2e1c12"]}, "stroke": edge()},
+               {"polygon": [-24, -12, 24, -12, 22.5, r1(-12 - h * 0.88), -22.5, r1(-12 - h * 0.88)], "fill": {"linear": 90, "stops": ["#22150c", "#3a2414"]}},
+               {"rect": [-22, r1(-12 - h), 3, r1(h)], "fill": "#2a2e38"}, {"rect": [19, r1(-12 - h), 3, r1(h)], "fill": "#2a2e38"},
+               {"rect": [-27, r1(-12 - h - 1.4), 54, 2.2], "radius": 1, "fill": {"linear": 90, "stops": ["#a8744a", "#5a3a22"]}, "stroke": edge("#1a1008", 0.3)}]
+        sh = sh[:1] + lid + sh[1:]
+        sh += [{"rect": [-26, -12.6, 52, 3.6], "radius": 0.6, "fill": {"linear": 90, "stops": ["#050302", "#1a1008"]}},
+               {"rect": [-28, -13, 56, 1.2], "fill": "#8e5e37", "stroke": edge("#1a1008", 0.3)}]
     if t > 0.5:
         sh.append({"ellipse": [-20, -16, 40, 10], "fill": "#ffd27a", "opacity": 0.25 * t, "blur": 3})
     return sh
