@@ -576,8 +576,9 @@ def lanternArt(lit):
     return sh
 
 
-sym("l5Moon", [g([{"circle": [0, -24, 4], "fill": "#f6f0d8"}, {"circle": [1.6, -25, 3.4], "fill": "#2a1c10"},
-                  {"circle": [0, -24, 9], "fill": "#f6f0d8", "opacity": 0.2, "blur": 3}])])
+sym("l5Moon", [g([{"circle": [0, 0, 9], "fill": {"radial": True, "stops": ["#f6f0d850", "#f6f0d800"]}},
+                  {"path": "M2.2 -3.76 A3.87 3.87 0 1 0 2.2 3.76 A4.84 4.84 0 0 1 2.2 -3.76 Z", "fill": {"linear": 90, "stops": ["#fffbe8", "#d8d0b0"]},
+                   "stroke": edge("#8a8470", 0.3)}], y=-24)])
 vm = [g(lanternArt(0), span=1), g(lanternArt(0.5), span=2), g(lanternArt(1), span=3), inst("l5Moon", name="v", span=[1, 3])]
 sym("l5Vam", vm, frames=3, rest=True, cls="l5Vam")
 
