@@ -71,8 +71,20 @@ def woodGrain(x, y, w, h, i, horiz=True, o=0.45, n=4):
     return [{"path": " ".join(ls), "stroke": {"color": "#1a1008", "width": r1(max(0.15, min(w, h) * 0.012))}, "fill": "none", "opacity": o}]
 
 
+def circlesPath(pts, r):
+    return " ".join("M%s %s a%s %s 0 1 0 %s 0 a%s %s 0 1 0 %s 0 z" % (r1(x - r), r1(y), r, r, r1(2 * r), r, r, r1(-2 * r)) for (x, y) in pts)
+
+
+def nailField(pts, r):
+    # many nail heads as three shapes: their shadows, the heads, the glints
+    return [{"path": circlesPath([(x + 0.3, y + 0.4) for (x, y) in pts], r), "fill": "#000000", "opacity": 0.35},
+            {"path": circlesPath(pts, r), "fill": "#3a3f4b"},
+            {"path": circlesPath([(x - r * 0.25, y - r * 0.25) for (x, y) in pts], r1(r * 0.55)), "fill": "#8f96a6", "opacity": 0.8}]
+
+
 def roomArt():
     sh = []
+    wallNails, floorNails = [], []
     # plank wall: each plank its tone, a rubbed lighter edge, grain and a knot or two, nailed to the rails
     for i in range(34):
         x = i * 38
@@ -87,7 +99,8 @@ def roomArt():
         sh.append({"rect": [x + 0.3, 0, 1.1, WALL_H], "fill": shade(c, 0.3), "opacity": 0.35})
         sh.append({"rect": [x + 36.4, 0, 1.6, WALL_H], "fill": "#120a06", "opacity": 0.8})
         for ny in (45.5, 205.5):
-            sh += nailHead(x + 9, ny) + nailHead(x + 29, ny)
+            wallNails += [(x + 9, ny), (x + 29, ny)]
+    sh += nailField(wallNails, 0.9)
     # the moon's cold pool below the window and the lantern's warm one by the door
     sh.append({"rect": [0, 0, 1280, WALL_H], "fill": {"radial": [590, 200, 720], "stops": ["#fff1c818", "#0d132040", "#0d132090"]}})
     sh.append({"ellipse": [380, 150, 420, 420], "fill": {"radial": True, "stops": ["#9fb6d640", "#9fb6d600"]}})
@@ -112,11 +125,12 @@ def roomArt():
         xe = off
         while xe < 1280:
             ends.append("M%s %s v%s" % (r1(xe), r1(y), r1(bh)))
-            sh += nailHead(xe - 4, y + bh * 0.3, 0.7) + nailHead(xe - 4, y + bh * 0.7, 0.7)
+            floorNails += [(xe - 4, y + bh * 0.3), (xe - 4, y + bh * 0.7)]
             xe += 260 + 140 * hsh(row, xe)
         sh.append({"path": " ".join(ends), "stroke": {"color": "#120a06", "width": 0.9}, "fill": "none", "opacity": 0.8})
         y += bh
         row += 1
+    sh += nailField(floorNails, 0.7)
     sh.append({"ellipse": [300, 520, 760, 220], "fill": {"radial": True, "stops": ["#ffd27a22", "#ffd27a00"]}})
     # skirting board and its shadow on the floor
     sh.append({"rect": [0, 526, 1280, 14], "fill": {"linear": 90, "stops": ["#6b4429", "#4a2e1c", "#2e1c12"]}})
