@@ -741,6 +741,25 @@ def doorSteps():
     return sh
 
 
+def rugWeave(x, y, w, h):
+    # the rug's weave and its worn pile, seen near when the crates are looked at
+    ls, ws = [], []
+    t = 0.08
+    while t < 1.0:
+        yy = y + h * t
+        f = (t - 0.06) / 0.99
+        x0, x1 = x + w * (0.08 - 0.09 * f) + 6, x + w * (0.92 + 0.09 * f) - 6
+        ls.append("M%s %s H%s" % (r1(x0), r1(yy), r1(x1)))
+        t += 0.022 + 0.02 * t
+    for k in range(1, 40):
+        u = k / 40
+        ws.append("M%s %s L%s %s" % (r1(x + w * (0.08 + 0.84 * u)), r1(y + h * 0.07), r1(x + w * (-0.01 + 1.02 * u)), r1(y + h * 1.04)))
+    return [{"path": " ".join(ls), "stroke": {"color": "#000000", "width": 0.35}, "fill": "none", "opacity": 0.22},
+            {"path": " ".join(ws), "stroke": {"color": "#f2e4c4", "width": 0.25}, "fill": "none", "opacity": 0.08},
+            {"polygon": [x + w * 0.08, y + h * 0.06, x + w * 0.92, y + h * 0.06, x + w * 0.93, y + h * 0.12, x + w * 0.07, y + h * 0.12], "fill": "#000000", "opacity": 0.25},
+            {"ellipse": [x + w * 0.3, y + h * 0.1, w * 0.4, h * 0.5], "fill": {"radial": True, "stops": ["#ffd27a18", "#ffd27a00"]}}]
+
+
 def antlers():
     # the lodge's trophy: a pair of antlers on a carved shield, its shadow on the wall
     sh = [{"path": "M774 120 q12 -2 24 0 q0 18 -12 28 q-12 -10 -12 -28 z", "fill": "#000000", "opacity": 0.4, "blur": 2.5}]
@@ -785,6 +804,7 @@ scene = [g(roomArt())] + windowArt() + [
        {"path": "M%d %d h10" % (BOW[0] - 5, BOW[1] + 18), "stroke": {"color": "#3a2414", "width": 2}}]),
     # the rug before the crates
     inst("rug", args={"w": 300, "h": 60}, x=390, y=640, ignorePointer=True),
+    g(rugWeave(390, 640, 300, 60), ignorePointer=True),
     inst("l5KeyRow1", name="keyrow1", x=KROW[0] - 19, y=KROW[1]),
     inst("l5KeyRow2", name="keyrow2", x=KROW[0] + 19, y=KROW[1]),
     inst(pickup(1, 0.16), name="thing1", x=150, y=309),
