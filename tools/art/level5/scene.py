@@ -614,9 +614,14 @@ def doorArt(hatch=0.0, wide=False):
     if wide:
         sh += [{"rect": [-28, -42, 56, 88], "fill": {"linear": 90, "stops": ["#22324a", "#0d1320"]}},
                {"circle": [8, -20, 5], "fill": "#f6f0d8"}, {"circle": [8, -20, 14], "fill": "#f6f0d8", "opacity": 0.15, "blur": 4},
-               {"path": "M-28 30 q20 -12 56 -4 v20 h-56 z", "fill": "#1a2a20"},
+               {"path": circlesPath([(-20, -36), (-12, -28), (20, -38), (-22, -14), (16, -6), (-6, -40), (24, -24), (-15, 2)], 0.35), "fill": "#f6f0d8", "opacity": 0.8},
+               {"path": "M-28 26 l3 -9 l3 9 z M-22 24 l4 -13 l4 13 z M14 22 l3 -10 l3 10 z M20 24 l4 -14 l4 14 z", "fill": "#0e1a14"},
+               {"path": "M-28 30 q20 -12 56 -4 v20 h-56 z", "fill": {"linear": 90, "stops": ["#24382a", "#121c16"]}},
                {"path": "M-4 46 q4 -10 2 -18 q-1 -4 2 -6 l3 0 q-2 3 0 7 q3 8 1 17 z", "fill": "#4a4a40", "opacity": 0.8},
-               {"polygon": [-28, -42, -36, -38, -36, 40, -28, 46], "fill": {"linear": 0, "stops": ["#4a2e1c", "#6b4429"]}, "stroke": edge()}]
+               {"polygon": [-28, -42, -36, -38, -36, 40, -28, 46], "fill": {"linear": 0, "stops": ["#4a2e1c", "#6b4429"]}, "stroke": edge()},
+               {"path": "M-35.5 -28 l7 -1.4 M-35.5 30 l7 1.2", "stroke": {"color": "#3a3f4b", "width": 3}},
+               {"path": "M-32 -38 v80", "stroke": {"color": "#1a1008", "width": 0.4}, "opacity": 0.7},
+               {"rect": [-28, -42, 4, 88], "fill": {"linear": 0, "stops": ["#00000080", "#00000000"]}}]
         return sh
     # the leaf: four boards, each its tone and grain
     for i in range(4):
@@ -672,10 +677,12 @@ ex += [inst("l5Handle", name="hit", y=14, span=[1, 18]), inst("l5Cover", name="b
 sym("l5Exit", ex, frames=18, rest=True, cls="l5Exit")
 
 dr = []
-for f in range(1, 7):
-    dr.append(g(doorArt({1: 0, 2: 0.3, 3: 0.6, 4: 0.85, 5: 1, 6: 0}[f], wide=(f == 6)), span=f))
+for f in range(1, 6):
+    dr.append(g(doorArt({1: 0, 2: 0.3, 3: 0.6, 4: 0.85, 5: 1}[f]), span=f))
 dr += [inst(pickup(11, 0.22), name="thing11", y=-15, span=5),
-       inst("l5Exit", name="vam", x=18, y=2, span=[1, 6])]
+       inst("l5Exit", name="vam", x=18, y=2, span=[1, 6]),
+       # wide open, the night outside is drawn over where the lock was: the lock went with the leaf
+       g(doorArt(wide=True), span=6, ignorePointer=True)]
 sym("l5Door", dr, frames=6, rest=True, cls="l5Door")
 
 # ---------------------------------------------------------------- the picture
