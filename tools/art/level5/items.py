@@ -87,7 +87,14 @@ def bowArt(drawn=0, arrow=False):
     pull = -10 * drawn
     sh = [{"path": "M0 -22 q14 22 0 44", "stroke": {"color": "#3a2414", "width": 5, "cap": "round"}, "fill": "none"},
           {"path": "M0 -22 q14 22 0 44", "stroke": {"color": "#a8744a", "width": 3, "cap": "round"}, "fill": "none"},
-          {"rect": [4, -4, 5, 8], "radius": 1.5, "fill": "#2a1c10"},
+          # the limbs' lit edge and the grain along them
+          {"path": "M-0.6 -21 q13 21 -0.6 42", "stroke": {"color": "#e0b888", "width": 0.7}, "fill": "none", "opacity": 0.8},
+          {"path": "M1 -20 q12.4 20 1 40", "stroke": {"color": "#5a3a22", "width": 0.3}, "fill": "none", "opacity": 0.7},
+          # horn tips where the string is tied
+          {"path": "M0 -22 l-1.2 -1.6 M0 22 l-1.2 1.6", "stroke": {"color": "#e8dcc0", "width": 1.6, "cap": "round"}},
+          # the leather grip, bound round
+          {"rect": [4, -4.5, 5, 9], "radius": 1.5, "fill": {"linear": 0, "stops": ["#1a1008", "#4a3020", "#2a1c10"]}, "stroke": edge("#120a06", 0.3)},
+          {"path": "M4.2 -2.6 l4.6 1 M4.2 -0.6 l4.6 1 M4.2 1.4 l4.6 1 M4.2 3.4 l4.6 1", "stroke": {"color": "#6b4a30", "width": 0.35}},
           {"path": "M0 -22 L%s 0 L0 22" % r1(pull), "stroke": {"color": "#f2e4c4", "width": 0.9}, "fill": "none"}]
     if arrow:
         sh += arrowShapes(pull, 0)
@@ -96,6 +103,7 @@ def bowArt(drawn=0, arrow=False):
 
 def arrowShapes(x, y):
     return [{"path": "M%s %s h30" % (r1(x), r1(y)), "stroke": {"color": "#8e5e37", "width": 1.6}},
+            {"path": "M%s %s h28" % (r1(x + 1), r1(y - 0.4)), "stroke": {"color": "#d8b080", "width": 0.4}, "opacity": 0.7},
             {"polygon": [r1(x + 30), r1(y - 3), r1(x + 37), r1(y), r1(x + 30), r1(y + 3)], "fill": "#c8ccd4", "stroke": edge("#3a3f4b", 0.6)},
             {"polygon": [r1(x), r1(y), r1(x - 4), r1(y - 3.5), r1(x + 4), r1(y - 3.5), r1(x + 6), r1(y)], "fill": "#b8402e"},
             {"polygon": [r1(x), r1(y), r1(x - 4), r1(y + 3.5), r1(x + 4), r1(y + 3.5), r1(x + 6), r1(y)], "fill": "#e8dcc0"}]
