@@ -438,9 +438,9 @@ pl = [g([{"rect": [-12.4, -12.2, 26, 26], "radius": 1.5, "fill": "#000000", "opa
         [{"rect": [-11, -11, 22, 22], "fill": {"linear": 90, "stops": ["#0e1016", "#1a1e26"]}, "stroke": edge("#0a0c10", 0.3)},
          {"path": "M-12 -12.4 l5 0 M12.4 6 v4", "stroke": {"color": "#d0d6e0", "width": 0.35}, "opacity": 0.6}] +
         rivet(-12, -12, 0.55) + rivet(12, -12, 0.55) + rivet(-12, 12, 0.55) + rivet(12, 12, 0.55))]
-# frame 1: the empty socket where the fang goes, with the nine pips' order scratched round the rim
-pl.append(g([{"path": "M-4 -6 q4 -3 8 0 q-1 7 -4 12 q-3 -5 -4 -12 z", "fill": "none", "stroke": {"color": "#a8aebb", "width": 0.6}}] +
-            [{"circle": [r1(-10 + 2.5 * i), -12, 0.5], "fill": "#e8dcc0", "opacity": 0.3 + 0.07 * i} for i in range(9)], span=1))
+# frame 1: the empty socket where the fang goes, rimmed in the fang's bone colour
+pl.append(g([{"path": "M-4 -6 q4 -3 8 0 q-1 7 -4 12 q-3 -5 -4 -12 z", "fill": {"linear": 90, "stops": ["#000000", "#1a1610"]}, "stroke": {"color": "#e8dcc0", "width": 0.6}, "opacity": 0.9},
+             {"path": "M-2.6 -4.6 q1 5 2.6 9", "stroke": {"color": "#e8dcc0", "width": 0.3}, "fill": "none", "opacity": 0.35}], span=1))
 pl.append(inst("l5TileSwap", name="solll2", span=[2, 4]))
 pl.append(g([{"rect": [-12, -12, 24, 24], "fill": "none", "stroke": {"color": "#ffd27a", "width": 1}, "opacity": 0.8},
              {"rect": [-14, -14, 28, 28], "fill": "#ffd27a", "opacity": 0.2, "blur": 3}], span=4, ignorePointer=True))
