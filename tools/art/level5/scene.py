@@ -767,6 +767,60 @@ def rugWeave(x, y, w, h):
             {"ellipse": [x + w * 0.3, y + h * 0.1, w * 0.4, h * 0.5], "fill": {"radial": True, "stops": ["#ffd27a18", "#ffd27a00"]}}]
 
 
+def pelt(cx, cy):
+    # a hide stretched on a frame of poles, lashed at the corners
+    sh = [{"path": "M%s %s q28 -14 56 0 q10 22 4 44 q6 16 -6 30 q-26 10 -52 0 q-12 -14 -6 -30 q-6 -22 4 -44 z" % (cx - 28 + 3, cy - 36 + 4),
+           "fill": "#000000", "opacity": 0.4, "blur": 3}]
+    for (x0, y0, x1, y1) in ((cx - 40, cy - 44, cx + 40, cy - 44), (cx - 40, cy + 44, cx + 40, cy + 44), (cx - 36, cy - 50, cx - 36, cy + 50), (cx + 36, cy - 50, cx + 36, cy + 50)):
+        sh += [{"path": "M%s %s L%s %s" % (x0, y0, x1, y1), "stroke": {"color": "#2e1c12", "width": 3.4, "cap": "round"}},
+               {"path": "M%s %s L%s %s" % (x0, y0, x1, y1), "stroke": {"color": "#8e6e48", "width": 2.2, "cap": "round"}},
+               {"path": "M%s %s L%s %s" % (x0 + 0.5, y0 - 0.5, x1 + 0.5, y1 - 0.5), "stroke": {"color": "#c8a878", "width": 0.5}, "opacity": 0.6}]
+    hide = "M%s %s q28 -14 56 0 q10 22 4 44 q6 16 -6 30 q-26 10 -52 0 q-12 -14 -6 -30 q-6 -22 4 -44 z" % (cx - 28, cy - 36)
+    sh += [{"path": hide, "fill": {"radial": [cx - 8, cy - 14, 60], "stops": ["#b89468", "#8a6440", "#5a3e26"]}, "stroke": edge("#3a2414", 0.6)},
+           {"path": "M%s %s q-2 30 0 66" % (cx, cy - 34), "stroke": {"color": "#5a3e26", "width": 5}, "fill": "none", "opacity": 0.35, "blur": 2},
+           {"path": " ".join("M%s %s q3 3 6 0" % (r1(cx - 22 + 9 * (k % 5)), r1(cy - 24 + 14 * (k // 5))) for k in range(20)),
+            "stroke": {"color": "#3a2414", "width": 0.5}, "fill": "none", "opacity": 0.35}]
+    for (lx, ly, px, py) in ((cx - 28, cy - 36, cx - 36, cy - 44), (cx + 28, cy - 36, cx + 36, cy - 44), (cx - 30, cy + 38, cx - 36, cy + 44), (cx + 30, cy + 38, cx + 36, cy + 44),
+                             (cx - 33, cy + 8, cx - 36, cy + 8), (cx + 33, cy + 8, cx + 36, cy + 8)):
+        sh.append({"path": "M%s %s L%s %s" % (lx, ly, px, py), "stroke": {"color": "#d8c39a", "width": 0.6}})
+    return sh
+
+
+def snowshoes(cx, cy):
+    # a pair of snowshoes hung on one peg, crossed
+    sh = []
+    for rot in (-14, 14):
+        a = math.radians(rot)
+        ca, sa = math.cos(a), math.sin(a)
+        def P(x, y): return (r1(cx + x * ca - y * sa), r1(cy + 6 + x * sa + y * ca))
+        out = "M%s %s" % P(0, -40) + " Q%s %s %s %s" % (P(16, -38) + P(15, -10)) + " Q%s %s %s %s" % (P(12, 18) + P(0, 40)) + \
+              " Q%s %s %s %s" % (P(-12, 18) + P(-15, -10)) + " Q%s %s %s %s Z" % (P(-16, -38) + P(0, -40))
+        lace = " ".join("M%s %s L%s %s" % (P(-12 + 3 * k, -28) + P(-12 + 3 * k, 16)) for k in range(9)) + " " + \
+               " ".join("M%s %s L%s %s" % (P(-13, -28 + 5.5 * k) + P(13, -28 + 5.5 * k)) for k in range(9))
+        sh += [{"path": out, "fill": "none", "stroke": {"color": "#000000", "width": 3}, "opacity": 0.35, "blur": 1.5},
+               {"path": lace, "stroke": {"color": "#c8b08a", "width": 0.4}, "opacity": 0.55},
+               {"path": out, "fill": "none", "stroke": {"color": "#8e5e37", "width": 2.2}},
+               {"path": out, "fill": "none", "stroke": {"color": "#d8b080", "width": 0.5}, "opacity": 0.6},
+               {"path": "M%s %s L%s %s" % (P(-13, 18) + P(13, 18)), "stroke": {"color": "#6b4429", "width": 1.4}}]
+    sh += nailHead(cx, cy - 30, 1.1) + [{"path": "M%s %s l-4 6 M%s %s l4 6" % (cx, cy - 30, cx, cy - 30), "stroke": {"color": "#963a2b", "width": 0.8}}]
+    return sh
+
+
+def firewood(x, y):
+    # a stack of split logs by the wall, end grain towards the room
+    sh = [shadow(x - 6, y + 44, 132, 14, 0.55, 4)]
+    rows = ((0, 40, 6), (8, 26, 5), (16, 12, 4))
+    for (dx, dy, n) in rows:
+        for k in range(n):
+            lx, ly = x + dx + 20 * k + 10, y + dy
+            r = 9.5 + 1.2 * hsh(k, dy)
+            sh += [{"circle": [r1(lx), r1(ly), r1(r)], "fill": {"radial": [r1(lx - 2), r1(ly - 2), r1(r * 1.2)], "stops": ["#c8a070", "#a07850", "#5a3a22"]}, "stroke": edge("#2e1c12", 0.8)},
+                   {"path": "M%s %s a%s %s 0 1 0 0.1 0 M%s %s a%s %s 0 1 0 0.1 0" % (r1(lx - r * 0.55), r1(ly), r1(r * 0.55), r1(r * 0.55), r1(lx - r * 0.25), r1(ly), r1(r * 0.25), r1(r * 0.25)),
+                    "stroke": {"color": "#6b4429", "width": 0.5}, "fill": "none", "opacity": 0.6},
+                   {"path": "M%s %s l%s %s" % (r1(lx), r1(ly), r1(r * 0.8), r1(-r * 0.4)), "stroke": {"color": "#3a2414", "width": 0.6}, "opacity": 0.6}]
+    return sh
+
+
 def antlers():
     # the lodge's trophy: a pair of antlers on a carved shield, its shadow on the wall
     sh = [{"path": "M774 120 q12 -2 24 0 q0 18 -12 28 q-12 -10 -12 -28 z", "fill": "#000000", "opacity": 0.4, "blur": 2.5}]
@@ -799,7 +853,8 @@ def table():
 scene = [g(roomArt())] + windowArt() + [
     g(rafter(326, 150, 520) + rafter(40, 0, 1280) + rafter(200, 0, 513) + rafter(200, 667, 1280)),
     glow(590, 200, 360, 0.22),
-    g(wainscot() + [{"rect": [0, 0, 1280, 40], "fill": {"linear": 90, "stops": ["#0d1320c0", "#0d132040"]}}] + antlers() + doorSteps()),
+    g(wainscot() + [{"rect": [0, 0, 1280, 40], "fill": {"linear": 90, "stops": ["#0d1320c0", "#0d132040"]}}] + antlers() + doorSteps() +
+      pelt(340, 118) + snowshoes(1200, 150) + firewood(60, 580)),
     g(bench()), g(table()),
     # the shelf under the key row, and the wall box's board
     g(keyShelf() + mountBoard() + tileChart(746, 460)),
