@@ -775,14 +775,16 @@ def pelt(cx, cy):
         sh += [{"path": "M%s %s L%s %s" % (x0, y0, x1, y1), "stroke": {"color": "#2e1c12", "width": 3.4, "cap": "round"}},
                {"path": "M%s %s L%s %s" % (x0, y0, x1, y1), "stroke": {"color": "#8e6e48", "width": 2.2, "cap": "round"}},
                {"path": "M%s %s L%s %s" % (x0 + 0.5, y0 - 0.5, x1 + 0.5, y1 - 0.5), "stroke": {"color": "#c8a878", "width": 0.5}, "opacity": 0.6}]
-    hide = "M%s %s q28 -14 56 0 q10 22 4 44 q6 16 -6 30 q-26 10 -52 0 q-12 -14 -6 -30 q-6 -22 4 -44 z" % (cx - 28, cy - 36)
-    sh += [{"path": hide, "fill": {"radial": [cx - 8, cy - 14, 60], "stops": ["#b89468", "#8a6440", "#5a3e26"]}, "stroke": edge("#3a2414", 0.6)},
-           {"path": "M%s %s q-2 30 0 66" % (cx, cy - 34), "stroke": {"color": "#5a3e26", "width": 5}, "fill": "none", "opacity": 0.35, "blur": 2},
-           {"path": " ".join("M%s %s q3 3 6 0" % (r1(cx - 22 + 9 * (k % 5)), r1(cy - 24 + 14 * (k // 5))) for k in range(20)),
-            "stroke": {"color": "#3a2414", "width": 0.5}, "fill": "none", "opacity": 0.35}]
-    for (lx, ly, px, py) in ((cx - 28, cy - 36, cx - 36, cy - 44), (cx + 28, cy - 36, cx + 36, cy - 44), (cx - 30, cy + 38, cx - 36, cy + 44), (cx + 30, cy + 38, cx + 36, cy + 44),
-                             (cx - 33, cy + 8, cx - 36, cy + 8), (cx + 33, cy + 8, cx + 36, cy + 8)):
-        sh.append({"path": "M%s %s L%s %s" % (lx, ly, px, py), "stroke": {"color": "#d8c39a", "width": 0.6}})
+    pts = [(-6, -38), (6, -38), (14, -30), (32, -42), (26, -22), (28, 0), (26, 22), (32, 42), (14, 32), (0, 36), (-14, 32), (-32, 42), (-26, 22), (-28, 0), (-26, -22), (-32, -42), (-14, -30)]
+    hide = "M%s %s" % (cx + pts[0][0], cy + pts[0][1]) + "".join(" L%s %s" % (cx + x, cy + y) for (x, y) in pts[1:]) + " Z"
+    sh[0] = {"path": hide, "fill": "#000000", "opacity": 0.4, "blur": 3}
+    sh += [{"path": hide, "fill": {"radial": [cx - 6, cy - 10, 52], "stops": ["#c09a6c", "#8a6440", "#5a3e26"]}, "stroke": {"color": "#3a2414", "width": 0.8, "join": "round"}},
+           {"path": "M%s %s q-1 34 0 68" % (cx, cy - 34), "stroke": {"color": "#4a3020", "width": 6}, "fill": "none", "opacity": 0.3, "blur": 2},
+           {"path": " ".join("M%s %s q2 3 1 6" % (r1(cx - 20 + 8 * (k % 6)), r1(cy - 22 + 11 * (k // 6))) for k in range(24)),
+            "stroke": {"color": "#3a2414", "width": 0.5}, "fill": "none", "opacity": 0.3}]
+    for (lx, ly) in ((32, -42), (32, 42), (-32, 42), (-32, -42), (0, -38)):
+        px, py = (36 if lx > 0 else -36 if lx < 0 else 0), (44 if ly > 0 else -44)
+        sh.append({"path": "M%s %s L%s %s" % (cx + lx, cy + ly, cx + px, cy + py), "stroke": {"color": "#d8c39a", "width": 0.7}})
     return sh
 
 
