@@ -19,8 +19,9 @@ def scrollArt(open_=0):
     # the clue: the four key colours in the order they are pressed, joined by arrows
     for i in range(4):
         x = -15 + 10 * i
-        sh.append({"circle": [x, 0, 3.6], "fill": KEYC[i + 1], "stroke": edge("#2a1c10", 0.7)})
-    sh.append({"path": "M-10.5 0 h1.5 M-0.5 0 h1.5 M9.5 0 h1.5", "stroke": edge("#2a1c10", 0.8)})
+        sh += [{"circle": [x, 0, 3.3], "fill": {"radial": [x - 1, -1, 3.6], "stops": [shade(KEYC[i + 1], 0.35), KEYC[i + 1], shade(KEYC[i + 1], -0.3)]}, "stroke": edge("#2a1c10", 0.6)}]
+    for x in (-11.4, -1.4, 8.6):
+        sh.append({"path": "M%s 0 h2.8 M%s -1 l1 1 l-1 1" % (r1(x), r1(x + 1.8)), "stroke": {"color": "#2a1c10", "width": 0.55, "cap": "round"}, "fill": "none"})
     return sh
 
 
@@ -86,7 +87,14 @@ def bowArt(drawn=0, arrow=False):
     pull = -10 * drawn
     sh = [{"path": "M0 -22 q14 22 0 44", "stroke": {"color": "#3a2414", "width": 5, "cap": "round"}, "fill": "none"},
           {"path": "M0 -22 q14 22 0 44", "stroke": {"color": "#a8744a", "width": 3, "cap": "round"}, "fill": "none"},
-          {"rect": [4, -4, 5, 8], "radius": 1.5, "fill": "#2a1c10"},
+          # the limbs' lit edge and the grain along them
+          {"path": "M-0.6 -21 q13 21 -0.6 42", "stroke": {"color": "#e0b888", "width": 0.7}, "fill": "none", "opacity": 0.8},
+          {"path": "M1 -20 q12.4 20 1 40", "stroke": {"color": "#5a3a22", "width": 0.3}, "fill": "none", "opacity": 0.7},
+          # horn tips where the string is tied
+          {"path": "M0 -22 l-1.2 -1.6 M0 22 l-1.2 1.6", "stroke": {"color": "#e8dcc0", "width": 1.6, "cap": "round"}},
+          # the leather grip, bound round
+          {"rect": [4, -4.5, 5, 9], "radius": 1.5, "fill": {"linear": 0, "stops": ["#1a1008", "#4a3020", "#2a1c10"]}, "stroke": edge("#120a06", 0.3)},
+          {"path": "M4.2 -2.6 l4.6 1 M4.2 -0.6 l4.6 1 M4.2 1.4 l4.6 1 M4.2 3.4 l4.6 1", "stroke": {"color": "#6b4a30", "width": 0.35}},
           {"path": "M0 -22 L%s 0 L0 22" % r1(pull), "stroke": {"color": "#f2e4c4", "width": 0.9}, "fill": "none"}]
     if arrow:
         sh += arrowShapes(pull, 0)
@@ -95,6 +103,7 @@ def bowArt(drawn=0, arrow=False):
 
 def arrowShapes(x, y):
     return [{"path": "M%s %s h30" % (r1(x), r1(y)), "stroke": {"color": "#8e5e37", "width": 1.6}},
+            {"path": "M%s %s h28" % (r1(x + 1), r1(y - 0.4)), "stroke": {"color": "#d8b080", "width": 0.4}, "opacity": 0.7},
             {"polygon": [r1(x + 30), r1(y - 3), r1(x + 37), r1(y), r1(x + 30), r1(y + 3)], "fill": "#c8ccd4", "stroke": edge("#3a3f4b", 0.6)},
             {"polygon": [r1(x), r1(y), r1(x - 4), r1(y - 3.5), r1(x + 4), r1(y - 3.5), r1(x + 6), r1(y)], "fill": "#b8402e"},
             {"polygon": [r1(x), r1(y), r1(x - 4), r1(y + 3.5), r1(x + 4), r1(y + 3.5), r1(x + 6), r1(y)], "fill": "#e8dcc0"}]
@@ -143,8 +152,18 @@ def quarterArt(n):
 
 def medallionShapes(have, r=18):
     # the four quarters that are in, around a brass rim
-    sh = [{"circle": [0, 0, r + 3], "fill": {"radial": True, "stops": ["#e0bb6a", "#7a5a22"]}, "stroke": edge("#4a3010", 1)},
-          {"circle": [0, 0, r], "fill": "#1a1008"}]
+    k = r / 18
+    sh = [{"circle": [0, 0, r + 3], "fill": {"radial": [r1(-r * 0.4), r1(-r * 0.4), r1(r * 1.6)], "stops": ["#f0d890", "#b88a3a", "#7a5a22"]}, "stroke": edge("#4a3010", r1(k))},
+          {"circle": [0, 0, r + 0.6], "fill": "none", "stroke": {"color": "#4a3010", "width": r1(0.8 * k)}},
+          {"circle": [0, 0, r], "fill": {"radial": True, "stops": ["#2a1c10", "#120a06"]}}]
+    for i in range(8):
+        a = math.radians(22.5 + 45 * i)
+        sh.append({"circle": [r1((r + 1.6) * math.cos(a)), r1((r + 1.6) * math.sin(a)), r1(0.55 * k)], "fill": "#f0d890", "stroke": edge("#4a3010", r1(0.2 * k))})
+    # each empty socket keeps a faint rim of the colour that fills it
+    for n in (15, 16, 17, 18):
+        if n in have: continue
+        c, rot = QUARTER[n]
+        sh.append({"path": quarterPath(r - 2.2 * k, rot), "fill": c, "opacity": 0.14, "stroke": {"color": c, "width": r1(0.5 * k)}})
     for n in have:
         c, rot = QUARTER[n]
         sh.append({"path": quarterPath(r - 1, rot), "fill": {"linear": 90, "stops": [shade(c, 0.3), c, shade(c, -0.3)]}, "stroke": edge(shade(c, -0.6), 0.8)})

@@ -36,7 +36,9 @@ def lidClue():
     # the lid's inlay: the four signs the dials must show, left to right
     out = []
     for i, face in enumerate(TARGET):
-        out.append(g([{"use": EMB[face]}], x=-57 + 38 * i, y=-64, scale=0.5))
+        x = -60 + 40 * i
+        out.append(g([{"rect": [x - 15, -79, 30, 30], "radius": 4, "fill": {"linear": 90, "stops": ["#2e1c12", "#4a2e1c"]}, "stroke": edge("#e0bb6a", 1.2)}]))
+        out.append(g([{"use": EMB[face]}], x=x, y=-64, scale=0.66))
     return out
 
 
@@ -51,9 +53,9 @@ panel(2, "l5BoxContent", content="box")
 
 
 def dialSym():
-    ch = [g([{"circle": [0, 0, 30], "fill": "#000000", "opacity": 0.5, "blur": 3}, {"use": "dialFace"}], scale=0.7)]
+    ch = [g([{"circle": [1.5, 2.5, 44], "fill": "#000000", "opacity": 0.5, "blur": 3}, {"use": "dialFace"}], scale=0.56)]
     for f in range(1, 5):
-        ch.append(g([{"use": EMB[f]}], scale=0.62, span=f))
+        ch.append(g([{"use": EMB[f]}], scale=0.5, span=f))
     return sym("l5Dial", ch, frames=4, rest=True)
 
 
