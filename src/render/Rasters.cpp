@@ -187,6 +187,20 @@ RasterPtr Rasters::makeNow(const ContentPtr& c, const Placing& p) {
     return r;
 }
 
+RasterPtr Rasters::adopt(const ContentPtr& c, const Matrix& m, const Rect& area, uint64_t key, SurfacePtr s) {
+    if (auto r = find(key)) return r;
+    auto r = std::make_shared<Raster>();
+    r->key = key;
+    r->content = c;
+    r->m = m;
+    r->area = area;
+    r->surface = std::move(s);
+    r->bytes = static_cast<size_t>(area.w * area.h * 4);
+    r->serial = ++serial_;
+    keep(r);
+    return r;
+}
+
 bool Rasters::collect() {
     std::vector<std::pair<Job, SurfacePtr>> done;
     {
@@ -243,6 +257,13 @@ void Rasters::trim(uint64_t frame) {
         dropped_.insert(it->second->content->hash);
         byKey_.erase(it);
     }
+}
+
+size_t Rasters::bytesUsedBefore(uint64_t frame) const {
+    size_t n = 0;
+    for (const auto& [k, r] : byKey_)
+        if (r->used < frame) n += r->bytes;
+    return n;
 }
 
 Rasters::Miss Rasters::whyMissing(uint64_t contentHash) {

@@ -121,6 +121,11 @@ bool Tweens::anyOn(const DisplayObject* obj) const {
     return std::any_of(tweens_.begin(), tweens_.end(), [&](const Tween& t) { return t.obj.lock().get() == obj; });
 }
 
+void Tweens::collectTargets(std::unordered_set<const DisplayObject*>& out) const {
+    for (const auto& t : tweens_)
+        if (auto o = t.obj.lock()) out.insert(o.get());
+}
+
 void Tweens::cancelScope(uint64_t scope) {
     if (!scope) return;
     tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [&](const Tween& t) { return t.scope == scope; }),
