@@ -33,7 +33,7 @@ constexpr double kAheadPart = 0.8;
 // Rasters not shown for this many frames make room for those made ahead.
 constexpr uint64_t kStaleFrames = 120;
 // A clip scaling with at least this many leaves is drawn as one layer while it moves.
-constexpr int kLayerLeaves = 8;
+constexpr int kLayerLeaves = 4;
 // ... and rests as one when its leaves' rasters would hold this many times its pixels.
 constexpr double kRestAsLayer = 3;
 
@@ -93,9 +93,9 @@ struct Scene::Node {
     Matrix lastM;
     bool seeded = false;
     Matrix seededAt;  // where its symbol was read ahead from
-    // A clip: its own matrix last frame, whether its scale moved then, and whether it was
-    // drawn as a layer (`layer`, its leaves as one content).
-    Matrix lastLocal;
+    // A clip: its own matrix and its matrix to the stage last frame, whether its scale moved
+    // then, and whether it was drawn as a layer (`layer`, its leaves as one content).
+    Matrix lastLocal, lastAt;
     bool hasLocal = false;
     bool scaling = false;
     bool layered = false;
@@ -171,8 +171,6 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
     } depthGuard{*this, liveFrom_};
     const int depth = ++depth_;
     if (!self && ((clip && clip->isPlaying()) || tweened_.count(&o))) liveFrom_ = depth;
-    const bool wasPlaced = n.placed;
-    const Matrix before = n.lastM;
     if (clip && clip->symbol()) {
         // Read ahead where it first shows, and again where it comes to rest at another
         // scale or place between pixels (a level easing in, a view zoomed into).
@@ -244,12 +242,12 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
     if (!self && info) {
         bool scaling = n.hasLocal && !sameLinear(n.lastLocal, o.matrix());
         if ((scaling || n.layered) && buildMode_ != Mode::Exact)
-            drawAsLayer(n, m, depth, scaling && wasPlaced && !n.scaling ? &before : nullptr, scaling, first, out,
-                        *info);
+            drawAsLayer(n, m, depth, scaling && !n.scaling ? &n.lastAt : nullptr, scaling, first, out, *info);
         else
             n.layered = false;
         n.scaling = scaling;
         n.lastLocal = o.matrix();
+        n.lastAt = m;
         n.hasLocal = true;
     }
     if (!any) {
