@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <thread>
 
 #include "render/Hash.hpp"
@@ -242,7 +243,16 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
     if (!self && info) {
         bool scaling = n.hasLocal && !sameLinear(n.lastLocal, o.matrix());
         if ((scaling || n.layered) && buildMode_ != Mode::Exact)
-            drawAsLayer(n, m, depth, scaling && !n.scaling ? &n.lastAt : nullptr, scaling, first, out, *info);
+        {
+            // Where a zoom out will end: the picture laid there too, from the rasters it had
+            // when it rested there, so that the way out is covered.
+            std::optional<Matrix> ends;
+            stage::Transform t;
+            if (scaling && !n.scaling && stage_ && stage_->tweens().restingPlace(o, &t))
+                ends = m * o.matrix().inverted() * t.matrix();
+            drawAsLayer(n, m, depth, scaling && !n.scaling ? &n.lastAt : nullptr, ends ? &*ends : nullptr, scaling,
+                        first, out, *info);
+        }
         else
             n.layered = false;
         n.scaling = scaling;
@@ -270,8 +280,8 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
 // them, when one covers what shows: one made now at `rested` (where the clip was before
 // its scale began to move) when there is none. At rest the leaves come back once all of
 // their exact rasters exist; they are asked for meanwhile.
-void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* rested, bool scaling, size_t first,
-                        std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>& info) {
+void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* rested, const Matrix* ends, bool scaling,
+                        size_t first, std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>& info) {
     // What animates inside stays out of the layer: the layer is what comes before the first
     // of it, cut where every group and clip begun is ended.
     size_t end = first;
@@ -296,6 +306,12 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
     else
         n.layer = c;
     Rect shows = deviceArea(*c, m).intersected(kStage);
+    auto scaleOf = [](const Matrix& x) { return std::sqrt(std::abs(x.a * x.d - x.b * x.c)); };
+    if (rested && ends && scaleOf(*ends) < scaleOf(*rested) &&
+        !rasters_.nearest(*c, *ends, deviceArea(*c, *ends).intersected(kStage))) {
+        makeLayer(rasters_, c, *ends, limit_, kStage);
+        ++stats_.layersMade;
+    }
     RasterPtr r = rasters_.nearest(*c, m, shows);
     if (!r && rested) {
         // Only what the stage shows of it: a zoom in never shows more.
@@ -364,6 +380,7 @@ bool Scene::update(stage::Stage& st, Mode mode, bool full) {
     layerPicks_.clear();
     tweened_.clear();
     st.tweens().collectTargets(tweened_);
+    stage_ = &st;
     if (Clip* root = st.root()) build(*root, Matrix{}, 1.0, 1, false, items, &info);
 
     std::vector<Drawn> next;

@@ -97,8 +97,9 @@ private:
     ContentPtr textContent(const std::string& text, const stage::TextStyle& style, const stage::Rect& box);
     void build(stage::DisplayObject& o, const stage::Matrix& parent, double alpha, uint64_t path, bool self,
                std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>* info);
-    void drawAsLayer(Node& n, const stage::Matrix& m, int depth, const stage::Matrix* rested, bool scaling, size_t first,
-                     std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>& info);
+    void drawAsLayer(Node& n, const stage::Matrix& m, int depth, const stage::Matrix* rested, const stage::Matrix* ends,
+                     bool scaling, size_t first, std::vector<Item>& out,
+                     std::vector<std::pair<Node*, uint64_t>>& info);
     void diff(const std::vector<Drawn>& before, bool full);
     void seed(const stage::SymbolDef& def, const stage::Matrix& m);
     void readSymbol(const stage::SymbolDef& def, const stage::Matrix& m, const stage::SymbolSource* symbols);
@@ -112,6 +113,7 @@ private:
     // This frame's layers: what each is drawn from, and whether that is exact.
     std::unordered_map<const Content*, std::pair<RasterPtr, bool>> layerPicks_;
     std::unordered_set<const stage::DisplayObject*> tweened_;   // what tweens move this frame
+    stage::Stage* stage_ = nullptr;                              // while building
     int depth_ = 0, liveFrom_ = 0;                               // while building
     uint64_t frame_ = 0;
     const stage::Stage* lastStage_ = nullptr;
