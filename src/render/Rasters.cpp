@@ -147,6 +147,10 @@ void Rasters::request(const ContentPtr& c, const Placing& p, Need need) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         auto q = queued_.find(p.key);
+        // Never more queued than the budget holds: what comes past it would only push out
+        // what shows. A frame that still misses it asks again.
+        if (q == queued_.end() && queuedBytes_ > 0 && queuedBytes_ + static_cast<size_t>(p.area.w * p.area.h * 4) > budget_)
+            return;
         if (q != queued_.end()) {
             if (n >= q->second) return;
             // Moves up: out of its old queue (if no worker took it yet).
@@ -165,8 +169,9 @@ void Rasters::request(const ContentPtr& c, const Placing& p, Need need) {
 
 void Rasters::keep(RasterPtr r) {
     if (byKey_.count(r->key)) return;  // made twice (now and by a worker): the first stays
-    // As recent as the frame it came in: one made ahead is not the first to go.
-    r->used = std::max(r->used, frame_);
+    // As recent as the frame before it came in: one made ahead is not the first to go, but
+    // it is not held past the budget like what the frame shows.
+    r->used = std::max(r->used, frame_ > 0 ? frame_ - 1 : 0);
     bytes_ += r->bytes;
     byContent_[r->content->hash].push_back(r->key);
     byKey_.emplace(r->key, std::move(r));

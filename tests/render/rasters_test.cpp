@@ -135,6 +135,34 @@ TEST(RasterBudgetTest, WhatIsMadeAheadFindsRoomOnceTheOldRastersRest) {
     EXPECT_LE(renderer.scene().rasters().bytes(), o.budgetBytes);
 }
 
+// What waits for a worker never holds more than the budget (a raster bigger than all of it
+// still waits alone), so that a burst of asks cannot pile up pixels.
+TEST(RasterBudgetTest, NoMoreIsQueuedThanTheBudgetHolds) {
+    const size_t budget = 4u << 20;
+    struct Case {
+        const char* name;
+        double side;    // of each square asked for
+        int asked;
+        size_t queued;  // how many wait
+    };
+    const Case cases[] = {
+        {"small ones, all of them", 100, 10, 10},
+        {"about a megabyte each, as many as fit", 500, 10, 4},
+        {"one bigger than the budget, alone", 1200, 3, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        render::Rasters rasters("", budget, 0);  // no worker: what is asked stays queued
+        for (int i = 0; i < c.asked; ++i) {
+            auto content = render::Content::ofShapes({rectShape({0, 0, c.side, c.side}, 0x100000u * (i + 1))});
+            rasters.request(content, render::place(*content, Matrix{}, Rect{-160, -160, 1600, 1120}),
+                            render::Rasters::Need::Now);
+        }
+        EXPECT_EQ(rasters.pending(), c.queued);
+        if (c.queued > 1) EXPECT_LE(rasters.pendingBytes(), budget);
+    }
+}
+
 TEST(RasterBudgetTest, TheLeastRecentlyUsedGoPastTheBudget) {
     Stage stage;
     auto root = std::make_shared<Clip>();
