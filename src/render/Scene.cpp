@@ -570,6 +570,7 @@ bool Scene::prepare(stage::Stage& st, double budgetMs) {
 bool Scene::readSeeds(double budgetMs) {
     auto start = Clock::now();
     auto spent = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
+    if (seeds_.empty() && deferred_.empty()) return true;
     // Room for what is made ahead: its part of the budget, what has not shown for a while
     // counting as free (the least recently used go first when the budget is passed).
     aheadRoom_ = kAheadPart * static_cast<double>(rasters_.budget()) -
