@@ -27,6 +27,9 @@ struct Item {
     stage::Matrix m;     // Leaf: content to device; PushClip: the clip's space to device
     stage::Rect rect;    // PushClip: the clip rectangle in its space; PushGroup: device pixels it covers
     double alpha = 1;    // Leaf, PopGroup
+    // The depth in the tree of the nearest clip above it (or itself) that animates: playing,
+    // or moved by a tween; 0 when none. Not part of what it looks like.
+    int liveFrom = 0;
 };
 
 struct Content {

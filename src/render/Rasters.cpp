@@ -147,6 +147,10 @@ void Rasters::request(const ContentPtr& c, const Placing& p, Need need) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         auto q = queued_.find(p.key);
+        // Never more queued than the budget holds: what comes past it would only push out
+        // what shows. A frame that still misses it asks again.
+        if (q == queued_.end() && queuedBytes_ > 0 && queuedBytes_ + static_cast<size_t>(p.area.w * p.area.h * 4) > budget_)
+            return;
         if (q != queued_.end()) {
             if (n >= q->second) return;
             // Moves up: out of its old queue (if no worker took it yet).
@@ -165,8 +169,9 @@ void Rasters::request(const ContentPtr& c, const Placing& p, Need need) {
 
 void Rasters::keep(RasterPtr r) {
     if (byKey_.count(r->key)) return;  // made twice (now and by a worker): the first stays
-    // As recent as the frame it came in: one made ahead is not the first to go.
-    r->used = std::max(r->used, frame_);
+    // As recent as the frame before it came in: one made ahead is not the first to go, but
+    // it is not held past the budget like what the frame shows.
+    r->used = std::max(r->used, frame_ > 0 ? frame_ - 1 : 0);
     bytes_ += r->bytes;
     byContent_[r->content->hash].push_back(r->key);
     byKey_.emplace(r->key, std::move(r));
@@ -183,6 +188,20 @@ RasterPtr Rasters::makeNow(const ContentPtr& c, const Placing& p) {
     r->bytes = static_cast<size_t>(p.area.w * p.area.h * 4);
     r->serial = ++serial_;
     ++made_;
+    keep(r);
+    return r;
+}
+
+RasterPtr Rasters::adopt(const ContentPtr& c, const Matrix& m, const Rect& area, uint64_t key, SurfacePtr s) {
+    if (auto r = find(key)) return r;
+    auto r = std::make_shared<Raster>();
+    r->key = key;
+    r->content = c;
+    r->m = m;
+    r->area = area;
+    r->surface = std::move(s);
+    r->bytes = static_cast<size_t>(area.w * area.h * 4);
+    r->serial = ++serial_;
     keep(r);
     return r;
 }
@@ -243,6 +262,13 @@ void Rasters::trim(uint64_t frame) {
         dropped_.insert(it->second->content->hash);
         byKey_.erase(it);
     }
+}
+
+size_t Rasters::bytesUsedBefore(uint64_t frame) const {
+    size_t n = 0;
+    for (const auto& [k, r] : byKey_)
+        if (r->used < frame) n += r->bytes;
+    return n;
 }
 
 Rasters::Miss Rasters::whyMissing(uint64_t contentHash) {

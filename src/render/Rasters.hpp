@@ -72,6 +72,8 @@ public:
     void request(const ContentPtr& c, const Placing& p, Need need);
     // Made on the calling thread, now.
     RasterPtr makeNow(const ContentPtr& c, const Placing& p);
+    // A raster made elsewhere (a layer laid from other rasters), kept as if made here.
+    RasterPtr adopt(const ContentPtr& c, const stage::Matrix& m, const stage::Rect& area, uint64_t key, SurfacePtr s);
     // Rasters the workers finished since the last call join the cache; true when any did.
     bool collect();
     // Past the budget the least recently used go, this frame's (`frame`) staying.
@@ -88,6 +90,8 @@ public:
     }
 
     size_t bytes() const { return bytes_; }
+    // Bytes of the rasters last drawn before `frame`.
+    size_t bytesUsedBefore(uint64_t frame) const;
     size_t budget() const { return budget_; }
     size_t count() const { return byKey_.size(); }
     size_t pending();  // queued or being made

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <thread>
 
 #include "render/Hash.hpp"
+#include "render/Layers.hpp"
 #include "render/Paint.hpp"
 #include "render/Vector.hpp"
 
@@ -29,6 +31,12 @@ constexpr size_t kMaxRegions = 12;
 // Made ahead while all rasters stay under this part of the budget, so that what is
 // made ahead does not push out what shows.
 constexpr double kAheadPart = 0.8;
+// Rasters not shown for this many frames make room for those made ahead.
+constexpr uint64_t kStaleFrames = 120;
+// A clip scaling with at least this many leaves is drawn as one layer while it moves.
+constexpr int kLayerLeaves = 4;
+// ... and rests as one when its leaves' rasters would hold this many times its pixels.
+constexpr double kRestAsLayer = 3;
 
 uint64_t hashMatrix(uint64_t h, const Matrix& m) {
     for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) h = mix(h, v);
@@ -86,7 +94,20 @@ struct Scene::Node {
     Matrix lastM;
     bool seeded = false;
     Matrix seededAt;  // where its symbol was read ahead from
+    // A clip: its own matrix and its matrix to the stage last frame, whether its scale moved
+    // then, and whether it was drawn as a layer (`layer`, its leaves as one content).
+    Matrix lastLocal, lastAt;
+    bool hasLocal = false;
+    bool scaling = false;
+    bool layered = false;
+    ContentPtr layer;
 };
+
+namespace {
+
+bool sameLinear(const Matrix& p, const Matrix& q) { return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d; }
+
+}  // namespace
 
 Scene::Scene(std::string assetDir, Options o)
     : rasters_(std::move(assetDir), o.budgetBytes, o.workers < 0 ? defaultWorkers() : o.workers),
@@ -140,6 +161,17 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
                   std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>* info) {
     Node& n = node(o);
     auto* clip = dynamic_cast<Clip*>(&o);
+    // Depth in the tree, and from where down things animate, restored on the way out.
+    struct Depth {
+        Scene& s;
+        int live;
+        ~Depth() {
+            --s.depth_;
+            s.liveFrom_ = live;
+        }
+    } depthGuard{*this, liveFrom_};
+    const int depth = ++depth_;
+    if (!self && ((clip && clip->isPlaying()) || tweened_.count(&o))) liveFrom_ = depth;
     if (clip && clip->symbol()) {
         // Read ahead where it first shows, and again where it comes to rest at another
         // scale or place between pixels (a level easing in, a view zoomed into).
@@ -170,6 +202,7 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
     };
     double a = self ? alpha : alpha * std::min(1.0, o.alpha());
     auto push = [&](Item it, Node* leafNode) {
+        it.liveFrom = liveFrom_;
         out.push_back(std::move(it));
         if (info) info->emplace_back(leafNode, path);
     };
@@ -196,6 +229,7 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
     if (group) push(Item{Item::Op::PushGroup, nullptr, m, {}, a}, nullptr);
     const auto& cr = clip->clipRect();
     if (cr) push(Item{Item::Op::PushClip, nullptr, m, *cr, 1}, nullptr);
+    const size_t first = out.size();
     bool any = false;
     Rect drawn;
     for (size_t i = 0; i < clip->children().size(); ++i) {
@@ -206,6 +240,26 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
         if (ch.renderCache.hasDrawn) drawn = drawn.united(ch.renderCache.drawn);
     }
     drawnAt(cr ? drawn.intersected(m.mapRect(*cr)) : drawn);
+    if (!self && info) {
+        bool scaling = n.hasLocal && !sameLinear(n.lastLocal, o.matrix());
+        if ((scaling || n.layered) && buildMode_ != Mode::Exact)
+        {
+            // Where a zoom out will end: the picture laid there too, from the rasters it had
+            // when it rested there, so that the way out is covered.
+            std::optional<Matrix> ends;
+            stage::Transform t;
+            if (scaling && !n.scaling && stage_ && stage_->tweens().restingPlace(o, &t))
+                ends = m * o.matrix().inverted() * t.matrix();
+            drawAsLayer(n, m, depth, scaling && !n.scaling ? &n.lastAt : nullptr, ends ? &*ends : nullptr, scaling,
+                        first, out, *info);
+        }
+        else
+            n.layered = false;
+        n.scaling = scaling;
+        n.lastLocal = o.matrix();
+        n.lastAt = m;
+        n.hasLocal = true;
+    }
     if (!any) {
         out.resize(start);
         if (info) info->resize(start);
@@ -220,6 +274,86 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
         out[start].rect = r;
         push(Item{Item::Op::PopGroup, nullptr, m, {}, a}, nullptr);
     }
+}
+
+// The items from `first` on (a clip's, at `m`) replaced by one leaf drawn from a layer of
+// them, when one covers what shows: one made now at `rested` (where the clip was before
+// its scale began to move) when there is none. At rest the leaves come back once all of
+// their exact rasters exist; they are asked for meanwhile.
+void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* rested, const Matrix* ends, bool scaling,
+                        size_t first, std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>& info) {
+    // What animates inside stays out of the layer: the layer is what comes before the first
+    // of it, cut where every group and clip begun is ended.
+    size_t end = first;
+    int leaves = 0;
+    for (size_t i = first, open = 0, count = 0; i < out.size() && out[i].liveFrom <= depth; ++i) {
+        Item::Op op = out[i].op;
+        if (op == Item::Op::PushGroup || op == Item::Op::PushClip) ++open;
+        if (op == Item::Op::PopGroup || op == Item::Op::PopClip) --open;
+        if (op == Item::Op::Leaf) ++count;
+        if (open == 0) {
+            end = i + 1;
+            leaves = static_cast<int>(count);
+        }
+    }
+    if (leaves < kLayerLeaves) {
+        n.layered = false;
+        return;
+    }
+    ContentPtr c = layerOf(out.data() + first, end - first, m.inverted());
+    if (n.layer && n.layer->hash == c->hash)
+        c = n.layer;
+    else
+        n.layer = c;
+    Rect shows = deviceArea(*c, m).intersected(kStage);
+    auto scaleOf = [](const Matrix& x) { return std::sqrt(std::abs(x.a * x.d - x.b * x.c)); };
+    if (rested && ends && scaleOf(*ends) < scaleOf(*rested) &&
+        !rasters_.nearest(*c, *ends, deviceArea(*c, *ends).intersected(kStage))) {
+        makeLayer(rasters_, c, *ends, limit_, kStage);
+        ++stats_.layersMade;
+    }
+    RasterPtr r = rasters_.nearest(*c, m, shows);
+    if (!r && rested) {
+        // Only what the stage shows of it: a zoom in never shows more.
+        makeLayer(rasters_, c, *rested, limit_, kStage);
+        ++stats_.layersMade;
+        r = rasters_.nearest(*c, m, shows);
+    }
+    bool exact = false;
+    if (r && !scaling) {
+        // Zoomed in, the leaves' own rasters would hold many times the pixels of the
+        // stage: it rests as one raster of it all, made exactly.
+        Placing whole = place(*c, m, limit_);
+        std::vector<std::pair<size_t, Placing>> want;
+        double leafBytes = 0;
+        for (size_t i = first; i < end; ++i) {
+            const Item& it = out[i];
+            if (it.op != Item::Op::Leaf || deviceArea(*it.content, it.m).intersected(kStage).empty()) continue;
+            Placing p = place(*it.content, it.m, limit_);
+            leafBytes += p.area.w * p.area.h * 4;
+            if (!rasters_.find(p.key)) want.emplace_back(i, p);
+        }
+        if (leafBytes > kRestAsLayer * whole.area.w * whole.area.h * 4) {
+            if (RasterPtr done = rasters_.find(whole.key)) {
+                r = done;
+                exact = true;
+            } else {
+                rasters_.request(c, whole, Rasters::Need::Now);
+            }
+        } else if (want.empty()) {
+            r = nullptr;
+        } else {
+            for (const auto& [i, p] : want) rasters_.request(out[i].content, p, Rasters::Need::Now);
+        }
+    }
+    n.layered = r != nullptr;
+    if (!r) return;
+    uint64_t path = info[first].second;
+    out.erase(out.begin() + static_cast<long>(first) + 1, out.begin() + static_cast<long>(end));
+    info.erase(info.begin() + static_cast<long>(first) + 1, info.begin() + static_cast<long>(end));
+    out[first] = Item{Item::Op::Leaf, c, m, {}, 1};
+    info[first] = {&n, path};
+    layerPicks_[c.get()] = {r, exact};
 }
 
 bool Scene::update(stage::Stage& st, Mode mode, bool full) {
@@ -242,6 +376,11 @@ bool Scene::update(stage::Stage& st, Mode mode, bool full) {
 
     std::vector<Item> items;
     std::vector<std::pair<Node*, uint64_t>> info;
+    buildMode_ = mode;
+    layerPicks_.clear();
+    tweened_.clear();
+    st.tweens().collectTargets(tweened_);
+    stage_ = &st;
     if (Clip* root = st.root()) build(*root, Matrix{}, 1.0, 1, false, items, &info);
 
     std::vector<Drawn> next;
@@ -283,8 +422,9 @@ bool Scene::update(stage::Stage& st, Mode mode, bool full) {
                 d.content = it.content;
                 d.area = deviceArea(*it.content, it.m).intersected(cull.back());
                 if (d.area.empty()) {
-                    // Out of view for now: what it was drawn from stays for when it is back.
-                    rasters_.touchContent(it.content->hash, frame_);
+                    // Out of view for now: its raster where it is stays for when it is back
+                    // (not every scale it was ever drawn at: those go as the budget wants).
+                    rasters_.touch(rasters_.find(place(*it.content, it.m, limit_).key), frame_);
                     break;
                 }
                 Node* n = info[i].first;
@@ -294,9 +434,12 @@ bool Scene::update(stage::Stage& st, Mode mode, bool full) {
                     n->lastM = it.m;
                 }
                 Placing p = place(*it.content, it.m, limit_);
-                RasterPtr r = rasters_.find(p.key);
-                bool approx = false;
-                if (!r && mode == Mode::Exact) {
+                auto pick = layerPicks_.find(it.content.get());
+                RasterPtr r = pick != layerPicks_.end() ? pick->second.first : rasters_.find(p.key);
+                bool approx = pick != layerPicks_.end() && !pick->second.second;
+                if (pick != layerPicks_.end()) {
+                    // a layer: what there is of it serves, never asked for here
+                } else if (!r && mode == Mode::Exact) {
                     r = rasters_.makeNow(it.content, p);
                     ++stats_.madeNow;
                 } else if (!r) {
@@ -321,16 +464,7 @@ bool Scene::update(stage::Stage& st, Mode mode, bool full) {
                     rasters_.touch(r, frame_);
                     // A big one's stand-in stays as long as it shows, for the next zoom.
                     if (uint64_t k = placeStandIn(*it.content, it.m).key) rasters_.touch(rasters_.find(k), frame_);
-                    d.raster = r;
-                    d.toStage = it.m * r->m.inverted() * Matrix{1, 0, 0, 1, r->area.x, r->area.y};
-                    const Matrix& t = d.toStage;
-                    d.whole = std::abs(t.a - 1) < 1e-9 && std::abs(t.d - 1) < 1e-9 && std::abs(t.b) < 1e-9 &&
-                              std::abs(t.c) < 1e-9 && std::abs(t.tx - std::round(t.tx)) < 1.0 / 64 &&
-                              std::abs(t.ty - std::round(t.ty)) < 1.0 / 64;
-                    if (d.whole) {
-                        d.toStage.tx = std::round(t.tx);
-                        d.toStage.ty = std::round(t.ty);
-                    }
+                    placeRaster(d, r, it.m);
                 } else {
                     ++stats_.direct;
                     switch (rasters_.whyMissing(it.content->hash)) {
@@ -409,12 +543,21 @@ void Scene::readSymbol(const stage::SymbolDef& def, const Matrix& m, const stage
         Placing at = place(*c, pm, limit_);
         Placing standIn = placeStandIn(*c, pm);
         if (standIn.key) rasters_.request(c, standIn, Rasters::Need::Ahead);
-        if (!rasters_.find(at.key) && static_cast<double>(rasters_.bytes() + rasters_.pendingBytes()) +
-                                              at.area.w * at.area.h * 4 >
-                                          kAheadPart * static_cast<double>(rasters_.budget()))
-            continue;  // no room for it now; asked for again when its symbol is read again
-        rasters_.request(c, at, Rasters::Need::Ahead);
+        askAhead(c, at);
     }
+}
+
+// Asked of a worker if there is room for it, kept for later otherwise.
+bool Scene::askAhead(const ContentPtr& c, const Placing& at) {
+    if (rasters_.find(at.key)) return true;
+    double bytes = at.area.w * at.area.h * 4;
+    if (bytes > aheadRoom_) {
+        deferred_.emplace_back(c, at);
+        return false;
+    }
+    aheadRoom_ -= bytes;
+    rasters_.request(c, at, Rasters::Need::Ahead);
+    return true;
 }
 
 bool Scene::prepare(stage::Stage& st, double budgetMs) {
@@ -427,13 +570,24 @@ bool Scene::prepare(stage::Stage& st, double budgetMs) {
 bool Scene::readSeeds(double budgetMs) {
     auto start = Clock::now();
     auto spent = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
-    while (!seeds_.empty() && spent() < budgetMs &&
-           static_cast<double>(rasters_.bytes()) < kAheadPart * static_cast<double>(rasters_.budget())) {
+    if (seeds_.empty() && deferred_.empty()) return true;
+    // Room for what is made ahead: its part of the budget, what has not shown for a while
+    // counting as free (the least recently used go first when the budget is passed).
+    aheadRoom_ = kAheadPart * static_cast<double>(rasters_.budget()) -
+                 static_cast<double>(rasters_.bytes() - rasters_.bytesUsedBefore(frame_ - std::min(frame_, kStaleFrames)) +
+                                     rasters_.pendingBytes());
+    // What found no room before comes first.
+    while (!deferred_.empty() && aheadRoom_ > 0 && spent() < budgetMs) {
+        auto [c, at] = std::move(deferred_.front());
+        deferred_.pop_front();
+        if (!askAhead(c, at)) break;
+    }
+    while (!seeds_.empty() && spent() < budgetMs && aheadRoom_ > 0) {
         Seed s = seeds_.front();
         seeds_.pop_front();
         readSymbol(*s.def, s.m, symbols_);
     }
-    return seeds_.empty();
+    return seeds_.empty() && deferred_.empty();
 }
 
 void Scene::readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols) {

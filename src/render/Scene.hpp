@@ -51,6 +51,7 @@ struct FrameStats {
     int directUnasked = 0, directQueued = 0, directDropped = 0;
     int approximate = 0;  // leaves drawn from a raster of another scale or place
     int madeNow = 0;      // rasters made on the main thread
+    int layersMade = 0;   // layers laid from rasters on the main thread
     int regions = 0;
     double area = 0;
 };
@@ -96,6 +97,9 @@ private:
     ContentPtr textContent(const std::string& text, const stage::TextStyle& style, const stage::Rect& box);
     void build(stage::DisplayObject& o, const stage::Matrix& parent, double alpha, uint64_t path, bool self,
                std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>* info);
+    void drawAsLayer(Node& n, const stage::Matrix& m, int depth, const stage::Matrix* rested, const stage::Matrix* ends,
+                     bool scaling, size_t first, std::vector<Item>& out,
+                     std::vector<std::pair<Node*, uint64_t>>& info);
     void diff(const std::vector<Drawn>& before, bool full);
     void seed(const stage::SymbolDef& def, const stage::Matrix& m);
     void readSymbol(const stage::SymbolDef& def, const stage::Matrix& m, const stage::SymbolSource* symbols);
@@ -105,6 +109,12 @@ private:
     std::vector<stage::Rect> damage_;
     FrameStats stats_;
     Mode mode_ = Mode::Fast;
+    Mode buildMode_ = Mode::Fast;
+    // This frame's layers: what each is drawn from, and whether that is exact.
+    std::unordered_map<const Content*, std::pair<RasterPtr, bool>> layerPicks_;
+    std::unordered_set<const stage::DisplayObject*> tweened_;   // what tweens move this frame
+    stage::Stage* stage_ = nullptr;                              // while building
+    int depth_ = 0, liveFrom_ = 0;                               // while building
     uint64_t frame_ = 0;
     const stage::Stage* lastStage_ = nullptr;
     bool arrived_ = false;  // rasters came since the list was built
@@ -118,6 +128,9 @@ private:
         stage::Matrix m;
     };
     std::deque<Seed> seeds_;
+    bool askAhead(const ContentPtr& c, const Placing& at);
+    std::deque<std::pair<ContentPtr, Placing>> deferred_;  // asked ahead when room comes
+    double aheadRoom_ = 0;
     std::unordered_set<uint64_t> seen_;
     const stage::SymbolSource* symbols_ = nullptr;
 };

@@ -121,6 +121,32 @@ bool Tweens::anyOn(const DisplayObject* obj) const {
     return std::any_of(tweens_.begin(), tweens_.end(), [&](const Tween& t) { return t.obj.lock().get() == obj; });
 }
 
+bool Tweens::restingPlace(const DisplayObject& obj, Transform* out) const {
+    Transform t{obj.x(), obj.y(), obj.scaleX(), obj.scaleY(), obj.rotation()};
+    bool moved = false;
+    for (const auto& tw : tweens_) {
+        if (tw.pulse || tw.obj.lock().get() != &obj) continue;
+        for (const auto& c : tw.channels) {
+            double* field = c.prop == Prop::X          ? &t.x
+                            : c.prop == Prop::Y        ? &t.y
+                            : c.prop == Prop::ScaleX   ? &t.scaleX
+                            : c.prop == Prop::ScaleY   ? &t.scaleY
+                            : c.prop == Prop::Rotation ? &t.rotation
+                                                       : nullptr;
+            if (!field) continue;
+            *field = c.to;
+            moved = true;
+        }
+    }
+    *out = t;
+    return moved;
+}
+
+void Tweens::collectTargets(std::unordered_set<const DisplayObject*>& out) const {
+    for (const auto& t : tweens_)
+        if (auto o = t.obj.lock()) out.insert(o.get());
+}
+
 void Tweens::cancelScope(uint64_t scope) {
     if (!scope) return;
     tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [&](const Tween& t) { return t.scope == scope; }),

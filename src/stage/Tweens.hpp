@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "stage/DisplayObject.hpp"
@@ -40,6 +41,11 @@ public:
     void killOf(const DisplayObject* obj);
     bool running(TweenId id) const;
     bool anyOn(const DisplayObject* obj) const;
+    // Where the running tweens (pulses aside) will leave `obj`'s transform; false when none
+    // moves it.
+    bool restingPlace(const DisplayObject& obj, Transform* out) const;
+    // Every object a tween is moving now (a renderer tells what changes from what rests).
+    void collectTargets(std::unordered_set<const DisplayObject*>& out) const;
     size_t size() const { return tweens_.size(); }
     void cancelScope(uint64_t scope);
     void clearAll() { tweens_.clear(); }

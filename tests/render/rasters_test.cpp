@@ -78,6 +78,91 @@ TEST_F(RenderTest, AScreenReadAheadFromItsSymbolsIsLaidFromRastersOnItsFirstFram
     EXPECT_EQ(pixelsOffFromFresh(16), 0);
 }
 
+// Made ahead while the budget is full: what has not shown for a while makes room, and what
+// found no room is asked for again once there is some.
+TEST(RasterBudgetTest, WhatIsMadeAheadFindsRoomOnceTheOldRastersRest) {
+    Symbols symbols;
+    SymbolDef screen;
+    screen.name = "screen";
+    Placement wall;
+    wall.kind = Placement::Kind::Graphic;
+    wall.shapes = {radialRect({0, 0, 1280, 800}, 0x604050, 0x181014)};
+    screen.placements.push_back(wall);
+    symbols.defs["screen"] = screen;
+
+    Stage stage;
+    auto root = std::make_shared<Clip>();
+    stage.setRoot(root);
+    stage.setSymbols(&symbols);
+    render::Scene::Options o;
+    o.budgetBytes = 9u << 20;  // two 1000 x 1000 rasters and a little
+    render::Renderer renderer("", o);
+    // The budget taken by what shows now.
+    std::vector<std::shared_ptr<Graphic>> old;
+    for (int i = 0; i < 2; ++i) {
+        old.push_back(std::make_shared<Graphic>(
+            std::vector<Shape>{radialRect({0, 0, 1000, 1000}, 0x200000u * (i + 1), 0x000010)}));
+        root->addChild(old.back());
+    }
+    renderer.drawExact(stage);
+    auto mark = std::make_shared<Graphic>(std::vector<Shape>{rectShape({0, 0, 10, 10}, 0xffffff)});
+    root->addChild(mark);
+
+    auto idle = [&] {
+        renderer.prepare(stage, 1000);
+        ASSERT_TRUE(renderer.waitIdle(10000));
+        renderer.prepare(stage, 1000);
+    };
+    renderer.readAhead(symbols.defs["screen"], &symbols);
+    idle();
+    EXPECT_EQ(renderer.scene().rasters().whyMissing(render::Content::ofShapes(wall.shapes)->hash),
+              render::Rasters::Miss::NeverAsked)
+        << "no room while the old ones show";
+
+    // The old ones hidden, frames go by with something else moving.
+    for (auto& g : old) g->setVisible(false);
+    for (int f = 0; f < 200; ++f) {
+        mark->setX(f % 100);
+        stage.advanceFrames(1);
+        renderer.draw(stage);
+        renderer.prepare(stage, 1);
+    }
+    idle();
+    for (auto& g : old) root->removeChild(g.get());
+    root->addChild(stage.build("screen"));
+    auto s = renderer.draw(stage);
+    EXPECT_EQ(s.direct + s.approximate + s.rastersBuilt, 0) << "the screen's wall was made ahead";
+    EXPECT_LE(renderer.scene().rasters().bytes(), o.budgetBytes);
+}
+
+// What waits for a worker never holds more than the budget (a raster bigger than all of it
+// still waits alone), so that a burst of asks cannot pile up pixels.
+TEST(RasterBudgetTest, NoMoreIsQueuedThanTheBudgetHolds) {
+    const size_t budget = 4u << 20;
+    struct Case {
+        const char* name;
+        double side;    // of each square asked for
+        int asked;
+        size_t queued;  // how many wait
+    };
+    const Case cases[] = {
+        {"small ones, all of them", 100, 10, 10},
+        {"about a megabyte each, as many as fit", 500, 10, 4},
+        {"one bigger than the budget, alone", 1200, 3, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        render::Rasters rasters("", budget, 0);  // no worker: what is asked stays queued
+        for (int i = 0; i < c.asked; ++i) {
+            auto content = render::Content::ofShapes({rectShape({0, 0, c.side, c.side}, 0x100000u * (i + 1))});
+            rasters.request(content, render::place(*content, Matrix{}, Rect{-160, -160, 1600, 1120}),
+                            render::Rasters::Need::Now);
+        }
+        EXPECT_EQ(rasters.pending(), c.queued);
+        if (c.queued > 1) EXPECT_LE(rasters.pendingBytes(), budget);
+    }
+}
+
 TEST(RasterBudgetTest, TheLeastRecentlyUsedGoPastTheBudget) {
     Stage stage;
     auto root = std::make_shared<Clip>();

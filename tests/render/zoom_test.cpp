@@ -119,5 +119,86 @@ TEST_F(ZoomTest, FramesInMotionShowThePictureNearItsPlace) {
     EXPECT_EQ(at(int(mark.x), int(mark.y)), (Rgb{255, 255, 255}));
 }
 
+// While it zooms, the picture is laid as one raster of all it holds, not part by part; a
+// part that animates meanwhile is laid on its own, over it, as it is now.
+TEST_F(ZoomTest, WhileItZoomsThePictureIsLaidAsOneRaster) {
+    struct Case {
+        const char* name;
+        bool in;
+        bool candlePulses;  // the last part animates all along
+        int laid;           // leaves laid in a frame in motion
+    };
+    const Case cases[] = {
+        {"in", true, false, 1},
+        {"out", false, false, 1},
+        {"in, a part animating", true, true, 2},
+        {"out, a part animating", false, true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.in) zoomTo(2, -640, -400, true);
+        for (int i = 0; i < 5; ++i) frame(true);
+        if (c.candlePulses) stage.pulse(candle, {{Prop::Alpha, 0.3}}, 0.2, 0);
+        stage.tween(picture, {{Prop::ScaleX, c.in ? 2.0 : 1.0}, {Prop::ScaleY, c.in ? 2.0 : 1.0},
+                              {Prop::X, c.in ? -640.0 : 0.0}, {Prop::Y, c.in ? -400.0 : 0.0}},
+                    0.5);
+        int most = 0, fewest = 1000;
+        for (int f = 0; f < 20; ++f) {
+            stage.advanceFrames(1);
+            auto s = renderer.draw(stage);
+            renderer.prepare(stage, 1000);
+            most = std::max(most, s.objectsDrawn);
+            fewest = std::min(fewest, s.objectsDrawn);
+        }
+        ASSERT_TRUE(stage.tweens().anyOn(picture.get()));
+        EXPECT_EQ(most, c.laid);
+        EXPECT_EQ(fewest, c.laid);
+        // The pulsing part where it is, over the picture.
+        if (c.candlePulses) {
+            Point mid = candle->localToStage({12, 12});
+            Rgb p = at(int(mid.x), int(mid.y));
+            EXPECT_GT(p.r, p.b) << "the candle's warm colour shows";
+        }
+        stage.tweens().killOf(candle.get());
+        candle->setAlpha(1);
+        stage.tweens().killOf(picture.get());
+        zoomTo(1, 0, 0, true);
+        settle();
+    }
+}
+
+// Zoomed far into a picture of many big layers, what rests is one exact raster of what
+// shows (the parts' own rasters would each hold as much), equal to a fresh repaint.
+TEST_F(RenderTest, APictureZoomedFarInRestsAsOneExactRaster) {
+    auto picture = addClip(*root);
+    for (int i = 0; i < 5; ++i) {
+        Shape s = rectShape({0, 0, 1280, 800}, 0x203040 + 0x100000 * i);
+        s.fill.kind = Paint::Kind::Radial;
+        s.fill.from = s.fill.to = {200.0 + 200 * i, 300};
+        s.fill.radius = 500;
+        s.fill.stops = {{0, Color::rgb(0x305070, 0.5)}, {1, Color::rgb(0x101010 * i, 0.4)}};
+        addShapes(*picture, {s});
+    }
+    for (int i = 0; i < 6; ++i) addSquare(*picture, 100 + i * 180.0, 400, 60, 0xc0a060 - 0x101000 * i);
+    settle();
+    stage.tween(picture, {{Prop::ScaleX, 4}, {Prop::ScaleY, 4}, {Prop::X, -1900}, {Prop::Y, -1200}}, 0.5);
+    for (int f = 0; f < 40; ++f) {
+        stage.advanceFrames(1);
+        renderer.draw(stage);
+        renderer.prepare(stage, 1000);
+    }
+    ASSERT_FALSE(stage.tweens().anyOn(picture.get()));
+    settle(6);
+    EXPECT_EQ(renderer.draw(stage).regions, 0) << "at rest, nothing is left to draw";
+    // All of it laid again as it rests (a new background repaints all): one raster.
+    renderer.setBackground({0.1, 0.1, 0.1, 1});
+    renderer.draw(stage);
+    renderer.setBackground({0, 0, 0, 1});
+    auto s = renderer.draw(stage);
+    EXPECT_EQ(s.objectsDrawn, 1);
+    EXPECT_EQ(s.approximate + s.direct, 0);
+    EXPECT_EQ(pixelsOffFromFresh(6), 0);
+}
+
 }  // namespace
 }  // namespace rendertest

@@ -137,6 +137,28 @@ TEST_F(Tweening, ATweenLeftWithNoPropertyIsDroppedWithoutItsCompletion) {
     EXPECT_EQ(pic->x(), -300);
 }
 
+// Where the running tweens will leave an object, read before they end: each property from
+// the tween that owns it now, what no tween moves as it is, pulses left out.
+TEST_F(Tweening, TheRestingPlaceIsWhereTheTweensThatOwnEachPropertyEnd) {
+    auto pic = square(*root, "pic", 20, 30, 10);
+    Transform t;
+    EXPECT_FALSE(stage.tweens().restingPlace(*pic, &t)) << "nothing moves it";
+    EXPECT_EQ(t.x, 20);
+    stage.tween(pic, {{Prop::X, 1000}, {Prop::Y, 500}}, 1.0);
+    stage.advanceBy(300);
+    stage.tween(pic, {{Prop::X, -50}, {Prop::Width, 40}}, 0.5);
+    stage.pulse(pic, {{Prop::Rotation, 45}}, 0.2, 0);
+    stage.advanceFrames(2);
+    ASSERT_TRUE(stage.tweens().restingPlace(*pic, &t));
+    EXPECT_EQ(t.x, -50) << "the second tween took x over";
+    EXPECT_EQ(t.y, 500) << "y stays with the first";
+    EXPECT_EQ(t.scaleX, 4) << "width is scaleX's channel";
+    EXPECT_EQ(t.scaleY, 1);
+    EXPECT_EQ(t.rotation, pic->rotation()) << "a pulse never rests";
+    stage.tweens().killOf(pic.get());
+    stage.advanceBy(2000);
+}
+
 TEST_F(Tweening, APulseGoesToItsTargetAndBackWithoutEnd) {
     auto button = square(*root, "button", 0, 0, 10);
     stage.pulse(button, {{Prop::ScaleX, 1.2}, {Prop::ScaleY, 1.2}}, 0.5, 0.2);

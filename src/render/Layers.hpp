@@ -1,0 +1,34 @@
+#pragma once
+
+// A clip whose scale moves (a camera zoom) drawn as one raster of all it holds, scaled,
+// instead of each of its leaves scaled on its own: one quad a frame, not dozens laid over
+// each other. The layer is laid together from the leaves' own rasters where the clip
+// rested, so it costs about one repaint, once per motion; the leaves come back one by one
+// once the clip rests and their exact rasters exist.
+
+#include <vector>
+
+#include "render/Content.hpp"
+#include "render/Rasters.hpp"
+#include "render/Scene.hpp"
+
+namespace render {
+
+class Painter;
+
+// `d` drawn from `r` for a leaf at `m` (content to stage): the raster's pixels to the
+// stage, and whether that moves by whole pixels only.
+void placeRaster(Drawn& d, const RasterPtr& r, const stage::Matrix& m);
+
+// A clip's leaves as one content in the clip's own space: `items` (stage space) taken back
+// through `toLocal`, matrices rounded so that the same picture gives the same content
+// from frame to frame.
+ContentPtr layerOf(const Item* items, size_t count, const stage::Matrix& toLocal);
+
+// `layer` laid at `m` (its space to stage) from the rasters its leaves have there (those
+// placed for `limit`, or the nearest, or drawn directly), over the stage pixels it covers
+// inside `within`; kept in `rasters`. Null when it covers nothing.
+RasterPtr makeLayer(Rasters& rasters, const ContentPtr& layer, const stage::Matrix& m, const stage::Rect& limit,
+                    const stage::Rect& within);
+
+}  // namespace render
