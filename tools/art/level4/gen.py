@@ -52,6 +52,7 @@ BRASS = "#b88a3a"
 IRON = "#3a3f4b"
 GHOST = "#cfe6f2"
 
+exec(open(os.path.join(HERE, "detail.py")).read())
 exec(open(os.path.join(HERE, "items.py")).read())
 exec(open(os.path.join(HERE, "scene.py")).read())
 exec(open(os.path.join(HERE, "panels.py")).read())
