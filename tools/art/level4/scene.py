@@ -233,7 +233,12 @@ def cabinetFrames():
             pass
         ch.append(g(cabinetLeaf(w) + [{"circle": [r1(118 + w - 8), 440, 2.5], "fill": lin("#e0bb6a"), "stroke": edge("#4a3010", 0.4)}], span=f))
     # inside, from frame 3: shelves, then a drawer sliding out (15 .. 29)
-    ch.append(g([{"rect": [128, 402, 54, 76], "fill": "#140c06", "opacity": 0.9}], span=[3, 30]))
+    inside = [{"rect": [128, 402, 54, 76], "fill": {"linear": 0, "stops": ["#0b0604", "#1e130a", "#140c06"]}, "opacity": 0.95},
+              {"path": "M146 402 V478 M164 402 V478", "stroke": {"color": "#050302", "width": 0.8}, "fill": "none"},
+              {"rect": [128, 402, 54, 8], "fill": {"linear": 90, "stops": ["#000000a0", "#00000000"]}},
+              {"ellipse": [132, 458, 46, 14], "fill": {"radial": True, "stops": ["#cfe0ff18", "#cfe0ff00"]}}]
+    inside += grain(128, 402, 18, 76, 90, horiz=False, n=2, o=0.35, c="#3a2618") + grain(146, 402, 18, 76, 91, horiz=False, n=2, o=0.35, c="#3a2618")
+    ch.append(g(inside, span=[3, 30]))
     for f in range(3, 31):
         d = 0 if f < 15 else min(1, (f - 14) / 14.0)
         ch.append(g([{"rect": [130, r1(446), 50, 14], "fill": lin("#6b4429"), "stroke": stroke("#1a1008", 1)},
@@ -427,7 +432,10 @@ def trapFrames():
             if w > 30:
                 leaf += rivet(980 + w * 0.6, y, 0.8) + rivet(980 + w - 5, y, 0.8)
         ch.append(g(leaf, span=f))
-    ch.append(g([{"circle": [1010, 290, 10], "fill": "none", "stroke": stroke(BRASS, 2)}], span=1))
+    ch.append(g([{"circle": [1010.6, 291, 10], "fill": "none", "stroke": {"color": "#000000", "width": 2.4}, "opacity": 0.4},
+                 {"circle": [1010, 290, 10], "fill": "none", "stroke": stroke(BRASS, 2)},
+                 {"path": "M1001.5 286 a10 10 0 0 1 7 -6", "stroke": {"color": "#f2dc9a", "width": 0.7}, "fill": "none"}] +
+                bevel(1006, 277, 8, 5, "#7a5a22", 1, 0.4), span=1))
     # frame 4: the way down, the button into the bat room
     ch.append(inst("l4Way", name="zs1", x=1016, y=256, span=4))
     for f in range(5, 23):
