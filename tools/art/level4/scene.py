@@ -264,7 +264,9 @@ def chestFrames():
         h = r1(12 - 26 * ease(t))
         lid = {"path": "M364 462 L368 %s H432 L436 462 Z" % r1(462 - h) if h > 0 else "M366 462 L368 %s H432 L434 462 Z" % r1(462 - h),
                "fill": lin("#7a5030", 0.3), "stroke": stroke("#2a1a10", 1.2)}
-        ch.append(g([lid], span=f))
+        ch.append(g([lid, {"path": "M%s %s H%s" % (r1(370), r1(462 - h / 2), r1(430)), "stroke": {"color": "#2a1a10", "width": 0.5}, "fill": "none", "opacity": 0.6},
+                     {"path": "M%s %s H%s" % (r1(368), r1(462 - h + (1 if h > 0 else -1)), r1(432)), "stroke": {"color": "#b07a48", "width": 0.6}, "fill": "none", "opacity": 0.7}],
+                    span=f))
     ch.append(inst("l4Target", name="hitstobj4", args={"w": 14, "h": 12}, x=400, y=470, span=2))
     # the mechanism inside: an empty gear socket (28), the gear and a lever socket (29),
     # the gear turning (30 .. 48), the compartment open with what it held (49)
@@ -321,8 +323,9 @@ def crateFrames():
     ch = [g(body)]
     for f in range(1, 6):
         dy = r1(-(f - 1) * 7)
-        ch.append(g([{"rect": [742, r1(560 + dy), 48, 7], "fill": lin("#9a6a3c"), "stroke": stroke("#2a1a10", 1)}], span=f,
-                    rotation=0))
+        ly = 560 + dy
+        ch.append(g(bevel(742, ly, 48, 7, "#9a6a3c", 0.6, 0.3) + grain(742, ly, 48, 7, 70 + f, n=2, o=0.5) +
+                    rivet(745, ly + 3.5, 0.6) + rivet(787, ly + 3.5, 0.6), span=f))
     ch.append(g([{"rect": [746, 568, 40, 14], "fill": "#140c06"}], span=5))
     for n, x in ((17, 750), (21, 758), (2, 766), (15, 774), (16, 782)):
         ch.append(inst(pickup(n, 9, "l4Hall%d" % n), name="thing%d" % n, x=x, y=574, span=5))
