@@ -554,8 +554,9 @@ def doorFrames():
             sh += hinge(0, y - 1.5, min(12, w * 0.4))
             if w > 20:
                 sh += rivet(w * 0.55, y, 0.7) + rivet(w - 4, y, 0.7)
-        sh += [{"circle": [r1(w - 9), 66, 3.2], "fill": "none", "stroke": {"color": BRASS, "width": 1.1}},
-               {"circle": [r1(w - 9), 62.5, 1.4], "fill": lin("#e0bb6a")},
+        rx = r1(max(w - 9, w / 2))  # the ring pull stays on the leaf as it turns edge-on
+        sh += [{"circle": [rx, 66, r1(min(3.2, w / 2.5))], "fill": "none", "stroke": {"color": BRASS, "width": 1.1}},
+               {"circle": [rx, 62.5, 1.4], "fill": lin("#e0bb6a")},
                {"rect": [0, 86, w, 4], "fill": "#000000", "opacity": 0.35}]
         ch.append(g(sh, span=f))
     ch.append(g([{"rect": [37, 45, 8, 12], "radius": 1, "fill": lin(BRASS), "stroke": edge("#4a3010", 0.4)},
