@@ -132,7 +132,6 @@ private:
     std::array<std::string, kSlotCount + 1> slots_;
     uint64_t screenEntry_ = 0;  // counts screen entries; deferred steps check theirs is current
     bool listensToLifecycle_ = false;
-    bool dialogFading_ = false;
 };
 
 }  // namespace shell
