@@ -8,7 +8,7 @@ import math, os, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..'))
-from common import ROOT, g, inst, shade, r1, writeLevel
+from common import ROOT, g, inst, shade, r1, writeLevel, trayArrows
 
 S = []  # symbols, in file order
 
@@ -99,11 +99,8 @@ lv += [inst("backButton", name="back_btn", args={"dir": "down"}, x=1220, y=636),
        inst("l2AxeIcon", name="axee", x=TRAY_X + 150, y=TRAY_Y + 52),
        inst("blocker", name="stop_mc"),
        inst("blocker", name="panel_stop_mc"),
-       inst("l2Storage", name="storagedevice", x=TRAY_X, y=TRAY_Y),
-       inst("trayArrow", name="prev_inv", args={"dir": "left"}, x=TRAY_X + 609.5 - 296, y=TRAY_Y + 52, alpha=0.58),
-       inst("trayArrow", name="next_inv", args={"dir": "right"}, x=TRAY_X + 609.5 + 296, y=TRAY_Y + 52, alpha=0.58),
-       inst("blocker", name="phit", args={"w": 60, "h": 72}, x=TRAY_X + 609.5 - 296 - 30, y=TRAY_Y + 16),
-       inst("blocker", name="nhit", args={"w": 60, "h": 72}, x=TRAY_X + 609.5 + 296 - 30, y=TRAY_Y + 16)]
+       inst("l2Storage", name="storagedevice", x=TRAY_X, y=TRAY_Y)]
+lv += trayArrows(TRAY_X, TRAY_Y)
 for k in range(1, 8):
     lv.append(inst("l2Panel%d" % k, name="panel%d" % k, x=1899, y=337))
 lv += [inst("l2CompletedLabel", name="levelCompleted", x=550, y=-326)]

@@ -7,7 +7,7 @@ import math, os, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..'))
-from common import ROOT, g, inst, shade, r1, writeLevel
+from common import ROOT, g, inst, shade, r1, writeLevel, trayArrows
 
 S = []  # symbols, in file order
 
@@ -153,11 +153,8 @@ lv += [inst("l3Black1", name="black1"),
        inst("blocker", name="panel_stop_mc", args={"w": 1280, "h": 646}),
        inst("l3Plinth", y=740),
        inst("trayBar", x=TRAY_X, y=TRAY_Y),
-       inst("l3Storage", name="storagedevice", x=TRAY_X, y=TRAY_Y),
-       inst("trayArrow", name="prev_inv", args={"dir": "left"}, x=TRAY_X + 609.5 - 296, y=TRAY_Y + 52, alpha=0.58),
-       inst("trayArrow", name="next_inv", args={"dir": "right"}, x=TRAY_X + 609.5 + 296, y=TRAY_Y + 52, alpha=0.58),
-       inst("blocker", name="phit", args={"w": 60, "h": 72}, x=TRAY_X + 609.5 - 296 - 30, y=TRAY_Y + 16),
-       inst("blocker", name="nhit", args={"w": 60, "h": 72}, x=TRAY_X + 609.5 + 296 - 30, y=TRAY_Y + 16)]
+       inst("l3Storage", name="storagedevice", x=TRAY_X, y=TRAY_Y)]
+lv += trayArrows(TRAY_X, TRAY_Y)
 for k in range(1, 5):
     lv.append(inst("l3Panel%d" % k, name="panel%d" % k, x=1899, y=337))
 lv += [inst("l3CompletedLabel", name="levelCompleted", x=550, y=-326)]
