@@ -80,6 +80,13 @@ void TileSwap::setup(Clip& holder) {
         for (int k = 1; k <= cfg_.tiles; ++k) start.push_back(k);
     for (int k = 1; k <= cfg_.tiles && static_cast<size_t>(k) <= start.size(); ++k)
         if (Clip* t = tile(holder, k)) t->gotoAndStop(start[static_cast<size_t>(k - 1)]);
+    showHeld(holder, 0);
+}
+
+void TileSwap::showHeld(const Clip& holder, int k) const {
+    for (int n = 1; n <= cfg_.tiles; ++n)
+        if (Clip* t = tile(holder, n))
+            if (DisplayObject* look = t->child("held")) look->setVisible(n == k);
 }
 
 bool TileSwap::press(Clip& holder, int k) {
@@ -89,6 +96,7 @@ bool TileSwap::press(Clip& holder, int k) {
     if (held_ == 0) {
         held_ = k;
         heldPicture_ = t->currentFrame();
+        showHeld(holder, held_);
         return true;
     }
     Clip* h = tile(holder, held_);
@@ -97,6 +105,7 @@ bool TileSwap::press(Clip& holder, int k) {
     if (h) h->gotoAndStop(pressedPicture);
     held_ = 0;
     heldPicture_ = 0;
+    showHeld(holder, 0);
     return true;
 }
 

@@ -84,7 +84,10 @@ public:
     // Nothing held; the start pictures, dealt or in order.
     void setup(stage::Clip& holder);
     // Holds tile k, or exchanges it with the held one. False when the gate kept it shut.
+    // A tile with a `held` child shows it while it is the one held.
     bool press(stage::Clip& holder, int k);
+    // No tile looks held (a puzzle opened with one still in hand).
+    void hideHeld(const stage::Clip& holder) const { showHeld(holder, 0); }
     bool solved(const stage::Clip& holder) const;
     int held() const { return held_; }
     int heldPicture() const { return heldPicture_; }
@@ -92,6 +95,8 @@ public:
     stage::Clip* tile(const stage::Clip& holder, int k) const;
 
 private:
+    void showHeld(const stage::Clip& holder, int k) const;
+
     TileConfig cfg_;
     int held_ = 0;
     int heldPicture_ = 0;

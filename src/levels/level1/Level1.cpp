@@ -374,7 +374,6 @@ void level1::out1fun3() {
 
 void level1::roomS15() {
     cuff_.setup(*this);
-    showHeldTile(cuff_.held());
     for (int k = 1; k <= cuff_.config().tiles; ++k)
         if (Clip* t = cuff_.tile(*this, k)) {
             t->setButtonMode(true);
@@ -394,7 +393,6 @@ void level1::functionv2(Event& e) {
     if (!e.currentTarget) return;
     auto k = engine::partNumber(e.currentTarget->name(), cuff_.config().tiles);
     if (!k || !cuff_.press(*this, *k)) return;
-    showHeldTile(cuff_.held());
     if (ph(12) && ph(13) && ph(15) && ph(19)) setTimeout(kCuffTest, [this] { final3func(); });
 }
 
@@ -403,7 +401,7 @@ void level1::functionv2(Event& e) {
 void level1::final3func() {
     if (currentLabel() != "s15" || ph(18) || !cuff_.solved(*this)) return;
     if (!claimSuccess("cuff")) return;
-    showHeldTile(0);  // an open cuff holds no tile
+    cuff_.hideHeld(*this);  // an open cuff holds no tile
     for (int k = 1; k <= cuff_.config().tiles; ++k)
         if (Clip* t = cuff_.tile(*this, k)) {
             t->setButtonMode(false);
@@ -418,12 +416,6 @@ void level1::last3func() {
     ph(18) = true;
     setTimeout(kCuffStep, [this] { puzdrfunc(); });
     interAdFun();
-}
-
-void level1::showHeldTile(int heldTile) {
-    for (int k = 1; k <= cuff_.config().tiles; ++k)
-        if (Clip* t = cuff_.tile(*this, k))
-            if (DisplayObject* look = t->child("held")) look->setVisible(k == heldTile);
 }
 
 void level1::puzdrfunc() {

@@ -133,8 +133,6 @@ private:
     void goChain(const std::string& clipName, std::initializer_list<std::pair<bool, int>> steps);
     stage::DisplayObject* named(const std::string& path) const { return find(path); }
     void setShown(const std::string& path, bool shown);
-    // A tile's pictures are its frames, so the held look is a child of its own.
-    void showHeldTile(int heldTile);
 
     std::array<bool, kItems + 1> h_{};
     std::array<bool, kRequests + 1> mi_{};
