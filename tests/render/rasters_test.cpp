@@ -16,6 +16,17 @@ Shape radialRect(Rect box, uint32_t a, uint32_t b) {
     return s;
 }
 
+// A screen symbol with a room-sized wall; tests add what stands on it.
+SymbolDef wallScreen() {
+    SymbolDef screen;
+    screen.name = "screen";
+    Placement wall;
+    wall.kind = Placement::Kind::Graphic;
+    wall.shapes = {radialRect({0, 0, 1280, 800}, 0x604050, 0x181014)};
+    screen.placements.push_back(wall);
+    return screen;
+}
+
 // A room: a wall, a few props with soft shadows, a label.
 ClipPtr buildRoom(RenderTest& t) {
     auto room = t.addClip(*t.root);
@@ -50,12 +61,7 @@ TEST_F(RenderTest, AScreenReadAheadFromItsSymbolsIsLaidFromRastersOnItsFirstFram
     shape.shapes = {softShadow({-10, 120, 160, 30}, 10, 0.6, 8), radialRect({0, 0, 140, 140}, 0x80c040, 0x204010)};
     prop.placements.push_back(shape);
     symbols.defs["prop"] = prop;
-    SymbolDef screen;
-    screen.name = "screen";
-    Placement wall;
-    wall.kind = Placement::Kind::Graphic;
-    wall.shapes = {radialRect({0, 0, 1280, 800}, 0x604050, 0x181014)};
-    screen.placements.push_back(wall);
+    SymbolDef screen = wallScreen();
     for (int i = 0; i < 3; ++i) {
         Placement p;
         p.kind = Placement::Kind::Instance;
@@ -82,13 +88,8 @@ TEST_F(RenderTest, AScreenReadAheadFromItsSymbolsIsLaidFromRastersOnItsFirstFram
 // found no room is asked for again once there is some.
 TEST(RasterBudgetTest, WhatIsMadeAheadFindsRoomOnceTheOldRastersRest) {
     Symbols symbols;
-    SymbolDef screen;
-    screen.name = "screen";
-    Placement wall;
-    wall.kind = Placement::Kind::Graphic;
-    wall.shapes = {radialRect({0, 0, 1280, 800}, 0x604050, 0x181014)};
-    screen.placements.push_back(wall);
-    symbols.defs["screen"] = screen;
+    symbols.defs["screen"] = wallScreen();
+    const auto& wall = symbols.defs["screen"].placements.front();
 
     Stage stage;
     auto root = std::make_shared<Clip>();
