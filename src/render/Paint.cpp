@@ -19,6 +19,8 @@ using stage::Shape;
 namespace {
 
 constexpr int kMaxRasterSide = 4096;
+// Pictures up to this many pixels stay at hand for the next raster that shows them.
+constexpr long kKeptPicturePixels = 512 * 512;
 constexpr size_t kLayoutsKept = 256;
 
 void setMatrix(cairo_t* cr, const Matrix& m) {
@@ -139,11 +141,18 @@ void Painter::drawPicture(cairo_t* cr, const Shape& s, const Matrix& m, double a
     if (glyph)
         for (double c : {ink.r, ink.g, ink.b, ink.a}) key.append("\x1f").append(std::to_string(c));
     key.append("\x1f").append(std::to_string(pw)).append("x").append(std::to_string(ph));
+    // A big picture is drawn once into the raster that holds it, which is what stays;
+    // kept here as well, every painter would hold its own screen-sized copy.
+    SurfacePtr once;
     cairo_surface_t* img;
-    if (const SurfacePtr* hit = glyphs_.find(key))
+    if (const SurfacePtr* hit = glyphs_.find(key)) {
         img = hit->get();
-    else
+    } else if (!glyph && static_cast<long>(pw) * ph > kKeptPicturePixels) {
+        once = pictures_.render(s.file, pw, ph);
+        img = once.get();
+    } else {
         img = glyphs_.put(key, glyph ? text_.renderGlyph(s.glyph, pw, ph, ink) : pictures_.render(s.file, pw, ph));
+    }
     if (!img) return;
     setMatrix(cr, m);
     cairo_translate(cr, s.box.x, s.box.y);

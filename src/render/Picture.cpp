@@ -137,6 +137,10 @@ SurfacePtr PictureLibrary::render(const std::string& file, int w, int h) {
 }
 
 bool PictureLibrary::renderInto(const std::string& file, cairo_surface_t* s) {
+    // librsvg lays every faded group through a layer the size of the whole picture; one
+    // picture at a time keeps those from piling up when several workers draw at once.
+    static std::mutex oneAtATime;
+    std::lock_guard lock(oneAtATime);
     RsvgHandle* svg = handle(file);
     if (!svg) return false;
     cairo_t* cr = cairo_create(s);

@@ -10,7 +10,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "render/Content.hpp"
+#include "render/Paint.hpp"
 #include "render/Picture.hpp"
 
 namespace {
@@ -74,6 +78,58 @@ TEST(PictureTest, FaintShapesDrawAsFaintAsBefore) {
     EXPECT_NEAR(alphaAt(5, 5), 128, 2);
     // Stroke over fill as one group at half: no darker where the two overlap.
     EXPECT_NEAR(alphaAt(12, 5), 128, 2);
+    std::filesystem::remove_all(dir);
+}
+
+// A small picture is kept by the painter for the next raster; a screen-sized one is drawn
+// again each time. Either way, and from several workers at once, it looks the same.
+TEST(PictureTest, PicturesDrawTheSameKeptOrNotAndFromSeveralThreads) {
+    auto dir = std::filesystem::temp_directory_path() / ("picture_test_same_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        FILE* f = std::fopen((dir / "glade.svg").c_str(), "w");
+        ASSERT_TRUE(f);
+        std::fputs(
+            "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+            "<rect width='10' height='10' fill='#00ff00'/>"
+            "<g opacity='0.5'><circle cx='5' cy='5' r='3' fill='#0000ff'/><rect width='2' height='2'/></g></svg>",
+            f);
+        std::fclose(f);
+    }
+    for (double side : {60.0, 900.0}) {
+        SCOPED_TRACE(side);
+        stage::Shape glade;
+        glade.kind = stage::Shape::Kind::Picture;
+        glade.file = "glade.svg";
+        glade.box = {0, 0, side, side};
+        auto content = render::Content::ofShapes({glade});
+        stage::Rect area{0, 0, side, side};
+        auto bytesOf = [&](const render::SurfacePtr& s) {
+            cairo_surface_flush(s.get());
+            const unsigned char* d = cairo_image_surface_get_data(s.get());
+            return std::string(reinterpret_cast<const char*>(d),
+                               static_cast<size_t>(cairo_image_surface_get_stride(s.get())) *
+                                   cairo_image_surface_get_height(s.get()));
+        };
+        render::Painter painter(dir.string());
+        std::string first = bytesOf(painter.rasterize(*content, stage::Matrix{}, area));
+        EXPECT_EQ(bytesOf(painter.rasterize(*content, stage::Matrix{}, area)), first);
+        const uint32_t* px = reinterpret_cast<const uint32_t*>(first.data());
+        size_t row = first.size() / 4 / static_cast<size_t>(side);
+        auto at = [&](double fx, double fy) { return px[size_t(fy * side) * row + size_t(fx * side)] & 0xffffff; };
+        EXPECT_EQ(at(0.95, 0.5), 0x00ff00u) << "the picture fills its box";
+        EXPECT_NE(at(0.5, 0.5), 0x00ff00u) << "with its faded circle";
+
+        std::vector<std::string> made(3);
+        std::vector<std::thread> workers;
+        for (auto& m : made)
+            workers.emplace_back([&] {
+                render::Painter own(dir.string());
+                m = bytesOf(own.rasterize(*content, stage::Matrix{}, area));
+            });
+        for (auto& w : workers) w.join();
+        for (const auto& m : made) EXPECT_EQ(m, first);
+    }
     std::filesystem::remove_all(dir);
 }
 
