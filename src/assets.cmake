@@ -4,6 +4,7 @@ add_library(escape_assets STATIC
   assets/DefaultAddresses.cpp
   assets/Json.cpp
   assets/Library.cpp
+  assets/OnDemand.cpp
   assets/Params.cpp
   assets/PathData.cpp
   assets/Reader.cpp

@@ -13,6 +13,7 @@
 
 #include "app/Desktop.hpp"
 #include "assets/Library.hpp"
+#include "assets/OnDemand.hpp"
 #include "game/Game.hpp"
 #include "platform/Random.hpp"
 #include "platform/Settings.hpp"
@@ -190,11 +191,12 @@ int main(int argc, char** argv) {
     // The assets first: the first screens' rasters take longer than a frame to make, and
     // are made on the workers while the window, sound and store start up.
     assets::Library library;
-    library.loadFolder(ESCAPE_ASSET_DIR);
+    assets::OnDemand symbols(library, say);  // a level's art is read when the level starts
+    symbols.loadFolder(ESCAPE_ASSET_DIR, assets::OnDemand::isLevelFile);
     for (auto& e : library.errors()) say(e.str());
     render::Scene scene(ESCAPE_ASSET_DIR);
     if (const stage::SymbolDef* root = library.findSymbol(shell::kRootSymbol)) {
-        scene.readAhead(*root, &library);
+        scene.readAhead(*root, &symbols);
         scene.readSeeds(50);
     }
 
@@ -257,7 +259,7 @@ int main(int argc, char** argv) {
         services.settings = &settings;
 
         stage::Stage stage;
-        stage.setSymbols(&library);
+        stage.setSymbols(&symbols);
         shell::Game game = game::boot(stage, services);
         stage.setRoot(game.root);
 

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "assets/Library.hpp"
+#include "assets/OnDemand.hpp"
 #include "platform/Fakes.hpp"
 #include "platform/Random.hpp"
 #include "platform/Settings.hpp"
@@ -86,6 +87,8 @@ struct Session::Impl {
 
     Stage stage;
     assets::Library library;
+    // A level's art is read when the level starts; its problems are told then.
+    assets::OnDemand symbols{library, [this](const std::string& line) { err << line << "\n"; }};
     GameRoot game;
     std::unique_ptr<render::Renderer> renderer;
 
@@ -619,9 +622,9 @@ Session::Session(Options opts, RootFactory factory, std::ostream& out, std::ostr
     for (auto& msg : messages) m.err << msg << "\n";
     m.adverts = std::make_unique<platform::FakeAdverts>(m.sink, m.settings.bannerEnabled, m.settings.interstitialsEnabled);
     if (!m.opts.assetDir.empty()) {
-        m.library.loadFolder(m.opts.assetDir);
+        m.symbols.loadFolder(m.opts.assetDir, assets::OnDemand::isLevelFile);
         for (auto& e : m.library.errors()) m.err << e.str() << "\n";
-        m.stage.setSymbols(&m.library);
+        m.stage.setSymbols(&m.symbols);
     }
 
     platform::Services services;
