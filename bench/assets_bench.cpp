@@ -7,6 +7,7 @@
 
 #include "assets/Check.hpp"
 #include "assets/Library.hpp"
+#include "assets/OnDemand.hpp"
 
 namespace {
 
@@ -135,6 +136,31 @@ void BM_Check(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Check)->Unit(benchmark::kMillisecond);
+
+// The game's own folder as the game reads it: at boot all but the level files (whose
+// names are only indexed), then one level's file when that level starts.
+void BM_GameFolderAtBoot(benchmark::State& state) {
+    for (auto _ : state) {
+        assets::Library lib;
+        assets::OnDemand symbols(lib, nullptr);
+        symbols.loadFolder(ESCAPE_ASSET_DIR, assets::OnDemand::isLevelFile);
+        benchmark::DoNotOptimize(lib.entries().size());
+    }
+}
+BENCHMARK(BM_GameFolderAtBoot)->Unit(benchmark::kMillisecond);
+
+void BM_LevelReadAsItStarts(benchmark::State& state) {
+    const std::string level = "level" + std::to_string(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        assets::Library lib;
+        assets::OnDemand symbols(lib, nullptr);
+        symbols.loadFolder(ESCAPE_ASSET_DIR, assets::OnDemand::isLevelFile);
+        state.ResumeTiming();
+        if (!symbols.findClassSymbol(level)) state.SkipWithError(("no class " + level).c_str());
+    }
+}
+BENCHMARK(BM_LevelReadAsItStarts)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
