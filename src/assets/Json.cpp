@@ -56,6 +56,30 @@ Node Node::makeObject(Arena& a, const std::vector<Node>& keysAndValues) {
     return n;
 }
 
+Node copyTree(const Node& n, Arena& a) {
+    Node out = n;
+    if (n.isString()) {
+        out.chars = a.copy(n.text()).data();
+    } else if (n.isArray() || n.isObject()) {
+        size_t count = n.isObject() ? 2 * n.count : n.count;
+        if (count == 0) return out;
+        auto* items = static_cast<Node*>(a.allocate(count * sizeof(Node), alignof(Node)));
+        for (size_t i = 0; i < count; ++i) items[i] = copyTree(n.items[i], a);
+        out.items = items;
+    }
+    return out;
+}
+
+size_t treeBytes(const Node& n) {
+    if (n.isString()) return n.count;
+    if (!n.isArray() && !n.isObject()) return 0;
+    size_t count = n.isObject() ? 2 * n.count : n.count;
+    if (count == 0) return 0;
+    size_t bytes = count * sizeof(Node) + alignof(Node) - 1;  // and its padding after a text
+    for (size_t i = 0; i < count; ++i) bytes += treeBytes(n.items[i]);
+    return bytes;
+}
+
 bool Node::operator==(const Node& o) const {
     if (type != o.type) return false;
     switch (type) {

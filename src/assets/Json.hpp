@@ -17,6 +17,9 @@ namespace assets::json {
 class Arena {
 public:
     Arena() = default;
+    // The first chunk holds `firstChunk` bytes: an arena filled once, with what it needs
+    // known beforehand, then wastes nothing.
+    explicit Arena(size_t firstChunk) : chunkSize_(firstChunk) {}
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
     Arena(Arena&&) = default;
@@ -98,6 +101,11 @@ struct Node {
 };
 
 static_assert(sizeof(Node) == 16);
+
+// A copy of the tree whose containers and texts all live in `a`, and the bytes of arena
+// that takes at most: what must outlive the file it was read from.
+Node copyTree(const Node& n, Arena& a);
+size_t treeBytes(const Node& n);
 
 // A parsed file: its tree and the storage it lives in.
 struct Document {

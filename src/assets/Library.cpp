@@ -84,8 +84,7 @@ public:
             lib_.report(std::move(p));
             return;
         }
-        std::shared_ptr<json::Document> doc = std::move(parsed.doc);
-        docs_.push_back(doc);
+        json::Document* doc = docs_.emplace_back(std::move(parsed.doc)).get();
         const Node& root = doc->root;
         Context ctx{&src.file, &src.dir, {}, false, {}};
         Where top{nullptr, {}, -1, {}};
@@ -109,10 +108,10 @@ public:
         }
         if (templates)
             eachObject(*templates, top.child("templates"), ctx, "template",
-                       [&](const Node& t, const Where& w) { addTemplate(t, w, src, doc); });
+                       [&](const Node& t, const Where& w) { addTemplate(t, w, src); });
         if (symbols)
             eachObject(*symbols, top.child("symbols"), ctx, "symbol",
-                       [&](const Node& s, const Where& w) { addSymbol(s, w, src, doc); });
+                       [&](const Node& s, const Where& w) { addSymbol(s, w, src, *doc); });
     }
 
     // Every name of the batch is known now, so symbols may use each other in any order.
@@ -151,7 +150,7 @@ private:
         }
     }
 
-    void addTemplate(const Node& t, const Where& w, const Source& src, const std::shared_ptr<json::Document>& doc) {
+    void addTemplate(const Node& t, const Where& w, const Source& src) {
         Context fileCtx{&src.file, &src.dir, {}, false, {}};
         const Node* name = t.find("name");
         if (!name || !name->isString() || !validSymbolName(name->text())) {
@@ -164,7 +163,6 @@ private:
         def.dir = src.dir;
         def.pointer = w.pointer();
         def.bodyPointer = def.pointer + "/shapes";
-        def.doc = doc;
         Context ctx{&src.file, &src.dir, "template " + def.name, false, {}};
         bool hasShapes = false;
         for (size_t k = 0; k < t.size(); ++k) {
@@ -191,10 +189,11 @@ private:
             return;
         }
         it->second = std::move(def);
+        it->second.keep();
         checkDefinition(it->second, "template " + it->second.name);
     }
 
-    void addSymbol(const Node& s, const Where& w, const Source& src, const std::shared_ptr<json::Document>& doc) {
+    void addSymbol(const Node& s, const Where& w, const Source& src, json::Document& doc) {
         Context fileCtx{&src.file, &src.dir, {}, false, {}};
         const Node* name = s.find("name");
         if (!name || !name->isString() || name->text().empty()) {
@@ -244,9 +243,9 @@ private:
             std::vector<Node> members;
             for (size_t k = 0; k < s.size(); ++k)
                 if (s.keyAt(k) != "params") members.push_back(s.items[2 * k]), members.push_back(s.valueAt(k));
-            def.body = Node::makeObject(doc->arena, members);
-            def.doc = doc;
+            def.body = Node::makeObject(doc.arena, members);
             readParams(*params, w.child("params"), ctx, def);
+            def.keep();
             auto& slot = lib_.props[sname] = std::move(def);
             checkDefinition(slot, slot.name);
             newProps_.push_back(sname);
@@ -323,7 +322,7 @@ private:
     Reader& reader_;
     std::vector<Pending> pending_;
     std::vector<std::string> newProps_;
-    std::vector<std::shared_ptr<json::Document>> docs_;  // the files' trees, until the batch is read
+    std::vector<std::unique_ptr<json::Document>> docs_;  // the files' trees, until the batch is read
 };
 
 }  // namespace

@@ -25,8 +25,18 @@ struct Definition {
         bool hasDefault = false;
     };
     std::vector<Param> params;
-    json::Node body;                      // a prop: its symbol object; a template: its "shapes" array
-    std::shared_ptr<json::Document> doc;  // keeps `body` alive
+    json::Node body;  // a prop: its symbol object; a template: its "shapes" array
+    // The body and the defaults, copied out of the file: later batches expand the
+    // definition long after the file's tree is gone.
+    json::Arena storage;
+
+    void keep() {
+        size_t bytes = json::treeBytes(body);
+        for (auto& p : params) bytes += json::treeBytes(p.fallback);
+        storage = json::Arena(bytes);
+        body = json::copyTree(body, storage);
+        for (auto& p : params) p.fallback = json::copyTree(p.fallback, storage);
+    }
 
     bool allDefaults() const {
         for (auto& p : params)
