@@ -153,4 +153,51 @@ TEST(Batches, ATemplateUsedEverywhereGivesEachUseTheSameShapesMoved) {
     }
 }
 
+// Lists are sized to what they hold once loaded: the library lives as long as the game.
+void expectNoSpareRoom(const assets::Library& lib) {
+    size_t lists = 0;
+    auto exact = [&](const auto& v, const std::string& what) {
+        ++lists;
+        EXPECT_EQ(v.capacity(), v.size()) << what;
+    };
+    for (auto& e : lib.entries()) {
+        const auto& d = e.def;
+        exact(d.labels, d.name + " labels");
+        exact(d.placements, d.name + " children");
+        exact(e.origin.children, d.name + " children's places");
+        for (size_t i = 0; i < d.placements.size(); ++i) {
+            const auto& p = d.placements[i];
+            std::string at = d.name + " child " + std::to_string(i);
+            exact(p.filters, at + " glows");
+            exact(p.shapes, at + " shapes");
+            for (size_t k = 0; k < p.shapes.size(); ++k) {
+                const auto& s = p.shapes[k];
+                std::string sat = at + " shape " + std::to_string(k);
+                exact(s.points, sat + " points");
+                exact(s.path, sat + " path");
+                exact(s.fill.stops, sat + " fill stops");
+                exact(s.stroke.paint.stops, sat + " stroke stops");
+            }
+        }
+        if (::testing::Test::HasFailure()) return;  // one symbol's worth of messages is enough
+    }
+    EXPECT_GT(lists, 0u);
+}
+
+TEST(Batches, LoadedListsHoldNoSpareRoom) {
+    {
+        SCOPED_TRACE("stand-in art");
+        assets::Library lib;
+        ASSERT_TRUE(lib.loadText("defs.json", kDefinitions)) << listed(lib.errors());
+        ASSERT_TRUE(lib.loadText("uses.json", kUses)) << listed(lib.errors());
+        expectNoSpareRoom(lib);
+    }
+    {
+        SCOPED_TRACE("the game's art");
+        assets::Library lib;
+        ASSERT_TRUE(lib.loadFolder(ESCAPE_ASSET_DIR)) << listed(lib.errors());
+        expectNoSpareRoom(lib);
+    }
+}
+
 }  // namespace
