@@ -51,7 +51,6 @@ struct Library::Impl {
     std::unordered_map<std::string, Entry*> byClass;
     std::unordered_map<std::string, Definition> props;  // share the symbols' namespace
     std::unordered_map<std::string, Definition> templates;
-    std::unordered_map<std::string, std::vector<stage::Shape>> templateShapes;  // by expansion name
     std::vector<Problem> errors;
     std::vector<std::string> files;
     std::unordered_set<std::string> reportedPlaces;
@@ -111,6 +110,9 @@ private:
                     const json::Where& w, const std::string& what);
 
     std::vector<std::string> expanding_;  // props and templates being expanded, innermost last
+    // Template expansions by name, for this batch only: what they make is copied into
+    // every use, and a later batch working one out again costs less than keeping them.
+    std::unordered_map<std::string, std::vector<stage::Shape>> madeFromTemplates_;
     size_t expansions_ = 0;
     size_t templateShapes_ = 0;
     bool expansionsReported_ = false;

@@ -153,6 +153,26 @@ TEST(Batches, ATemplateUsedEverywhereGivesEachUseTheSameShapesMoved) {
     }
 }
 
+TEST(Batches, ATemplatesFaultIsReportedOnceHoweverManyBatchesUseIt) {
+    assets::Library lib;
+    ASSERT_TRUE(lib.loadText("defs.json", R"({"templates": [
+        {"name": "bad", "params": {"w": "wide"}, "shapes": [{"rect": [0, 0, "$w", 4]}, {"rect": [0, 0, 2, 2]}]}]})"))
+        << listed(lib.errors());
+    const std::string use = R"(", "children": [{"shapes": [{"use": "bad"}]}]}]})";
+    EXPECT_FALSE(lib.loadText("a.json", R"({"symbols": [{"name": "a)" + use));
+    EXPECT_TRUE(lib.loadText("b.json", R"({"symbols": [{"name": "b)" + use)) << listed(lib.errors());
+    ASSERT_EQ(lib.errors().size(), 1u) << listed(lib.errors());
+    EXPECT_EQ(lib.errors()[0].file, "defs.json");
+    EXPECT_EQ(lib.errors()[0].pointer, "/templates/0/shapes/0/rect/2");
+    // What did work out is there for both.
+    for (const char* name : {"a", "b"}) {
+        SCOPED_TRACE(name);
+        const auto& shapes = lib.findSymbol(name)->placements.at(0).shapes;
+        ASSERT_EQ(shapes.size(), 1u);
+        EXPECT_EQ(shapes[0].box.w, 2);
+    }
+}
+
 // Lists are sized to what they hold once loaded: the library lives as long as the game.
 void expectNoSpareRoom(const assets::Library& lib) {
     size_t lists = 0;
