@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <sstream>
 
 #include "assets/LibraryImpl.hpp"
 #include "assets/Params.hpp"
@@ -332,7 +331,10 @@ bool Library::Impl::load(std::vector<Source> sources) {
     json::Arena arena;  // values made while expanding, for this batch
     Reader reader(*this, arena);
     Batch batch(*this, reader);
-    for (auto& src : sources) batch.add(src);
+    for (auto& src : sources) {
+        batch.add(src);
+        std::string().swap(src.text);  // the tree has what it needs
+    }
     batch.readSymbols();
     batch.expandDefaults();
     return errors.size() == errorsBefore;
@@ -342,14 +344,21 @@ bool Library::Impl::load(std::vector<Source> sources) {
 
 namespace {
 
+// In one piece of the file's size where it is known: a growing buffer holds up to twice
+// the text for as long as the text is kept.
 bool readText(const fs::path& p, std::string& out) {
     std::ifstream in(p, std::ios::binary);
     if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return false;
-    out = std::move(ss).str();
-    return true;
+    std::error_code ec;
+    uintmax_t size = fs::file_size(p, ec);
+    if (!ec && size < (uintmax_t{1} << 31)) {
+        out.resize(static_cast<size_t>(size));
+        in.read(out.data(), static_cast<std::streamsize>(size));
+        out.resize(static_cast<size_t>(in.gcount()));
+    }
+    char more[4096];
+    while (in.read(more, sizeof more) || in.gcount() > 0) out.append(more, static_cast<size_t>(in.gcount()));
+    return !in.bad();
 }
 
 }  // namespace
