@@ -103,6 +103,20 @@ private:
               std::vector<std::pair<std::string_view, json::Node>>& binding, std::string& suffix);
     const json::Node* siteArgs(const json::Node* args, const Context& ctx, const json::Where& w, bool& ok);
 
+    // The arguments and the worked-out body of one expansion are read into symbols and
+    // shapes, and then needed no more: each expansion gives its values back.
+    class Scratch {
+    public:
+        explicit Scratch(json::Arena& a) : arena_(a), mark_(a.mark()) {}
+        ~Scratch() { arena_.release(mark_); }
+        Scratch(const Scratch&) = delete;
+        Scratch& operator=(const Scratch&) = delete;
+
+    private:
+        json::Arena& arena_;
+        json::Arena::Mark mark_;
+    };
+
     Library::Impl& lib_;
     json::Arena& arena_;
     bool nestedTooDeep(const Context& site, const json::Where& w, const std::string& what);

@@ -115,6 +115,7 @@ bool Reader::overBudget(size_t& used, size_t more, size_t limit, bool& reported,
 }
 
 std::string Reader::expandProp(const Definition& def, const Node* args, const Context& site, const Where& argsWhere) {
+    Scratch scratch(arena_);
     bool ok = true;
     args = siteArgs(args, site, argsWhere, ok);
     params::Binding binding;
@@ -164,6 +165,7 @@ void Reader::readUse(const Node& nameNode, const Node* args, const Node* dx, con
         return;
     }
     const Definition& def = it->second;
+    Scratch scratch(arena_);
     bool ok = true;
     args = siteArgs(args, ctx, argsWhere, ok);
     params::Binding binding;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "AssetsTest.hpp"
+#include "assets/Json.hpp"
 
 namespace {
 
@@ -171,6 +172,26 @@ TEST(Batches, ATemplatesFaultIsReportedOnceHoweverManyBatchesUseIt) {
         ASSERT_EQ(shapes.size(), 1u);
         EXPECT_EQ(shapes[0].box.w, 2);
     }
+}
+
+TEST(Batches, ScratchValuesGiveTheirRoomBackInnermostFirst) {
+    using assets::json::Arena;
+    Arena arena;
+    std::string_view kept = arena.copy("kept before any mark");
+    Arena::Mark outer = arena.mark();
+    std::string_view outerValue = arena.copy("the outer expansion's body");
+    Arena::Mark inner = arena.mark();
+    // More than one chunk's worth, as a large expansion makes.
+    const char* innerStart = arena.copy("x").data();
+    for (int i = 0; i < 2000; ++i) arena.copy(std::string(100, 'y'));
+    arena.release(inner);
+    EXPECT_EQ(outerValue, "the outer expansion's body");
+    // The next expansion is made in the same room, chunks and all.
+    EXPECT_EQ(arena.copy("x").data(), innerStart);
+    for (int i = 0; i < 2000; ++i) arena.copy(std::string(100, 'z'));
+    arena.release(outer);
+    EXPECT_EQ(kept, "kept before any mark");
+    EXPECT_EQ(arena.copy("w").data(), outerValue.data());
 }
 
 // Lists are sized to what they hold once loaded: the library lives as long as the game.
