@@ -114,11 +114,18 @@ public:
     }
 
     // Every name of the batch is known now, so symbols may use each other in any order.
+    // A file's tree goes once its own symbols are read: what the others use of it, its
+    // props and templates, was copied out.
     void readSymbols() {
+        std::vector<size_t> left(docs_.size());
+        for (auto& p : pending_) ++left[p.doc];
+        for (size_t d = 0; d < docs_.size(); ++d)
+            if (!left[d]) docs_[d].reset();
         for (auto& p : pending_) {
             Context ctx{&p.src->file, &p.src->dir, p.entry->def.name, false, {}};
             Where root{nullptr, {}, -1, p.entry->origin.pointer};
             reader_.readSymbol(*p.obj, ctx, root, *p.entry);
+            if (--left[p.doc] == 0) docs_[p.doc].reset();
         }
     }
 
@@ -266,7 +273,7 @@ private:
         }
         // A behaviour may serve many symbols; nothing builds it by name.
         if (behaviour && !behaviour->text().empty()) e.def.className = std::string(behaviour->text());
-        pending_.push_back({&s, &e, &src});
+        pending_.push_back({&s, &e, &src, docs_.size() - 1});
     }
 
     // A definition's params: {"w": 120, "h": null} (null: no default) or ["w", "h"].
@@ -315,6 +322,7 @@ private:
         const Node* obj;
         Entry* entry;
         const Source* src;
+        size_t doc;  // in docs_
     };
 
     Library::Impl& lib_;

@@ -68,7 +68,8 @@ const char* kDefinitions = R"json({
                                                    {"polygon": [0, 0, "$w", 0, 5, 5], "fill": "$wood"}]},
        {"name": "sign", "text": "a door of $w", "box": [0, 0, "$w", 20], "font": "Noto Serif"},
        {"name": "knob", "symbol": "knob", "args": {"r": "$w / 20"}, "x": "$w - 10"}]},
-    {"name": "knob", "params": {"r": null}, "children": [{"shapes": [{"circle": [0, 0, "$r"], "fill": "#c8a040"}]}]}
+    {"name": "knob", "params": {"r": null}, "children": [{"shapes": [{"circle": [0, 0, "$r"], "fill": "#c8a040"}]}]},
+    {"name": "post", "children": [{"symbol": "door", "args": {"w": 40}}, {"shapes": [{"use": "plank", "x": 2}]}]}
   ]})json";
 
 const char* kUses = R"json({"symbols": [
@@ -87,11 +88,15 @@ std::map<std::string, std::string> describeAll(const assets::Library& lib) {
 }
 
 TEST(Batches, LaterBatchesExpandWhatEarlierBatchesDefined) {
-    // One batch of both files, then the same files as batches of their own, after the
-    // first batch's texts and trees are gone.
+    // One batch of both files in either order (a file's tree goes once its own symbols
+    // are read), then the same files as batches of their own, after the first batch's
+    // texts and trees are gone.
     assets::Library together;
     ASSERT_TRUE(together.load(std::vector<assets::Source>{{"defs.json", kDefinitions, ""}, {"uses.json", kUses, ""}}))
         << listed(together.errors());
+    assets::Library reversed;
+    ASSERT_TRUE(reversed.load(std::vector<assets::Source>{{"uses.json", kUses, ""}, {"defs.json", kDefinitions, ""}}))
+        << listed(reversed.errors());
     assets::Library apart;
     {
         std::string text = kDefinitions;
@@ -99,14 +104,18 @@ TEST(Batches, LaterBatchesExpandWhatEarlierBatchesDefined) {
     }
     ASSERT_TRUE(apart.loadText("uses.json", kUses)) << listed(apart.errors());
 
-    for (const char* name : {"hall", "cellar", "door", "door(w=60)", "door(wood=#203040)", "knob(r=3)", "knob(r=6)"}) {
+    for (const char* name : {"hall", "cellar", "post", "door", "door(w=60)", "door(w=40)", "door(wood=#203040)",
+                             "knob(r=2)", "knob(r=3)", "knob(r=6)"}) {
         SCOPED_TRACE(name);
         const auto* a = together.findSymbol(name);
         const auto* b = apart.findSymbol(name);
-        ASSERT_TRUE(a && b);
+        const auto* c = reversed.findSymbol(name);
+        ASSERT_TRUE(a && b && c);
         EXPECT_EQ(describe(*a), describe(*b));
+        EXPECT_EQ(describe(*a), describe(*c));
     }
     EXPECT_EQ(describeAll(together), describeAll(apart));
+    EXPECT_EQ(describeAll(together), describeAll(reversed));
 
     // What the defaults and texts worked out to, as a sign that the kept copies were read.
     const auto& door = *apart.findSymbol("door(w=60)");
