@@ -9,12 +9,37 @@
 namespace assets::json {
 
 void* Arena::grow(size_t bytes, size_t align) {
+    // A free chunk left by a release first, then a new one.
+    for (size_t i = next_ ? current_ + 1 : 0; i < chunks_.size(); ++i) {
+        if (chunks_[i].size < bytes + align) continue;
+        current_ = i;
+        next_ = chunks_[i].data.get();
+        left_ = chunks_[i].size;
+        return allocate(bytes, align);
+    }
     size_t size = std::max(chunkSize_, bytes + align);
-    chunks_.push_back(std::make_unique_for_overwrite<char[]>(size));
-    next_ = chunks_.back().get();
+    chunks_.push_back({std::make_unique_for_overwrite<char[]>(size), size});
+    current_ = chunks_.size() - 1;
+    next_ = chunks_.back().data.get();
     left_ = size;
     if (chunkSize_ < 4 * 1024 * 1024) chunkSize_ *= 2;
     return allocate(bytes, align);
+}
+
+void Arena::release(const Mark& m) {
+    // What was released is poisoned for the address sanitizer, so that a value kept past
+    // its release is caught although the room is used again.
+    if (next_) {
+        size_t from = m.next ? m.chunk : 0;
+        for (size_t i = from; i < chunks_.size(); ++i) {
+            char* begin = chunks_[i].data.get();
+            char* start = i == from && m.next ? m.next : begin;
+            ASAN_POISON_MEMORY_REGION(start, chunks_[i].size - static_cast<size_t>(start - begin));
+        }
+    }
+    current_ = m.chunk;
+    next_ = m.next;
+    left_ = m.left;
 }
 
 std::string_view Arena::copy(std::string_view s) {
@@ -54,6 +79,30 @@ Node Node::makeObject(Arena& a, const std::vector<Node>& keysAndValues) {
     n.count = static_cast<uint32_t>(keysAndValues.size() / 2);
     n.items = copyNodes(a, keysAndValues.data(), n.count * 2);
     return n;
+}
+
+Node copyTree(const Node& n, Arena& a) {
+    Node out = n;
+    if (n.isString()) {
+        out.chars = a.copy(n.text()).data();
+    } else if (n.isArray() || n.isObject()) {
+        size_t count = n.isObject() ? 2 * n.count : n.count;
+        if (count == 0) return out;
+        auto* items = static_cast<Node*>(a.allocate(count * sizeof(Node), alignof(Node)));
+        for (size_t i = 0; i < count; ++i) items[i] = copyTree(n.items[i], a);
+        out.items = items;
+    }
+    return out;
+}
+
+size_t treeBytes(const Node& n) {
+    if (n.isString()) return n.count;
+    if (!n.isArray() && !n.isObject()) return 0;
+    size_t count = n.isObject() ? 2 * n.count : n.count;
+    if (count == 0) return 0;
+    size_t bytes = count * sizeof(Node) + alignof(Node) - 1;  // and its padding after a text
+    for (size_t i = 0; i < count; ++i) bytes += treeBytes(n.items[i]);
+    return bytes;
 }
 
 bool Node::operator==(const Node& o) const {

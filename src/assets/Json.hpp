@@ -6,6 +6,8 @@
 // their texts live in an arena, so the tree of a large file is built and dropped in a few
 // big allocations.
 
+#include <sanitizer/asan_interface.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +19,9 @@ namespace assets::json {
 class Arena {
 public:
     Arena() = default;
+    // The first chunk holds `firstChunk` bytes: an arena filled once, with what it needs
+    // known beforehand, then wastes nothing.
+    explicit Arena(size_t firstChunk) : chunkSize_(firstChunk) {}
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
     Arena(Arena&&) = default;
@@ -28,14 +33,30 @@ public:
         char* p = next_ + pad;
         next_ = p + bytes;
         left_ -= pad + bytes;
+        ASAN_UNPOISON_MEMORY_REGION(p, bytes);
         return p;
     }
     std::string_view copy(std::string_view s);
 
+    // Scratch use: everything allocated after a mark is dropped at once when released,
+    // and its room is used again. Marks are released innermost first.
+    struct Mark {
+        size_t chunk;
+        char* next;
+        size_t left;
+    };
+    Mark mark() const { return {current_, next_, left_}; }
+    void release(const Mark& m);
+
 private:
     void* grow(size_t bytes, size_t align);
 
-    std::vector<std::unique_ptr<char[]>> chunks_;
+    struct Chunk {
+        std::unique_ptr<char[]> data;
+        size_t size;
+    };
+    std::vector<Chunk> chunks_;
+    size_t current_ = 0;  // the chunk being filled, when next_ is set; those after it are free
     char* next_ = nullptr;
     size_t left_ = 0;
     size_t chunkSize_ = 64 * 1024;
@@ -98,6 +119,11 @@ struct Node {
 };
 
 static_assert(sizeof(Node) == 16);
+
+// A copy of the tree whose containers and texts all live in `a`, and the bytes of arena
+// that takes at most: what must outlive the file it was read from.
+Node copyTree(const Node& n, Arena& a);
+size_t treeBytes(const Node& n);
 
 // A parsed file: its tree and the storage it lives in.
 struct Document {

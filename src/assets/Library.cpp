@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <sstream>
 
 #include "assets/LibraryImpl.hpp"
 #include "assets/Params.hpp"
@@ -84,8 +83,7 @@ public:
             lib_.report(std::move(p));
             return;
         }
-        std::shared_ptr<json::Document> doc = std::move(parsed.doc);
-        docs_.push_back(doc);
+        json::Document* doc = docs_.emplace_back(std::move(parsed.doc)).get();
         const Node& root = doc->root;
         Context ctx{&src.file, &src.dir, {}, false, {}};
         Where top{nullptr, {}, -1, {}};
@@ -109,18 +107,25 @@ public:
         }
         if (templates)
             eachObject(*templates, top.child("templates"), ctx, "template",
-                       [&](const Node& t, const Where& w) { addTemplate(t, w, src, doc); });
+                       [&](const Node& t, const Where& w) { addTemplate(t, w, src); });
         if (symbols)
             eachObject(*symbols, top.child("symbols"), ctx, "symbol",
-                       [&](const Node& s, const Where& w) { addSymbol(s, w, src, doc); });
+                       [&](const Node& s, const Where& w) { addSymbol(s, w, src, *doc); });
     }
 
     // Every name of the batch is known now, so symbols may use each other in any order.
+    // A file's tree goes once its own symbols are read: what the others use of it, its
+    // props and templates, was copied out.
     void readSymbols() {
+        std::vector<size_t> left(docs_.size());
+        for (auto& p : pending_) ++left[p.doc];
+        for (size_t d = 0; d < docs_.size(); ++d)
+            if (!left[d]) docs_[d].reset();
         for (auto& p : pending_) {
             Context ctx{&p.src->file, &p.src->dir, p.entry->def.name, false, {}};
             Where root{nullptr, {}, -1, p.entry->origin.pointer};
             reader_.readSymbol(*p.obj, ctx, root, *p.entry);
+            if (--left[p.doc] == 0) docs_[p.doc].reset();
         }
     }
 
@@ -151,7 +156,7 @@ private:
         }
     }
 
-    void addTemplate(const Node& t, const Where& w, const Source& src, const std::shared_ptr<json::Document>& doc) {
+    void addTemplate(const Node& t, const Where& w, const Source& src) {
         Context fileCtx{&src.file, &src.dir, {}, false, {}};
         const Node* name = t.find("name");
         if (!name || !name->isString() || !validSymbolName(name->text())) {
@@ -164,7 +169,6 @@ private:
         def.dir = src.dir;
         def.pointer = w.pointer();
         def.bodyPointer = def.pointer + "/shapes";
-        def.doc = doc;
         Context ctx{&src.file, &src.dir, "template " + def.name, false, {}};
         bool hasShapes = false;
         for (size_t k = 0; k < t.size(); ++k) {
@@ -191,10 +195,11 @@ private:
             return;
         }
         it->second = std::move(def);
+        it->second.keep();
         checkDefinition(it->second, "template " + it->second.name);
     }
 
-    void addSymbol(const Node& s, const Where& w, const Source& src, const std::shared_ptr<json::Document>& doc) {
+    void addSymbol(const Node& s, const Where& w, const Source& src, json::Document& doc) {
         Context fileCtx{&src.file, &src.dir, {}, false, {}};
         const Node* name = s.find("name");
         if (!name || !name->isString() || name->text().empty()) {
@@ -244,9 +249,9 @@ private:
             std::vector<Node> members;
             for (size_t k = 0; k < s.size(); ++k)
                 if (s.keyAt(k) != "params") members.push_back(s.items[2 * k]), members.push_back(s.valueAt(k));
-            def.body = Node::makeObject(doc->arena, members);
-            def.doc = doc;
+            def.body = Node::makeObject(doc.arena, members);
             readParams(*params, w.child("params"), ctx, def);
+            def.keep();
             auto& slot = lib_.props[sname] = std::move(def);
             checkDefinition(slot, slot.name);
             newProps_.push_back(sname);
@@ -268,7 +273,7 @@ private:
         }
         // A behaviour may serve many symbols; nothing builds it by name.
         if (behaviour && !behaviour->text().empty()) e.def.className = std::string(behaviour->text());
-        pending_.push_back({&s, &e, &src});
+        pending_.push_back({&s, &e, &src, docs_.size() - 1});
     }
 
     // A definition's params: {"w": 120, "h": null} (null: no default) or ["w", "h"].
@@ -317,13 +322,14 @@ private:
         const Node* obj;
         Entry* entry;
         const Source* src;
+        size_t doc;  // in docs_
     };
 
     Library::Impl& lib_;
     Reader& reader_;
     std::vector<Pending> pending_;
     std::vector<std::string> newProps_;
-    std::vector<std::shared_ptr<json::Document>> docs_;  // the files' trees, until the batch is read
+    std::vector<std::unique_ptr<json::Document>> docs_;  // the files' trees, until the batch is read
 };
 
 }  // namespace
@@ -333,7 +339,10 @@ bool Library::Impl::load(std::vector<Source> sources) {
     json::Arena arena;  // values made while expanding, for this batch
     Reader reader(*this, arena);
     Batch batch(*this, reader);
-    for (auto& src : sources) batch.add(src);
+    for (auto& src : sources) {
+        batch.add(src);
+        std::string().swap(src.text);  // the tree has what it needs
+    }
     batch.readSymbols();
     batch.expandDefaults();
     return errors.size() == errorsBefore;
@@ -343,14 +352,21 @@ bool Library::Impl::load(std::vector<Source> sources) {
 
 namespace {
 
+// In one piece of the file's size where it is known: a growing buffer holds up to twice
+// the text for as long as the text is kept.
 bool readText(const fs::path& p, std::string& out) {
     std::ifstream in(p, std::ios::binary);
     if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return false;
-    out = std::move(ss).str();
-    return true;
+    std::error_code ec;
+    uintmax_t size = fs::file_size(p, ec);
+    if (!ec && size < (uintmax_t{1} << 31)) {
+        out.resize(static_cast<size_t>(size));
+        in.read(out.data(), static_cast<std::streamsize>(size));
+        out.resize(static_cast<size_t>(in.gcount()));
+    }
+    char more[4096];
+    while (in.read(more, sizeof more) || in.gcount() > 0) out.append(more, static_cast<size_t>(in.gcount()));
+    return !in.bad();
 }
 
 }  // namespace

@@ -25,8 +25,18 @@ struct Definition {
         bool hasDefault = false;
     };
     std::vector<Param> params;
-    json::Node body;                      // a prop: its symbol object; a template: its "shapes" array
-    std::shared_ptr<json::Document> doc;  // keeps `body` alive
+    json::Node body;  // a prop: its symbol object; a template: its "shapes" array
+    // The body and the defaults, copied out of the file: later batches expand the
+    // definition long after the file's tree is gone.
+    json::Arena storage;
+
+    void keep() {
+        size_t bytes = json::treeBytes(body);
+        for (auto& p : params) bytes += json::treeBytes(p.fallback);
+        storage = json::Arena(bytes);
+        body = json::copyTree(body, storage);
+        for (auto& p : params) p.fallback = json::copyTree(p.fallback, storage);
+    }
 
     bool allDefaults() const {
         for (auto& p : params)
@@ -41,7 +51,6 @@ struct Library::Impl {
     std::unordered_map<std::string, Entry*> byClass;
     std::unordered_map<std::string, Definition> props;  // share the symbols' namespace
     std::unordered_map<std::string, Definition> templates;
-    std::unordered_map<std::string, std::vector<stage::Shape>> templateShapes;  // by expansion name
     std::vector<Problem> errors;
     std::vector<std::string> files;
     std::unordered_set<std::string> reportedPlaces;
@@ -94,6 +103,20 @@ private:
               std::vector<std::pair<std::string_view, json::Node>>& binding, std::string& suffix);
     const json::Node* siteArgs(const json::Node* args, const Context& ctx, const json::Where& w, bool& ok);
 
+    // The arguments and the worked-out body of one expansion are read into symbols and
+    // shapes, and then needed no more: each expansion gives its values back.
+    class Scratch {
+    public:
+        explicit Scratch(json::Arena& a) : arena_(a), mark_(a.mark()) {}
+        ~Scratch() { arena_.release(mark_); }
+        Scratch(const Scratch&) = delete;
+        Scratch& operator=(const Scratch&) = delete;
+
+    private:
+        json::Arena& arena_;
+        json::Arena::Mark mark_;
+    };
+
     Library::Impl& lib_;
     json::Arena& arena_;
     bool nestedTooDeep(const Context& site, const json::Where& w, const std::string& what);
@@ -101,6 +124,9 @@ private:
                     const json::Where& w, const std::string& what);
 
     std::vector<std::string> expanding_;  // props and templates being expanded, innermost last
+    // Template expansions by name, for this batch only: what they make is copied into
+    // every use, and a later batch working one out again costs less than keeping them.
+    std::unordered_map<std::string, std::vector<stage::Shape>> madeFromTemplates_;
     size_t expansions_ = 0;
     size_t templateShapes_ = 0;
     bool expansionsReported_ = false;

@@ -43,6 +43,7 @@ void Reader::readSymbol(const Node& obj, const Context& ctx, const Where& w, Lib
         if (!labels->isObject()) {
             f.wrong(kLabels, "an object of label: frame");
         } else {
+            def.labels.reserve(labels->size());
             for (size_t i = 0; i < labels->size(); ++i) {
                 std::string name(labels->keyAt(i));
                 const Node& v = labels->valueAt(i);
@@ -71,6 +72,7 @@ void Reader::readSymbol(const Node& obj, const Context& ctx, const Where& w, Lib
                 }
                 def.labels.emplace_back(std::move(name), frame);
             }
+            def.labels.shrink_to_fit();
         }
     }
     if (const Node* kids = f.get(kChildren)) {
@@ -79,6 +81,7 @@ void Reader::readSymbol(const Node& obj, const Context& ctx, const Where& w, Lib
             f.wrong(kChildren, "a list of children");
         } else {
             def.placements.reserve(kids->size());
+            entry.origin.children.reserve(kids->size());
             for (size_t i = 0; i < kids->size(); ++i) {
                 Where kw = cw.child(static_cast<long>(i));
                 const Node& k = kids->at(i);
@@ -91,6 +94,9 @@ void Reader::readSymbol(const Node& obj, const Context& ctx, const Where& w, Lib
                 def.placements.push_back(std::move(p));
                 entry.origin.children.push_back(static_cast<int>(i));
             }
+            // Children left out for their errors leave no room behind.
+            def.placements.shrink_to_fit();
+            entry.origin.children.shrink_to_fit();
         }
     }
 }
@@ -171,10 +177,12 @@ bool Reader::readChild(const Node& obj, const Context& ctx, const Where& w, cons
     if (const Node* g = f.get(kGlow)) {
         Where gw = f.at(kGlow);
         if (g->isArray()) {
+            p.filters.reserve(g->size());
             for (size_t i = 0; i < g->size(); ++i) {
                 stage::GlowFilter gf;
                 if (val.glow(g->at(i), gw.child(static_cast<long>(i)), gf)) p.filters.push_back(gf);
             }
+            p.filters.shrink_to_fit();
         } else {
             stage::GlowFilter gf;
             if (val.glow(*g, gw, gf)) p.filters.push_back(gf);
@@ -202,6 +210,8 @@ bool Reader::readChild(const Node& obj, const Context& ctx, const Where& w, cons
         }
         case Placement::Kind::Graphic:
             readShapes(*f.get(kShapes), ctx, f.at(kShapes), p.shapes);
+            // Templates grow the list as they are used; the library keeps it as long as the game runs.
+            p.shapes.shrink_to_fit();
             break;
         case Placement::Kind::Text: {
             f.string(kText, p.text);

@@ -115,6 +115,7 @@ bool Reader::overBudget(size_t& used, size_t more, size_t limit, bool& reported,
 }
 
 std::string Reader::expandProp(const Definition& def, const Node* args, const Context& site, const Where& argsWhere) {
+    Scratch scratch(arena_);
     bool ok = true;
     args = siteArgs(args, site, argsWhere, ok);
     params::Binding binding;
@@ -164,14 +165,15 @@ void Reader::readUse(const Node& nameNode, const Node* args, const Node* dx, con
         return;
     }
     const Definition& def = it->second;
+    Scratch scratch(arena_);
     bool ok = true;
     args = siteArgs(args, ctx, argsWhere, ok);
     params::Binding binding;
     std::string suffix;
     if (!ok || !bind(def, args, ctx, argsWhere, binding, suffix)) return;
     std::string key = tname + suffix;
-    auto cached = lib_.templateShapes.find(key);
-    if (cached == lib_.templateShapes.end()) {
+    auto cached = madeFromTemplates_.find(key);
+    if (cached == madeFromTemplates_.end()) {
         if (std::find(expanding_.begin(), expanding_.end(), "template " + tname) != expanding_.end()) {
             error(ctx, w, "template " + tname + " uses itself");
             return;
@@ -189,7 +191,7 @@ void Reader::readUse(const Node& nameNode, const Node* args, const Node* dx, con
         std::vector<Shape> shapes;
         if (worked) readShapes(body, tctx, root, shapes);
         expanding_.pop_back();
-        cached = lib_.templateShapes.emplace(key, std::move(shapes)).first;
+        cached = madeFromTemplates_.emplace(key, std::move(shapes)).first;
     }
     if (overBudget(templateShapes_, cached->second.size(), kMaxTemplateShapes, templateShapesReported_, ctx, w,
                    "shapes made from templates"))

@@ -105,6 +105,7 @@ void Reader::readShape(const Node& obj, const Context& ctx, const Where& w, std:
                 break;
             }
             bool pairs = g.size() > 0 && g.at(0).isArray();
+            s.points.reserve(pairs ? g.size() : g.size() / 2);
             for (size_t i = 0; ok && i < g.size(); ++i) {
                 Where pw = gw.child(static_cast<long>(i));
                 if (pairs) {
@@ -129,6 +130,7 @@ void Reader::readShape(const Node& obj, const Context& ctx, const Where& w, std:
             }
             std::string err;
             if (!parsePathData(g.text(), s.path, &err)) ok = val.fail(gw, "path data: " + err);
+            s.path.shrink_to_fit();
             f.boolean(kEvenOdd, s.evenOdd);
             break;
         }

@@ -243,6 +243,7 @@ struct Values {
         Where sw = f.at(kStops);
         if (!stops.isArray() || stops.size() < 1)
             return fail(sw, "expected a list of stops, got " + json::brief(stops));
+        out.stops.reserve(stops.size());
         for (size_t i = 0; i < stops.size(); ++i) {
             const Node& s = stops.at(i);
             Where ew = sw.child(static_cast<long>(i));
