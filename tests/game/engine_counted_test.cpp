@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Draws.hpp"
 #include "Found.hpp"
 #include "Press.hpp"
 #include "levels/engine/Counted.hpp"
@@ -13,13 +14,8 @@
 namespace {
 
 using namespace stage;
+using gametest::at;
 using engine::CountedUse;
-
-Placement at(Placement p, double x, double y) {
-    p.transform.x = x;
-    p.transform.y = y;
-    return p;
-}
 
 // A level with two counted items (16 of three pieces, 17 of four) and plain pick-ups, whose
 // pieces share the pick-ups' prefix as they do in the scene.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Draws.hpp"
 #include "Found.hpp"
 #include "Press.hpp"
 #include "levels/engine/PickUp.hpp"
@@ -13,12 +14,7 @@
 namespace {
 
 using namespace stage;
-
-Placement at(Placement p, double x, double y) {
-    p.transform.x = x;
-    p.transform.y = y;
-    return p;
-}
+using gametest::at;
 
 // A level with its own taken flags `n1` .. `n5`, as a level keeps them.
 class PickLevel : public Clip {

@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "Draws.hpp"
 #include "ShellFixture.hpp"
 #include "levels/engine/Puzzles.hpp"
 #include "nature/randomNumber.hpp"
@@ -7,18 +8,12 @@
 namespace shelltest {
 namespace {
 
+using gametest::FixedRandom;
 using engine::DialConfig;
 using engine::DialLock;
 using engine::DialTest;
 using engine::TileConfig;
 using engine::TileSwap;
-
-// Deals from a fixed draw: 0 takes the pool's first number each time, just below 1 its last.
-struct FixedRandom : platform::Random {
-    explicit FixedRandom(double v) : v(v) {}
-    double next() override { return v; }
-    double v;
-};
 
 // A plain holder of parts `s1` .. `sN`, each with `faces` frames.
 ClipPtr holderOf(Stage& stage, SymbolTable& symbols, int parts, int faces) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Draws.hpp"
 #include "levels/engine/Blockers.hpp"
 #include "levels/engine/Scene.hpp"
 #include "levels/engine/Shooting.hpp"
@@ -13,28 +14,12 @@
 namespace {
 
 using namespace stage;
+using gametest::FixedRandom;
+using gametest::RandomScope;
+using gametest::at;
 using engine::GameEnds;
 using engine::HitLeaves;
 using engine::ShootingGame;
-
-// Draws from a fixed value: 0 takes the pool's first number every time.
-struct FixedRandom : platform::Random {
-    explicit FixedRandom(double v) : v(v) {}
-    double next() override { return v; }
-    double v;
-};
-
-struct RandomScope {
-    explicit RandomScope(platform::Random* r) : old(randomNumber::source()) { randomNumber::setSource(r); }
-    ~RandomScope() { randomNumber::setSource(old); }
-    platform::Random* old;
-};
-
-Placement at(Placement p, double x, double y) {
-    p.transform.x = x;
-    p.transform.y = y;
-    return p;
-}
 
 // The rule on its own: a plain owner for the timer and hooks that log.
 struct GameTest : ::testing::Test {

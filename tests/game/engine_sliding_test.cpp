@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Draws.hpp"
 #include "levels/engine/Blockers.hpp"
 #include "levels/engine/Scene.hpp"
 #include "levels/engine/Sliding.hpp"
@@ -15,33 +16,12 @@
 namespace {
 
 using namespace stage;
+using gametest::FixedRandom;
+using gametest::ListRandom;
+using gametest::RandomScope;
+using gametest::at;
 using engine::MoveStyle;
 using engine::SlidingTokens;
-
-struct FixedRandom : platform::Random {
-    explicit FixedRandom(double v) : v(v) {}
-    double next() override { return v; }
-    double v;
-};
-
-// Plays a list of draws, then 0.
-struct ListRandom : platform::Random {
-    std::vector<double> draws;
-    size_t i = 0;
-    double next() override { return i < draws.size() ? draws[i++] : 0; }
-};
-
-struct RandomScope {
-    explicit RandomScope(platform::Random* r) : old(randomNumber::source()) { randomNumber::setSource(r); }
-    ~RandomScope() { randomNumber::setSource(old); }
-    platform::Random* old;
-};
-
-Placement at(Placement p, double x, double y) {
-    p.transform.x = x;
-    p.transform.y = y;
-    return p;
-}
 
 // The egg box: odd cells neighbour the even ones.
 const std::vector<std::vector<int>> kBox = {{}, {2, 4, 6}, {1, 3, 5}, {2, 4, 6}, {1, 3, 5}, {2, 4, 6}, {1, 3, 5}};

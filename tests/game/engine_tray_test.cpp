@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Draws.hpp"
 #include "Found.hpp"
 #include "Press.hpp"
 #include "levels/engine/Tray.hpp"
@@ -13,15 +14,9 @@
 namespace {
 
 using namespace stage;
+using gametest::at;
 using engine::Tray;
 using engine::TrayConfig;
-
-Placement at(Placement p, double x, double y, bool visible = true) {
-    p.transform.x = x;
-    p.transform.y = y;
-    p.visible = visible;
-    return p;
-}
 
 // A level with a tray of 30 slots (home k at (100 k, 10)), 40 icons resting out of view,
 // and the two arrows with their covers laid over them.

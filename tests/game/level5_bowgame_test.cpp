@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Draws.hpp"
 #include "Press.hpp"
 #include "assets/Library.hpp"
 #include "levels/level5/BowGame.hpp"
@@ -15,20 +16,9 @@
 namespace {
 
 using namespace stage;
+using gametest::FixedRandom;
+using gametest::RandomScope;
 using level5game::BowGame;
-
-// Draws from a fixed value: 0 takes the pool's first number every time.
-struct FixedRandom : platform::Random {
-    explicit FixedRandom(double v) : v(v) {}
-    double next() override { return v; }
-    double v;
-};
-
-struct RandomScope {
-    explicit RandomScope(platform::Random* r) : old(randomNumber::source()) { randomNumber::setSource(r); }
-    ~RandomScope() { randomNumber::setSource(old); }
-    platform::Random* old;
-};
 
 std::vector<DisplayObject*>* offered = nullptr;
 std::vector<int>* downed = nullptr;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Draws.hpp"
 #include "assets/Library.hpp"
 #include "levels/level5/Puzzles.hpp"
 #include "nature/randomNumber.hpp"
@@ -12,18 +13,8 @@
 namespace {
 
 using namespace stage;
-
-struct FixedRandom : platform::Random {
-    explicit FixedRandom(double v) : v(v) {}
-    double next() override { return v; }
-    double v;
-};
-
-struct RandomScope {
-    explicit RandomScope(platform::Random* r) : old(randomNumber::source()) { randomNumber::setSource(r); }
-    ~RandomScope() { randomNumber::setSource(old); }
-    platform::Random* old;
-};
+using gametest::FixedRandom;
+using gametest::RandomScope;
 
 // The puzzles reach only their own level; nothing of the shell is needed here.
 class QuietServices : public engine::Services {
