@@ -37,6 +37,9 @@ constexpr uint64_t kStaleFrames = 120;
 constexpr int kLayerLeaves = 4;
 // ... and rests as one when its leaves' rasters would hold this many times its pixels.
 constexpr double kRestAsLayer = 3;
+// A clip whose scale moved while it showed over this part of the stage is a camera's picture:
+// its layer is made ahead for the next zoom.
+constexpr double kCameraPart = 0.5;
 
 uint64_t hashMatrix(uint64_t h, const Matrix& m) {
     for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) h = mix(h, v);
@@ -89,6 +92,7 @@ std::vector<Rect> mergeRegions(std::vector<Rect> in) {
 // stays the same, and where it was last drawn.
 struct Scene::Node {
     ContentPtr content;
+    uint64_t version = 0;  // of the leaf `content` was made from
     ContentPtr filtered;
     bool placed = false;
     Matrix lastM;
@@ -100,6 +104,11 @@ struct Scene::Node {
     bool hasLocal = false;
     bool scaling = false;
     bool layered = false;
+    bool restsAsLayer = false;  // zoomed in: at rest too it is drawn as one exact layer
+    bool zooms = false;         // its scale moved while it held enough to be one layer
+    bool hasOverview = false;
+    Matrix overview;            // where its last zoom in began
+    RasterPtr lastLayer;        // what it was last drawn from as one layer
     ContentPtr layer;
 };
 
@@ -130,17 +139,19 @@ ContentPtr Scene::textContent(const std::string& text, const stage::TextStyle& s
 }
 
 // Checked against the object at every build, not only when it was marked changed: the
-// marks may have been read by another, and what is drawn must not hang on them.
+// marks may have been read by another, and what is drawn must not hang on them. The leaf's
+// version says whether its shapes or text were set since.
 ContentPtr Scene::contentOf(DisplayObject& o, Node& n) {
     if (auto* g = dynamic_cast<Graphic*>(&o)) {
-        if (!n.content || n.content->kind != Content::Kind::Shapes || !sameShapes(n.content->shapes, g->shapes()))
+        if (!n.content || n.version != g->version()) {
             n.content = Content::ofShapes(g->shapes());
+            n.version = g->version();
+        }
     } else if (auto* t = dynamic_cast<TextField*>(&o)) {
-        const Content* c = n.content.get();
-        bool same = c && c->kind == Content::Kind::Text && c->text == t->text() && sameStyle(c->style, t->style()) &&
-                    c->box.x == t->box().x && c->box.y == t->box().y && c->box.w == t->box().w &&
-                    c->box.h == t->box().h;
-        if (!same) n.content = textContent(t->text(), t->style(), t->box());
+        if (!n.content || n.version != t->version()) {
+            n.content = textContent(t->text(), t->style(), t->box());
+            n.version = t->version();
+        }
     } else {
         n.content = nullptr;  // a leaf kind not known here draws nothing
     }
@@ -242,7 +253,7 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
     drawnAt(cr ? drawn.intersected(m.mapRect(*cr)) : drawn);
     if (!self && info) {
         bool scaling = n.hasLocal && !sameLinear(n.lastLocal, o.matrix());
-        if ((scaling || n.layered) && buildMode_ != Mode::Exact)
+        if ((scaling || n.layered || n.restsAsLayer || n.zooms) && buildMode_ != Mode::Exact)
         {
             // Where a zoom out will end: the picture laid there too, from the rasters it had
             // when it rested there, so that the way out is covered.
@@ -297,7 +308,7 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
         }
     }
     if (leaves < kLayerLeaves) {
-        n.layered = false;
+        n.layered = n.restsAsLayer = false;
         return;
     }
     ContentPtr c = layerOf(out.data() + first, end - first, m.inverted());
@@ -306,11 +317,17 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
     else
         n.layer = c;
     Rect shows = deviceArea(*c, m).intersected(kStage);
+    // A camera's picture, not a button's pulse: it fills most of the stage.
+    if (scaling && shows.w * shows.h >= kCameraPart * kStage.w * kStage.h) n.zooms = true;
     auto scaleOf = [](const Matrix& x) { return std::sqrt(std::abs(x.a * x.d - x.b * x.c)); };
     if (rested && ends && scaleOf(*ends) < scaleOf(*rested) &&
         !rasters_.nearest(*c, *ends, deviceArea(*c, *ends).intersected(kStage))) {
         makeLayer(rasters_, c, *ends, limit_, kStage);
         ++stats_.layersMade;
+    }
+    if (rested && scaleOf(m) > scaleOf(*rested)) {
+        n.overview = *rested;
+        n.hasOverview = true;
     }
     RasterPtr r = rasters_.nearest(*c, m, shows);
     if (!r && rested) {
@@ -320,9 +337,11 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
         r = rasters_.nearest(*c, m, shows);
     }
     bool exact = false;
-    if (r && !scaling) {
+    if (!scaling) {
         // Zoomed in, the leaves' own rasters would hold many times the pixels of the
-        // stage: it rests as one raster of it all, made exactly.
+        // stage: it rests as one raster of it all, made exactly by a worker. Until that
+        // comes (the view just came to rest, or something in it changed) one laid now from
+        // what there is stands in, so that no part is asked for at this scale.
         Placing whole = place(*c, m, limit_);
         std::vector<std::pair<size_t, Placing>> want;
         double leafBytes = 0;
@@ -333,20 +352,38 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
             leafBytes += p.area.w * p.area.h * 4;
             if (!rasters_.find(p.key)) want.emplace_back(i, p);
         }
-        if (leafBytes > kRestAsLayer * whole.area.w * whole.area.h * 4) {
+        n.restsAsLayer = leafBytes > kRestAsLayer * whole.area.w * whole.area.h * 4;
+        // The next zoom's first frame finds its picture made by a worker meanwhile: where
+        // the view rests for a zoom in, where the zoom in began for the way back out.
+        const Matrix& next = n.restsAsLayer && n.hasOverview ? n.overview : m;
+        if (n.zooms) {
+            Placing ahead = place(*c, next, limit_);
+            if (RasterPtr made = rasters_.find(ahead.key))
+                rasters_.touch(made, frame_);
+            else
+                rasters_.request(c, ahead, Rasters::Need::Soon);
+        }
+        if (n.restsAsLayer) {
             if (RasterPtr done = rasters_.find(whole.key)) {
                 r = done;
                 exact = true;
             } else {
                 rasters_.request(c, whole, Rasters::Need::Now);
+                // Something in it changed: what it showed, with only that laid again.
+                if (!r) {
+                    r = patchLayer(rasters_, c, n.lastLayer, m, limit_);
+                    if (!r) r = makeLayer(rasters_, c, m, limit_, kStage);
+                    ++stats_.layersMade;
+                }
             }
-        } else if (want.empty()) {
+        } else if (!r || want.empty()) {
             r = nullptr;
         } else {
             for (const auto& [i, p] : want) rasters_.request(out[i].content, p, Rasters::Need::Now);
         }
     }
     n.layered = r != nullptr;
+    n.lastLayer = r;
     if (!r) return;
     uint64_t path = info[first].second;
     out.erase(out.begin() + static_cast<long>(first) + 1, out.begin() + static_cast<long>(end));
