@@ -147,7 +147,8 @@ bool holds(const Rect& outer, const Rect& inner) {
 // whole pixels; when scaled (without turning), what lies a pixel inside its edges, where the
 // filter reads nothing outside it.
 Rect coverOf(const Drawn& d) {
-    if (d.op != Item::Op::Leaf || !d.raster || !d.raster->surface || d.alpha < 1) return {};
+    // Serial 0: the still part's own raster, never opaque whole and not kept by serial.
+    if (d.op != Item::Op::Leaf || !d.raster || !d.raster->surface || d.raster->serial == 0 || d.alpha < 1) return {};
     const Rect own{0, 0, d.raster->area.w, d.raster->area.h};
     const stage::Matrix& t = d.toStage;
     if (d.whole) return Rect{t.tx, t.ty, own.w, own.h};

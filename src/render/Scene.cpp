@@ -109,6 +109,7 @@ struct Scene::Node {
     bool hasOverview = false;
     Matrix overview;            // where its last zoom in began
     RasterPtr lastLayer;        // what it was last drawn from as one layer
+    RasterPtr endsLayer;        // a zoom out's: the picture where it will end
     ContentPtr layer;
 };
 
@@ -320,11 +321,17 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
     // A camera's picture, not a button's pulse: it fills most of the stage.
     if (scaling && shows.w * shows.h >= kCameraPart * kStage.w * kStage.h) n.zooms = true;
     auto scaleOf = [](const Matrix& x) { return std::sqrt(std::abs(x.a * x.d - x.b * x.c)); };
-    if (rested && ends && scaleOf(*ends) < scaleOf(*rested) &&
-        !rasters_.nearest(*c, *ends, deviceArea(*c, *ends).intersected(kStage))) {
-        makeLayer(rasters_, c, *ends, limit_, kStage);
-        ++stats_.layersMade;
+    if (rested && ends && scaleOf(*ends) < scaleOf(*rested)) {
+        n.endsLayer = rasters_.nearest(*c, *ends, deviceArea(*c, *ends).intersected(kStage));
+        if (!n.endsLayer) {
+            n.endsLayer = makeLayer(rasters_, c, *ends, limit_, kStage);
+            ++stats_.layersMade;
+        }
     }
+    // Kept through the zoom, though not laid until its last frames: the budget would let it
+    // go first, as the least recently shown.
+    if (!scaling) n.endsLayer = nullptr;
+    rasters_.touch(n.endsLayer, frame_);
     if (rested && scaleOf(m) > scaleOf(*rested)) {
         n.overview = *rested;
         n.hasOverview = true;

@@ -331,5 +331,44 @@ TEST_F(RenderTest, WhatLiesStillOverAZoomIsLaidAsOne) {
     }
 }
 
+// Zooming out of a view that rested as one raster, under a budget too small for the
+// rasters of both ends: the picture where the zoom ends, made at its start, is kept until
+// it shows, so every frame of the way out is one raster, none of it drawn part by part.
+TEST_F(RenderTest, AZoomOutKeepsThePictureWhereItEndsUnderATightBudget) {
+    render::Renderer tight{"", render::Scene::Options{.budgetBytes = 9u << 20, .workers = -1}};
+    auto picture = addClip(*root);
+    for (int i = 0; i < 5; ++i) {
+        Shape s = rectShape({0, 0, 1280, 800}, 0x203040 + 0x100000 * i);
+        s.fill.kind = Paint::Kind::Radial;
+        s.fill.from = s.fill.to = {200.0 + 200 * i, 300};
+        s.fill.radius = 500;
+        s.fill.stops = {{0, Color::rgb(0x305070, 0.5)}, {1, Color::rgb(0x101010 * i, 0.4)}};
+        addShapes(*picture, {s});
+    }
+    for (int i = 0; i < 6; ++i) addSquare(*picture, 100 + i * 180.0, 400, 60, 0xc0a060 - 0x101000 * i);
+    auto play = [&](int frames) {
+        for (int f = 0; f < frames; ++f) {
+            stage.advanceFrames(1);
+            tight.draw(stage);
+            tight.prepare(stage, 1000);
+            tight.waitIdle(2000);
+        }
+    };
+    play(3);
+    stage.tween(picture, {{Prop::ScaleX, 4}, {Prop::ScaleY, 4}, {Prop::X, -1900}, {Prop::Y, -1200}}, 0.5);
+    play(40);
+    stage.tween(picture, {{Prop::ScaleX, 1}, {Prop::ScaleY, 1}, {Prop::X, 0}, {Prop::Y, 0}}, 0.5);
+    int most = 0, direct = 0;
+    while (stage.tweens().anyOn(picture.get())) {
+        stage.advanceFrames(1);
+        auto s = tight.draw(stage);
+        tight.prepare(stage, 1000);
+        most = std::max(most, s.objectsDrawn);
+        direct += s.direct;
+    }
+    EXPECT_EQ(most, 1);
+    EXPECT_EQ(direct, 0);
+}
+
 }  // namespace
 }  // namespace rendertest
