@@ -32,11 +32,13 @@ Shape softEllipse(Rect box, uint32_t rgb, double blur) {
 struct ZoomTest : RenderTest {
     ClipPtr picture = addClip(*root);
     ClipPtr candle;  // a small part that changes while the picture zooms
+    std::vector<ClipPtr> props;
 
     ZoomTest() {
         addShapes(*picture, {gradientRect({0, 0, 1280, 800}, 0x203040, 0x604020)});
         for (int i = 0; i < 6; ++i) {
             auto prop = addClip(*picture, 80 + i * 190.0, 200 + (i % 2) * 150.0);
+            props.push_back(prop);
             addShapes(*prop, {softEllipse({-20, 120, 180, 60}, 0x000000, 12),
                               gradientRect({0, 0, 140, 140}, 0x8040c0 + i * 0x101000, 0x204020),
                               rectShape({30, 30, 40, 40}, 0xffffff)});
@@ -167,6 +169,38 @@ TEST_F(ZoomTest, WhileItZoomsThePictureIsLaidAsOneRaster) {
         stage.tweens().killOf(picture.get());
         zoomTo(1, 0, 0, true);
         settle();
+    }
+}
+
+// A part animating amid the picture, not at its end: what lies before it and what lies after
+// it are a layer each, so the rest of the picture is not laid part by part.
+TEST_F(ZoomTest, APartAnimatingAmidThePictureSplitsItIntoTwoLayers) {
+    for (bool in : {true, false}) {
+        SCOPED_TRACE(in ? "in" : "out");
+        if (!in) zoomTo(2, -640, -400, true);
+        for (int i = 0; i < 5; ++i) frame(true);
+        stage.pulse(props[2], {{Prop::Alpha, 0.3}}, 0.2, 0);
+        stage.tween(picture, {{Prop::ScaleX, in ? 2.0 : 1.0}, {Prop::ScaleY, in ? 2.0 : 1.0},
+                              {Prop::X, in ? -640.0 : 0.0}, {Prop::Y, in ? -400.0 : 0.0}},
+                    0.5);
+        int most = 0, direct = 0;
+        for (int f = 0; f < 20; ++f) {
+            stage.advanceFrames(1);
+            auto s = renderer.draw(stage);
+            renderer.prepare(stage, 1000);
+            most = std::max(most, s.objectsDrawn);
+            direct += s.direct;
+        }
+        ASSERT_TRUE(stage.tweens().anyOn(picture.get()));
+        // The layer before it, its three shapes laid as they are now, the layer after it.
+        EXPECT_EQ(most, 5);
+        EXPECT_EQ(direct, 0);
+        stage.tweens().killOf(props[2].get());
+        props[2]->setAlpha(1);
+        stage.tweens().killOf(picture.get());
+        zoomTo(1, 0, 0, true);
+        settle();
+        EXPECT_EQ(offFromReference(), 0) << "at rest";
     }
 }
 
