@@ -31,9 +31,11 @@ DrawStats Renderer::run(stage::Stage& stage, Scene::Mode mode, bool full) {
     DrawStats out;
     if (!im.scene.update(stage, mode, full)) return out;
     // What lies still over a zoom is kept as one raster in frames as played, never in an
-    // exact one: that equals a fresh drawing blend for blend.
+    // exact one: that equals a fresh drawing blend for blend. Not made in a frame that laid
+    // a layer already: the next one makes it.
     im.compositor.lay(im.surface.get(), im.scene.list(), im.scene.damage(), im.background,
-                      im.scene.rasters().painter(), mode == Scene::Mode::Fast);
+                      im.scene.rasters().painter(),
+                      mode == Scene::Mode::Fast && im.scene.stats().layersMade == 0);
     const FrameStats& s = im.scene.stats();
     out.regions = s.regions;
     out.area = s.area;

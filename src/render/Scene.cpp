@@ -425,10 +425,11 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
                 } else {
                     rasters_.request(c, whole, Rasters::Need::Now);
                     // Something in it changed: what it showed, with only that laid again.
+                    // Where most of it changed, laying it all on the spot costs more than
+                    // its parts do for the few frames until the worker's comes.
                     if (!r) {
                         r = patchLayer(rasters_, c, run.last, m, limit_);
-                        if (!r) r = makeLayer(rasters_, c, m, limit_, kStage);
-                        ++stats_.layersMade;
+                        if (r) ++stats_.layersMade;
                     }
                 }
             } else if (!r || want.empty()) {
