@@ -361,6 +361,20 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
         Rect shows = deviceArea(*c, m).intersected(kStage);
         // A camera's picture, not a button's pulse: it fills most of the stage.
         if (scaling && shows.w * shows.h >= kCameraPart * kStage.w * kStage.h) n.zooms = true;
+        // What comes after a part that animates is often a few props spread over the
+        // picture: one raster of them all would lay more pixels than they do.
+        if (k > 0) {
+            double parts = 0;
+            for (size_t i = from; i < end; ++i)
+                if (out[i].op == Item::Op::Leaf) {
+                    Rect a = deviceArea(*out[i].content, out[i].m).intersected(kStage);
+                    parts += a.w * a.h;
+                }
+            if (parts < shows.w * shows.h) {
+                run.last = run.ends = nullptr;
+                continue;
+            }
+        }
         if (rested && ends && scaleOf(*ends) < scaleOf(*rested)) {
             Rect there = deviceArea(*c, *ends).intersected(kStage);
             run.ends = rasters_.nearest(*c, *ends, there);
@@ -424,12 +438,13 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
                     exact = true;
                 } else {
                     rasters_.request(c, whole, Rasters::Need::Now);
-                    // Something in it changed: what it showed, with only that laid again.
-                    // Where most of it changed, laying it all on the spot costs more than
-                    // its parts do for the few frames until the worker's comes.
+                    // Something in it changed: what it showed, with only that laid again;
+                    // all of it laid on the spot where most of it changed (its parts, at
+                    // this scale, would cost as much in every frame until the worker's comes).
                     if (!r) {
                         r = patchLayer(rasters_, c, run.last, m, limit_);
-                        if (r) ++stats_.layersMade;
+                        if (!r) r = makeLayer(rasters_, c, m, limit_, kStage);
+                        ++stats_.layersMade;
                     }
                 }
             } else if (!r || want.empty()) {

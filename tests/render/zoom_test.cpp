@@ -173,8 +173,13 @@ TEST_F(ZoomTest, WhileItZoomsThePictureIsLaidAsOneRaster) {
 }
 
 // A part animating amid the picture, not at its end: what lies before it and what lies after
-// it are a layer each, so the rest of the picture is not laid part by part.
+// it (here a light over the whole picture) are a layer each, so the rest of the picture is
+// not laid part by part.
 TEST_F(ZoomTest, APartAnimatingAmidThePictureSplitsItIntoTwoLayers) {
+    Shape light = gradientRect({0, 0, 1280, 800}, 0x000000, 0x000000);
+    light.fill.stops = {{0, Color::rgb(0xffe0a0, 0.15)}, {1, Color::rgb(0x000000, 0.3)}};
+    addShapes(*picture, {light});
+    for (int i = 0; i < 5; ++i) frame(true);
     for (bool in : {true, false}) {
         SCOPED_TRACE(in ? "in" : "out");
         if (!in) zoomTo(2, -640, -400, true);
