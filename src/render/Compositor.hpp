@@ -3,6 +3,9 @@
 // A scene's list laid onto a cairo image surface, only inside the rectangles that changed:
 // the driver's and the tests' frames, the same rasters the app lays as textures.
 
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "render/Scene.hpp"
@@ -17,5 +20,37 @@ class Painter;
 // without a raster are drawn with `painter`.
 void composite(cairo_surface_t* target, const std::vector<Drawn>& list, const std::vector<stage::Rect>& regions,
                const stage::Color& background, Painter& painter);
+
+// Frames laid one after another onto the same target, as composite() lays them, without
+// the work a frame that repaints most of the stage (a zoom) would do again: what an opaque
+// raster covers whole inside a region is not laid under it, nor the background; and with
+// `keepStill`, what lies still over everything that moves (the vignette, the tray, the
+// buttons) is laid from one raster of it, made on the first such frame and kept while it
+// stays the same, instead of leaf by leaf. The pixels differ from composite()'s by the
+// rounding of one more blend at most.
+class FrameCompositor {
+public:
+    FrameCompositor();
+    ~FrameCompositor();
+
+    void lay(cairo_surface_t* target, const std::vector<Drawn>& list, const std::vector<stage::Rect>& regions,
+             const stage::Color& background, Painter& painter, bool keepStill);
+
+    // The last frame: leaves laid from the kept raster of what lies still (0: none), and
+    // regions started at an opaque raster that covers them.
+    size_t stillLeaves() const { return stillLeaves_; }
+    int coveredRegions() const { return coveredRegions_; }
+
+private:
+    struct Still;
+    bool opaque(const RasterPtr& r);
+
+    std::unique_ptr<Still> still_;
+    uint64_t candidate_ = 0;          // what lay still in the last frame
+    std::vector<uint64_t> lastSigs_;  // the leaves of the last frame, sorted
+    std::unordered_map<uint64_t, std::pair<std::weak_ptr<const Raster>, bool>> opaque_;  // by serial
+    size_t stillLeaves_ = 0;
+    int coveredRegions_ = 0;
+};
 
 }  // namespace render

@@ -1,6 +1,11 @@
 #include "render/Layers.hpp"
 
+#include <cairo.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
 #include "render/Compositor.hpp"
 #include "render/Hash.hpp"
@@ -15,7 +20,12 @@ void placeRaster(Drawn& d, const RasterPtr& r, const Matrix& m) {
     d.raster = r;
     d.toStage = m * r->m.inverted() * Matrix{1, 0, 0, 1, r->area.x, r->area.y};
     const Matrix& t = d.toStage;
-    d.whole = std::abs(t.a - 1) < 1e-9 && std::abs(t.d - 1) < 1e-9 && std::abs(t.b) < 1e-9 && std::abs(t.c) < 1e-9 &&
+    // A raster is made at its matrix rounded (to 1/65536), so its own place maps to the
+    // stage a hair off the unit scale: it is laid by whole pixels while that stays under
+    // 1/64 of a pixel across it, not resampled.
+    const double span = std::max({r->area.w, r->area.h, 1.0});
+    auto unit = [&](double v, double one) { return std::abs(v - one) * span < 1.0 / 64; };
+    d.whole = unit(t.a, 1) && unit(t.d, 1) && unit(t.b, 0) && unit(t.c, 0) &&
               std::abs(t.tx - std::round(t.tx)) < 1.0 / 64 && std::abs(t.ty - std::round(t.ty)) < 1.0 / 64;
     if (d.whole) {
         d.toStage.tx = std::round(t.tx);
@@ -35,9 +45,13 @@ ContentPtr layerOf(const Item* items, size_t count, const Matrix& toLocal) {
     return Content::ofFiltered(std::move(parts), {});
 }
 
-RasterPtr makeLayer(Rasters& rasters, const ContentPtr& layer, const Matrix& m, const Rect& limit, const Rect& within) {
-    Rect area = roundOut(deviceArea(*layer, m).intersected(within));
-    if (area.empty()) return nullptr;
+namespace {
+
+// `layer`'s parts as a list to lay over `area` (stage pixels) at `m`, each from the raster it
+// has there (those placed for `limit`, or the nearest, or drawn directly): in the pixels
+// of `area`.
+std::vector<Drawn> layerList(Rasters& rasters, const ContentPtr& layer, const Matrix& m, const Rect& limit,
+                             const Rect& area) {
     const Matrix shift{1, 0, 0, 1, -area.x, -area.y};
     const Rect inside{0, 0, area.w, area.h};
     std::vector<Drawn> list;
@@ -76,12 +90,97 @@ RasterPtr makeLayer(Rasters& rasters, const ContentPtr& layer, const Matrix& m, 
         }
         list.push_back(std::move(d));
     }
-    SurfacePtr s = pooledSurface(static_cast<int>(area.w), static_cast<int>(area.h));
+    return list;
+}
+
+uint64_t partKey(const Item& it) {
+    uint64_t k = mix(uint64_t{0x70617274}, static_cast<uint64_t>(it.op));
+    k = mix(k, it.content ? it.content->hash : 0);
+    for (double v : {it.m.a, it.m.b, it.m.c, it.m.d, it.m.tx, it.m.ty, it.rect.x, it.rect.y, it.rect.w, it.rect.h,
+                     it.alpha})
+        k = mix(k, v);
+    return k;
+}
+
+}  // namespace
+
+RasterPtr makeLayer(Rasters& rasters, const ContentPtr& layer, const Matrix& m, const Rect& limit, const Rect& within) {
+    Rect area = roundOut(deviceArea(*layer, m).intersected(within));
+    if (area.empty()) return nullptr;
+    std::vector<Drawn> list = layerList(rasters, layer, m, limit, area);
+    // Painted over whole (composite clears what it repaints): no need to clear it first.
+    SurfacePtr s = pooledSurface(static_cast<int>(area.w), static_cast<int>(area.h), false);
     if (!s) return nullptr;
-    composite(s.get(), list, {inside}, stage::Color{0, 0, 0, 0}, rasters.painter());
+    composite(s.get(), list, {Rect{0, 0, area.w, area.h}}, stage::Color{0, 0, 0, 0}, rasters.painter());
     uint64_t key = mix(place(*layer, m, limit).key, uint64_t{0x6c61796572});
     for (double v : {area.x, area.y, area.w, area.h}) key = mix(key, v);
     return rasters.adopt(layer, m, area, key, std::move(s));
+}
+
+Rect changedArea(const Content& before, const Content& after, const Matrix& m) {
+    const Rect all{-1e9, -1e9, 2e9, 2e9};
+    std::vector<uint64_t> a, b;
+    for (const Item& it : before.parts) a.push_back(partKey(it));
+    for (const Item& it : after.parts) b.push_back(partKey(it));
+    std::vector<uint64_t> sa = a, sb = b;
+    std::sort(sa.begin(), sa.end());
+    std::sort(sb.begin(), sb.end());
+    std::vector<uint64_t> common;
+    std::set_intersection(sa.begin(), sa.end(), sb.begin(), sb.end(), std::back_inserter(common));
+    Rect changed;
+    // Parts only one of them has: leaves, where they lie; any other step changed, or the
+    // order of what both have, and it all changed.
+    auto gone = [&](const std::vector<uint64_t>& keys, const Content& c, std::vector<uint64_t>& kept) {
+        std::vector<uint64_t> left = common;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            auto it = std::lower_bound(left.begin(), left.end(), keys[i]);
+            if (it != left.end() && *it == keys[i]) {
+                left.erase(it);
+                kept.push_back(keys[i]);
+                continue;
+            }
+            const Item& part = c.parts[i];
+            if (part.op != Item::Op::Leaf) return false;
+            changed = changed.united(deviceArea(*part.content, m * part.m));
+        }
+        return true;
+    };
+    std::vector<uint64_t> keptA, keptB;
+    if (!gone(a, before, keptA) || !gone(b, after, keptB) || keptA != keptB) return all;
+    return changed;
+}
+
+RasterPtr patchLayer(Rasters& rasters, const ContentPtr& layer, const RasterPtr& old, const Matrix& m,
+                     const Rect& limit) {
+    if (!old || !old->surface || !old->content || old->content->kind != Content::Kind::Filtered) return nullptr;
+    const Matrix& o = old->m;
+    // Where it lies to the rounding of a raster's place (1/65536 of scale, 1/64 of a pixel).
+    auto near = [](double p, double q, double by) { return std::abs(p - q) <= by; };
+    if (!near(o.a, m.a, 1e-4) || !near(o.b, m.b, 1e-4) || !near(o.c, m.c, 1e-4) || !near(o.d, m.d, 1e-4) ||
+        !near(o.tx, m.tx, 1.0 / 32) || !near(o.ty, m.ty, 1.0 / 32))
+        return nullptr;
+    const Rect area = old->area;
+    Rect changed = roundOut(changedArea(*old->content, *layer, o).inflated(1)).intersected(area);
+    // Past half of it, laying it all again costs about as much.
+    if (changed.w * changed.h > 0.5 * area.w * area.h) return nullptr;
+    cairo_surface_t* from = old->surface.get();
+    const int w = static_cast<int>(area.w), h = static_cast<int>(area.h);
+    if (cairo_image_surface_get_width(from) != w || cairo_image_surface_get_height(from) != h) return nullptr;
+    SurfacePtr s = pooledSurface(w, h, false);
+    if (!s) return nullptr;
+    cairo_surface_flush(from);
+    const int stride = cairo_image_surface_get_stride(from);
+    if (stride != cairo_image_surface_get_stride(s.get())) return nullptr;
+    std::memcpy(cairo_image_surface_get_data(s.get()), cairo_image_surface_get_data(from),
+                static_cast<size_t>(stride) * static_cast<size_t>(h));
+    cairo_surface_mark_dirty(s.get());
+    if (!changed.empty()) {
+        std::vector<Drawn> list = layerList(rasters, layer, o, limit, area);
+        composite(s.get(), list, {Rect{changed.x - area.x, changed.y - area.y, changed.w, changed.h}}, stage::Color{0, 0, 0, 0},
+                  rasters.painter());
+    }
+    uint64_t key = mix(mix(place(*layer, m, limit).key, uint64_t{0x7061746368}), old->serial);
+    return rasters.adopt(layer, o, area, key, std::move(s));
 }
 
 }  // namespace render

@@ -31,4 +31,14 @@ ContentPtr layerOf(const Item* items, size_t count, const stage::Matrix& toLocal
 RasterPtr makeLayer(Rasters& rasters, const ContentPtr& layer, const stage::Matrix& m, const stage::Rect& limit,
                     const stage::Rect& within);
 
+// Stage pixels at `m` where `after` looks other than `before` (two layers of one clip): where
+// the leaves that only one of them has lie; everything when more than leaves differ.
+stage::Rect changedArea(const Content& before, const Content& after, const stage::Matrix& m);
+
+// `layer` as `old` (a raster of the same clip where it is now) with only what changed laid
+// again, the rest copied: a view zoomed in whose part changed costs a copy and a small
+// repaint, not the whole. Null when `old` lies elsewhere or most of it changed.
+RasterPtr patchLayer(Rasters& rasters, const ContentPtr& layer, const RasterPtr& old, const stage::Matrix& m,
+                     const stage::Rect& limit);
+
 }  // namespace render

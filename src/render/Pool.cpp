@@ -17,7 +17,7 @@ constexpr size_t kIdleBytes = 8u << 20;
 
 class BufferPool {
 public:
-    void* take(size_t bytes, size_t* got) {
+    void* take(size_t bytes, size_t* got, bool* fresh) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             auto it = idle_.lower_bound(bytes);
@@ -32,6 +32,7 @@ public:
             inUse_ += bytes;
         }
         // Whole pages of its own, so that a buffer let go never strands the heap.
+        *fresh = true;
         *got = (bytes + 4095) / 4096 * 4096;
         void* p = mmap(nullptr, *got, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (p == MAP_FAILED) {
@@ -95,14 +96,15 @@ void giveBack(void* h) {
 
 }  // namespace
 
-SurfacePtr pooledSurface(int w, int h) {
+SurfacePtr pooledSurface(int w, int h, bool cleared) {
     if (w <= 0 || h <= 0) return nullptr;
     int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
     if (stride <= 0) return nullptr;
     size_t bytes = static_cast<size_t>(stride) * static_cast<size_t>(h), got = 0;
-    void* data = pool().take(bytes, &got);
+    bool fresh = false;
+    void* data = pool().take(bytes, &got, &fresh);
     if (!data) return nullptr;
-    std::memset(data, 0, bytes);
+    if (cleared && !fresh) std::memset(data, 0, bytes);  // fresh pages come zeroed
     cairo_surface_t* s = cairo_image_surface_create_for_data(static_cast<unsigned char*>(data), CAIRO_FORMAT_ARGB32, w,
                                                              h, stride);
     auto* held = new Held{data, got};

@@ -10,6 +10,7 @@ namespace render {
 
 struct Renderer::Impl {
     Scene scene;
+    FrameCompositor compositor;
     SurfacePtr surface;
     stage::Color background{0, 0, 0, 1};
     bool needFull = true;
@@ -29,7 +30,12 @@ DrawStats Renderer::run(stage::Stage& stage, Scene::Mode mode, bool full) {
     im.needFull = false;
     DrawStats out;
     if (!im.scene.update(stage, mode, full)) return out;
-    composite(im.surface.get(), im.scene.list(), im.scene.damage(), im.background, im.scene.rasters().painter());
+    // What lies still over a zoom is kept as one raster in frames as played, never in an
+    // exact one: that equals a fresh drawing blend for blend. Not made in a frame that laid
+    // a layer already: the next one makes it.
+    im.compositor.lay(im.surface.get(), im.scene.list(), im.scene.damage(), im.background,
+                      im.scene.rasters().painter(),
+                      mode == Scene::Mode::Fast && im.scene.stats().layersMade == 0);
     const FrameStats& s = im.scene.stats();
     out.regions = s.regions;
     out.area = s.area;
@@ -40,6 +46,8 @@ DrawStats Renderer::run(stage::Stage& stage, Scene::Mode mode, bool full) {
     out.directQueued = s.directQueued;
     out.directDropped = s.directDropped;
     out.approximate = s.approximate;
+    out.stillAsOne = static_cast<int>(im.compositor.stillLeaves());
+    out.covered = im.compositor.coveredRegions();
     return out;
 }
 

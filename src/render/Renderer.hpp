@@ -29,6 +29,8 @@ struct DrawStats {
     int direct = 0;          // leaves drawn directly, no raster of them made yet
     int directUnasked = 0, directQueued = 0, directDropped = 0;  // why (see FrameStats)
     int approximate = 0;     // leaves drawn from a raster of another scale or place
+    int stillAsOne = 0;      // leaves lying still over a zoom, laid from one raster of them
+    int covered = 0;         // regions laid from an opaque raster that covers them, not from below
 };
 
 class Renderer {

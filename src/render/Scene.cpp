@@ -37,6 +37,9 @@ constexpr uint64_t kStaleFrames = 120;
 constexpr int kLayerLeaves = 4;
 // ... and rests as one when its leaves' rasters would hold this many times its pixels.
 constexpr double kRestAsLayer = 3;
+// A clip whose scale moved while it showed over this part of the stage is a camera's picture:
+// its layer is made ahead for the next zoom.
+constexpr double kCameraPart = 0.5;
 
 uint64_t hashMatrix(uint64_t h, const Matrix& m) {
     for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) h = mix(h, v);
@@ -89,6 +92,7 @@ std::vector<Rect> mergeRegions(std::vector<Rect> in) {
 // stays the same, and where it was last drawn.
 struct Scene::Node {
     ContentPtr content;
+    uint64_t version = 0;  // of the leaf `content` was made from
     ContentPtr filtered;
     bool placed = false;
     Matrix lastM;
@@ -100,7 +104,20 @@ struct Scene::Node {
     bool hasLocal = false;
     bool scaling = false;
     bool layered = false;
-    ContentPtr layer;
+    bool restsAsLayer = false;  // zoomed in: at rest too it is drawn as exact layers
+    bool zooms = false;         // its scale moved while it held enough to be a layer
+    bool hasOverview = false;
+    Matrix overview;            // where its last zoom in began
+    bool hasEnds = false;
+    Matrix endsAt;              // where the zoom on the way now will end
+    // Each run of what it holds that does not animate, drawn as one layer: its leaves as
+    // one content, what it was last drawn from, and (a zoom out's) the picture where it
+    // will end.
+    struct Run {
+        ContentPtr layer;
+        RasterPtr last, ends;
+    };
+    std::vector<Run> runs;
 };
 
 namespace {
@@ -130,17 +147,19 @@ ContentPtr Scene::textContent(const std::string& text, const stage::TextStyle& s
 }
 
 // Checked against the object at every build, not only when it was marked changed: the
-// marks may have been read by another, and what is drawn must not hang on them.
+// marks may have been read by another, and what is drawn must not hang on them. The leaf's
+// version says whether its shapes or text were set since.
 ContentPtr Scene::contentOf(DisplayObject& o, Node& n) {
     if (auto* g = dynamic_cast<Graphic*>(&o)) {
-        if (!n.content || n.content->kind != Content::Kind::Shapes || !sameShapes(n.content->shapes, g->shapes()))
+        if (!n.content || n.version != g->version()) {
             n.content = Content::ofShapes(g->shapes());
+            n.version = g->version();
+        }
     } else if (auto* t = dynamic_cast<TextField*>(&o)) {
-        const Content* c = n.content.get();
-        bool same = c && c->kind == Content::Kind::Text && c->text == t->text() && sameStyle(c->style, t->style()) &&
-                    c->box.x == t->box().x && c->box.y == t->box().y && c->box.w == t->box().w &&
-                    c->box.h == t->box().h;
-        if (!same) n.content = textContent(t->text(), t->style(), t->box());
+        if (!n.content || n.version != t->version()) {
+            n.content = textContent(t->text(), t->style(), t->box());
+            n.version = t->version();
+        }
     } else {
         n.content = nullptr;  // a leaf kind not known here draws nothing
     }
@@ -242,7 +261,7 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
     drawnAt(cr ? drawn.intersected(m.mapRect(*cr)) : drawn);
     if (!self && info) {
         bool scaling = n.hasLocal && !sameLinear(n.lastLocal, o.matrix());
-        if ((scaling || n.layered) && buildMode_ != Mode::Exact)
+        if ((scaling || n.layered || n.restsAsLayer || n.zooms) && buildMode_ != Mode::Exact)
         {
             // Where a zoom out will end: the picture laid there too, from the rasters it had
             // when it rested there, so that the way out is covered.
@@ -276,84 +295,176 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
     }
 }
 
-// The items from `first` on (a clip's, at `m`) replaced by one leaf drawn from a layer of
+// The items from `first` on (a clip's, at `m`) replaced by leaves drawn from layers of
 // them, when one covers what shows: one made now at `rested` (where the clip was before
 // its scale began to move) when there is none. At rest the leaves come back once all of
 // their exact rasters exist; they are asked for meanwhile.
 void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* rested, const Matrix* ends, bool scaling,
                         size_t first, std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>& info) {
-    // What animates inside stays out of the layer: the layer is what comes before the first
-    // of it, cut where every group and clip begun is ended.
-    size_t end = first;
-    int leaves = 0;
-    for (size_t i = first, open = 0, count = 0; i < out.size() && out[i].liveFrom <= depth; ++i) {
-        Item::Op op = out[i].op;
-        if (op == Item::Op::PushGroup || op == Item::Op::PushClip) ++open;
-        if (op == Item::Op::PopGroup || op == Item::Op::PopClip) --open;
-        if (op == Item::Op::Leaf) ++count;
-        if (open == 0) {
-            end = i + 1;
-            leaves = static_cast<int>(count);
+    // What animates inside stays out of the layers, laid as it is now: each run of what
+    // does not, cut where every group and clip begun in it is ended, is a layer of its own
+    // when it holds enough leaves.
+    std::vector<std::pair<size_t, size_t>> runs;
+    {
+        size_t start = first, end = first;
+        int open = 0, count = 0, leaves = 0;
+        bool in = true;  // inside a run that nothing animating has broken yet
+        auto close = [&] {
+            if (end > start && leaves >= kLayerLeaves) runs.emplace_back(start, end);
+        };
+        for (size_t i = first; i < out.size(); ++i) {
+            const Item& it = out[i];
+            if (it.liveFrom > depth) {
+                if (in) close();
+                in = false;
+            } else if (!in && open == 0) {
+                in = true;
+                start = end = i;
+                count = leaves = 0;
+            }
+            if (it.op == Item::Op::PushGroup || it.op == Item::Op::PushClip) ++open;
+            if (it.op == Item::Op::PopGroup || it.op == Item::Op::PopClip) --open;
+            if (!in) continue;
+            if (it.op == Item::Op::Leaf) ++count;
+            if (open == 0) {
+                end = i + 1;
+                leaves = count;
+            }
         }
+        if (in) close();
     }
-    if (leaves < kLayerLeaves) {
-        n.layered = false;
+    if (runs.empty()) {
+        n.layered = n.restsAsLayer = false;
+        n.runs.clear();
         return;
     }
-    ContentPtr c = layerOf(out.data() + first, end - first, m.inverted());
-    if (n.layer && n.layer->hash == c->hash)
-        c = n.layer;
-    else
-        n.layer = c;
-    Rect shows = deviceArea(*c, m).intersected(kStage);
+    n.runs.resize(runs.size());
+    bool layered = false, restsAsLayer = false;
     auto scaleOf = [](const Matrix& x) { return std::sqrt(std::abs(x.a * x.d - x.b * x.c)); };
-    if (rested && ends && scaleOf(*ends) < scaleOf(*rested) &&
-        !rasters_.nearest(*c, *ends, deviceArea(*c, *ends).intersected(kStage))) {
-        makeLayer(rasters_, c, *ends, limit_, kStage);
-        ++stats_.layersMade;
+    if (rested && scaleOf(m) > scaleOf(*rested)) {
+        n.overview = *rested;
+        n.hasOverview = true;
     }
-    RasterPtr r = rasters_.nearest(*c, m, shows);
-    if (!r && rested) {
-        // Only what the stage shows of it: a zoom in never shows more.
-        makeLayer(rasters_, c, *rested, limit_, kStage);
-        ++stats_.layersMade;
-        r = rasters_.nearest(*c, m, shows);
-    }
-    bool exact = false;
-    if (r && !scaling) {
-        // Zoomed in, the leaves' own rasters would hold many times the pixels of the
-        // stage: it rests as one raster of it all, made exactly.
-        Placing whole = place(*c, m, limit_);
-        std::vector<std::pair<size_t, Placing>> want;
-        double leafBytes = 0;
-        for (size_t i = first; i < end; ++i) {
-            const Item& it = out[i];
-            if (it.op != Item::Op::Leaf || deviceArea(*it.content, it.m).intersected(kStage).empty()) continue;
-            Placing p = place(*it.content, it.m, limit_);
-            leafBytes += p.area.w * p.area.h * 4;
-            if (!rasters_.find(p.key)) want.emplace_back(i, p);
-        }
-        if (leafBytes > kRestAsLayer * whole.area.w * whole.area.h * 4) {
-            if (RasterPtr done = rasters_.find(whole.key)) {
-                r = done;
-                exact = true;
-            } else {
-                rasters_.request(c, whole, Rasters::Need::Now);
+    if (ends) n.endsAt = *ends;
+    n.hasEnds = scaling && (n.hasEnds || ends);
+    // From the last, so that what is replaced leaves the places of the earlier ones as
+    // they are.
+    for (size_t k = runs.size(); k-- > 0;) {
+        Node::Run& run = n.runs[k];
+        const size_t from = runs[k].first, end = runs[k].second;
+        ContentPtr c = layerOf(out.data() + from, end - from, m.inverted());
+        ContentPtr before = run.layer;
+        if (run.layer && run.layer->hash == c->hash)
+            c = run.layer;
+        else
+            run.layer = c;
+        Rect shows = deviceArea(*c, m).intersected(kStage);
+        // A camera's picture, not a button's pulse: it fills most of the stage.
+        if (scaling && shows.w * shows.h >= kCameraPart * kStage.w * kStage.h) n.zooms = true;
+        // What comes after a part that animates is often a few props spread over the
+        // picture: one raster of them all would lay more pixels than they do.
+        if (k > 0) {
+            double parts = 0;
+            for (size_t i = from; i < end; ++i)
+                if (out[i].op == Item::Op::Leaf) {
+                    Rect a = deviceArea(*out[i].content, out[i].m).intersected(kStage);
+                    parts += a.w * a.h;
+                }
+            if (parts < shows.w * shows.h) {
+                run.last = run.ends = nullptr;
+                continue;
             }
-        } else if (want.empty()) {
-            r = nullptr;
-        } else {
-            for (const auto& [i, p] : want) rasters_.request(out[i].content, p, Rasters::Need::Now);
         }
+        if (rested && ends && scaleOf(*ends) < scaleOf(*rested)) {
+            Rect there = deviceArea(*c, *ends).intersected(kStage);
+            run.ends = rasters_.nearest(*c, *ends, there);
+            if (!run.ends) {
+                // What changed since the last layer there (made ahead), laid again over it.
+                if (before && before != c)
+                    run.ends = patchLayer(rasters_, c, rasters_.nearest(*before, *ends, there), *ends, limit_);
+                if (!run.ends) run.ends = makeLayer(rasters_, c, *ends, limit_, kStage);
+                ++stats_.layersMade;
+            }
+        }
+        // Kept through the zoom, though not laid until its last frames: the budget would let
+        // it go first, as the least recently shown.
+        if (!scaling) run.ends = nullptr;
+        rasters_.touch(run.ends, frame_);
+        RasterPtr r = rasters_.nearest(*c, m, shows);
+        if (!r && (rested || scaling)) {
+            // Only what the stage shows of it: a zoom in never shows more. When what it holds
+            // changed on the way, laid once, not part by part each frame: where it is now
+            // on the way in, where the way out ends.
+            const bool out = scaleOf(m) < scaleOf(n.lastAt);
+            const Matrix& at = rested ? *rested : out && n.hasEnds ? n.endsAt : m;
+            // Where it rested, the last layer with what changed laid again, if it lies there.
+            if (!(rested && patchLayer(rasters_, c, run.last, at, limit_)))
+                makeLayer(rasters_, c, at, limit_, kStage);
+            ++stats_.layersMade;
+            r = rasters_.nearest(*c, m, shows);
+            if (!r && !rested && &at != &m) r = makeLayer(rasters_, c, m, limit_, kStage);
+        }
+        bool exact = false;
+        if (!scaling) {
+            // Zoomed in, the leaves' own rasters would hold many times the pixels of the
+            // stage: it rests as one raster of it all, made exactly by a worker. Until that
+            // comes (the view just came to rest, or something in it changed) one laid now
+            // from what there is stands in, so that no part is asked for at this scale.
+            Placing whole = place(*c, m, limit_);
+            std::vector<std::pair<size_t, Placing>> want;
+            double leafBytes = 0;
+            for (size_t i = from; i < end; ++i) {
+                const Item& it = out[i];
+                if (it.op != Item::Op::Leaf || deviceArea(*it.content, it.m).intersected(kStage).empty()) continue;
+                Placing p = place(*it.content, it.m, limit_);
+                leafBytes += p.area.w * p.area.h * 4;
+                if (!rasters_.find(p.key)) want.emplace_back(i, p);
+            }
+            bool rests = leafBytes > kRestAsLayer * whole.area.w * whole.area.h * 4;
+            restsAsLayer = restsAsLayer || rests;
+            // The next zoom's first frame finds its picture made by a worker meanwhile:
+            // where the view rests for a zoom in, where the zoom in began for the way out.
+            const Matrix& next = rests && n.hasOverview ? n.overview : m;
+            if (n.zooms) {
+                Placing ahead = place(*c, next, limit_);
+                if (RasterPtr made = rasters_.find(ahead.key))
+                    rasters_.touch(made, frame_);
+                else
+                    rasters_.request(c, ahead, Rasters::Need::Soon);
+            }
+            if (rests) {
+                if (RasterPtr done = rasters_.find(whole.key)) {
+                    r = done;
+                    exact = true;
+                } else {
+                    rasters_.request(c, whole, Rasters::Need::Now);
+                    // Something in it changed: what it showed, with only that laid again;
+                    // all of it laid on the spot where most of it changed (its parts, at
+                    // this scale, would cost as much in every frame until the worker's comes).
+                    if (!r) {
+                        r = patchLayer(rasters_, c, run.last, m, limit_);
+                        if (!r) r = makeLayer(rasters_, c, m, limit_, kStage);
+                        ++stats_.layersMade;
+                    }
+                }
+            } else if (!r || want.empty()) {
+                r = nullptr;
+            } else {
+                for (const auto& [i, p] : want) rasters_.request(out[i].content, p, Rasters::Need::Now);
+            }
+        }
+        run.last = r;
+        if (!r) continue;
+        layered = true;
+        uint64_t path = info[from].second;
+        out.erase(out.begin() + static_cast<long>(from) + 1, out.begin() + static_cast<long>(end));
+        info.erase(info.begin() + static_cast<long>(from) + 1, info.begin() + static_cast<long>(end));
+        out[from] = Item{Item::Op::Leaf, c, m, {}, 1};
+        info[from] = {&n, path};
+        layerPicks_[c.get()] = {r, exact};
     }
-    n.layered = r != nullptr;
-    if (!r) return;
-    uint64_t path = info[first].second;
-    out.erase(out.begin() + static_cast<long>(first) + 1, out.begin() + static_cast<long>(end));
-    info.erase(info.begin() + static_cast<long>(first) + 1, info.begin() + static_cast<long>(end));
-    out[first] = Item{Item::Op::Leaf, c, m, {}, 1};
-    info[first] = {&n, path};
-    layerPicks_[c.get()] = {r, exact};
+    n.layered = layered;
+    n.restsAsLayer = restsAsLayer;
 }
 
 bool Scene::update(stage::Stage& st, Mode mode, bool full) {

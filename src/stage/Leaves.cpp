@@ -1,11 +1,20 @@
 #include "stage/Leaves.hpp"
 
+#include <atomic>
+
 namespace stage {
+
+uint64_t nextLeafVersion() {
+    // Shared by every stage: a leaf's version never meets another leaf's, on any thread.
+    static std::atomic<uint64_t> next{0};
+    return ++next;
+}
 
 Graphic::Graphic(std::vector<Shape> shapes) { setShapes(std::move(shapes)); }
 
 void Graphic::setShapes(std::vector<Shape> s) {
     shapes_ = std::move(s);
+    version_ = nextLeafVersion();
     bounds_ = {};
     hitBounds_ = {};
     for (auto& sh : shapes_) {
@@ -28,16 +37,19 @@ TextField::TextField(std::string text, TextStyle style, Rect box)
 void TextField::setText(std::string t) {
     if (t == text_) return;
     text_ = std::move(t);
+    version_ = nextLeafVersion();
     invalidate();
 }
 
 void TextField::setStyle(TextStyle s) {
     style_ = std::move(s);
+    version_ = nextLeafVersion();
     invalidate();
 }
 
 void TextField::setBox(Rect b) {
     box_ = b;
+    version_ = nextLeafVersion();
     invalidate();
 }
 

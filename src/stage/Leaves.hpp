@@ -2,12 +2,16 @@
 
 // Leaf objects: drawn shapes and text fields.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "stage/DisplayObject.hpp"
 
 namespace stage {
+
+// A fresh leaf version (see Graphic::version).
+uint64_t nextLeafVersion();
 
 // Vector art. It takes no events of its own: a press on it goes to its clip.
 class Graphic : public DisplayObject {
@@ -18,6 +22,9 @@ public:
 
     const std::vector<Shape>& shapes() const { return shapes_; }
     void setShapes(std::vector<Shape> s);
+    // A number taken afresh whenever the shapes are set, unique for the run: what draws
+    // them keeps it and compares it instead of the shapes themselves.
+    uint64_t version() const { return version_; }
     Rect localBounds() const override { return bounds_; }
     bool interactive() const override { return false; }
 
@@ -26,6 +33,7 @@ protected:
 
 private:
     std::vector<Shape> shapes_;
+    uint64_t version_ = nextLeafVersion();
     Rect bounds_;
     Rect hitBounds_;  // a stroke reaches half its width past the bounds
 };
@@ -43,6 +51,8 @@ public:
     void setStyle(TextStyle s);
     const Rect& box() const { return box_; }
     void setBox(Rect b);
+    // As a graphic's: taken afresh whenever the text, style or box is set.
+    uint64_t version() const { return version_; }
     Rect localBounds() const override { return box_; }
 
 protected:
@@ -52,6 +62,7 @@ private:
     std::string text_;
     TextStyle style_;
     Rect box_{0, 0, 100, 30};
+    uint64_t version_ = nextLeafVersion();
 };
 
 }  // namespace stage

@@ -103,6 +103,15 @@ const Step kSteps[] = {
          st.color = Color::rgb(0x00ffff);
          t.label->setStyle(st);
      }},
+    {"text box", [](CacheTest& t) { t.label->setBox({20, 10, 240, 60}); }},
+    {"shapes replaced by as many others",
+     [](CacheTest& t) {
+         auto shapes = t.jar->shapes();
+         shapes[0].fill = Paint::solid(Color::rgb(0xdd3322));
+         shapes[0].box.w += 14;
+         t.jar->setShapes(shapes);
+     }},
+    {"shapes set again, the same", [](CacheTest& t) { t.jar->setShapes(t.jar->shapes()); }},
     {"whole-pixel move", [](CacheTest& t) { t.shelf->setPosition(t.shelf->x() + 30, t.shelf->y() + 12); }},
     {"sub-pixel move", [](CacheTest& t) { t.sign->setX(t.sign->x() + 0.4); }},
     {"scale", [](CacheTest& t) { t.shelf->setScale(0.8); }},

@@ -160,7 +160,9 @@ TEST(RasterBudgetTest, NoMoreIsQueuedThanTheBudgetHolds) {
                             render::Rasters::Need::Now);
         }
         EXPECT_EQ(rasters.pending(), c.queued);
-        if (c.queued > 1) EXPECT_LE(rasters.pendingBytes(), budget);
+        if (c.queued > 1) {
+            EXPECT_LE(rasters.pendingBytes(), budget);
+        }
     }
 }
 

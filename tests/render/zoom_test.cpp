@@ -3,6 +3,9 @@
 
 #include <functional>
 
+#include "render/Compositor.hpp"
+#include "render/Paint.hpp"
+
 #include "RenderFixture.hpp"
 
 namespace rendertest {
@@ -29,11 +32,13 @@ Shape softEllipse(Rect box, uint32_t rgb, double blur) {
 struct ZoomTest : RenderTest {
     ClipPtr picture = addClip(*root);
     ClipPtr candle;  // a small part that changes while the picture zooms
+    std::vector<ClipPtr> props;
 
     ZoomTest() {
         addShapes(*picture, {gradientRect({0, 0, 1280, 800}, 0x203040, 0x604020)});
         for (int i = 0; i < 6; ++i) {
             auto prop = addClip(*picture, 80 + i * 190.0, 200 + (i % 2) * 150.0);
+            props.push_back(prop);
             addShapes(*prop, {softEllipse({-20, 120, 180, 60}, 0x000000, 12),
                               gradientRect({0, 0, 140, 140}, 0x8040c0 + i * 0x101000, 0x204020),
                               rectShape({30, 30, 40, 40}, 0xffffff)});
@@ -167,6 +172,43 @@ TEST_F(ZoomTest, WhileItZoomsThePictureIsLaidAsOneRaster) {
     }
 }
 
+// A part animating amid the picture, not at its end: what lies before it and what lies after
+// it (here a light over the whole picture) are a layer each, so the rest of the picture is
+// not laid part by part.
+TEST_F(ZoomTest, APartAnimatingAmidThePictureSplitsItIntoTwoLayers) {
+    Shape light = gradientRect({0, 0, 1280, 800}, 0x000000, 0x000000);
+    light.fill.stops = {{0, Color::rgb(0xffe0a0, 0.15)}, {1, Color::rgb(0x000000, 0.3)}};
+    addShapes(*picture, {light});
+    for (int i = 0; i < 5; ++i) frame(true);
+    for (bool in : {true, false}) {
+        SCOPED_TRACE(in ? "in" : "out");
+        if (!in) zoomTo(2, -640, -400, true);
+        for (int i = 0; i < 5; ++i) frame(true);
+        stage.pulse(props[2], {{Prop::Alpha, 0.3}}, 0.2, 0);
+        stage.tween(picture, {{Prop::ScaleX, in ? 2.0 : 1.0}, {Prop::ScaleY, in ? 2.0 : 1.0},
+                              {Prop::X, in ? -640.0 : 0.0}, {Prop::Y, in ? -400.0 : 0.0}},
+                    0.5);
+        int most = 0, direct = 0;
+        for (int f = 0; f < 20; ++f) {
+            stage.advanceFrames(1);
+            auto s = renderer.draw(stage);
+            renderer.prepare(stage, 1000);
+            most = std::max(most, s.objectsDrawn);
+            direct += s.direct;
+        }
+        ASSERT_TRUE(stage.tweens().anyOn(picture.get()));
+        // The layer before it, its three shapes laid as they are now, the layer after it.
+        EXPECT_EQ(most, 5);
+        EXPECT_EQ(direct, 0);
+        stage.tweens().killOf(props[2].get());
+        props[2]->setAlpha(1);
+        stage.tweens().killOf(picture.get());
+        zoomTo(1, 0, 0, true);
+        settle();
+        EXPECT_EQ(offFromReference(), 0) << "at rest";
+    }
+}
+
 // Zoomed far into a picture of many big layers, what rests is one exact raster of what
 // shows (the parts' own rasters would each hold as much), equal to a fresh repaint.
 TEST_F(RenderTest, APictureZoomedFarInRestsAsOneExactRaster) {
@@ -198,6 +240,173 @@ TEST_F(RenderTest, APictureZoomedFarInRestsAsOneExactRaster) {
     EXPECT_EQ(s.objectsDrawn, 1);
     EXPECT_EQ(s.approximate + s.direct, 0);
     EXPECT_EQ(pixelsOffFromFresh(6), 0);
+}
+
+
+// A picture zoomed far in whose part changes at rest: still one raster, laid at once from
+// what there is and then made exactly, never its parts at the zoom's scale.
+TEST_F(RenderTest, AChangeInAPictureZoomedFarInKeepsItOneRaster) {
+    auto picture = addClip(*root);
+    for (int i = 0; i < 5; ++i) {
+        Shape s = rectShape({0, 0, 1280, 800}, 0x203040 + 0x100000 * i);
+        s.fill.kind = Paint::Kind::Radial;
+        s.fill.from = s.fill.to = {200.0 + 200 * i, 300};
+        s.fill.radius = 500;
+        s.fill.stops = {{0, Color::rgb(0x305070, 0.5)}, {1, Color::rgb(0x101010 * i, 0.4)}};
+        addShapes(*picture, {s});
+    }
+    std::vector<std::shared_ptr<Graphic>> parts;
+    for (int i = 0; i < 6; ++i) {
+        auto c = addClip(*picture, 560 + i * 30.0, 380);
+        parts.push_back(addShapes(*c, {rectShape({0, 0, 24, 24}, 0xc0a060 - 0x101000 * i)}));
+    }
+    settle();
+    stage.tween(picture, {{Prop::ScaleX, 4}, {Prop::ScaleY, 4}, {Prop::X, -1900}, {Prop::Y, -1200}}, 0.5);
+    while (stage.tweens().anyOn(picture.get())) {
+        stage.advanceFrames(1);
+        renderer.draw(stage);
+        renderer.prepare(stage, 1000);
+    }
+    settle(6);
+    auto partsAtTheZoom = [&] {
+        int n = 0;
+        renderer.scene().rasters().forEach([&](const render::RasterPtr& r) {
+            if (r->content->kind == render::Content::Kind::Shapes && std::abs(r->m.a - 4) < 0.01) ++n;
+            return true;
+        });
+        return n;
+    };
+    // The middle of a part, on the stage.
+    auto middleOf = [&](int i) {
+        Point p = parts[i]->localToStage({12, 12});
+        return at(int(p.x), int(p.y));
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::function<bool()> shows;  // the change, as the next frame shows it
+    };
+    const Case cases[] = {
+        {"a part's shapes replaced", [&] { parts[2]->setShapes({rectShape({0, 0, 24, 24}, 0x40e040)}); },
+         [&] { return middleOf(2).near({0x40, 0xe0, 0x40}, 6); }},
+        {"a part hidden", [&] { parts[4]->setVisible(false); },
+         [&] { return !middleOf(4).near({0xc0 - 0x40, 0xa0 - 0x40, 0x60}, 30); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        stage.advanceFrames(1);
+        int most = renderer.draw(stage).objectsDrawn;
+        EXPECT_TRUE(c.shows()) << "on the frame right after the change";
+        for (int f = 0; f < 3; ++f) {
+            renderer.prepare(stage, 1000);
+            stage.advanceFrames(1);
+            most = std::max(most, renderer.draw(stage).objectsDrawn);
+        }
+        EXPECT_EQ(most, 1) << "laid as one raster on the frames right after the change";
+        settle(4);
+        EXPECT_EQ(renderer.draw(stage).regions, 0) << "at rest, nothing is left to draw";
+        EXPECT_EQ(partsAtTheZoom(), 0);
+        renderer.setBackground({0.1, 0.1, 0.1, 1});
+        renderer.draw(stage);
+        renderer.setBackground({0, 0, 0, 1});
+        auto s = renderer.draw(stage);
+        EXPECT_EQ(s.objectsDrawn, 1);
+        EXPECT_EQ(s.approximate + s.direct, 0) << "made exactly";
+        EXPECT_EQ(pixelsOffFromFresh(6), 0);
+    }
+}
+
+// While a picture zooms under a frame that lies still (a vignette, a bar, buttons), the
+// frame is laid from one raster of it and the opaque picture from itself alone, not over
+// what lies below it: the frames look as the same list laid leaf by leaf.
+TEST_F(RenderTest, WhatLiesStillOverAZoomIsLaidAsOne) {
+    addShapes(*root, {rectShape({0, 0, 1280, 800}, 0x0d1320)});  // under the picture, hidden by it
+    auto picture = addClip(*root);
+    addShapes(*picture, {rectShape({-200, -200, 1680, 1200}, 0x304050)});
+    for (int i = 0; i < 6; ++i) addSquare(*picture, 80 + i * 190.0, 250, 120, 0x806040 + 0x080810 * i);
+    Shape shade = rectShape({0, 0, 1280, 800}, 0);
+    shade.fill.kind = Paint::Kind::Radial;
+    shade.fill.from = shade.fill.to = {640, 400};
+    shade.fill.radius = 760;
+    shade.fill.stops = {{0, Color::rgb(0x0d1320, 0)}, {1, Color::rgb(0x0d1320, 0.45)}};
+    addShapes(*root, {shade});
+    addShapes(*root, {rectShape({0, 700, 1280, 100}, 0x402a18)});
+    auto button = addSquare(*root, 1180, 20, 60, 0xd0a040);
+    button->setAlpha(0.6);
+    addShapes(*root, {rectShape({0, 0, 1280, 800}, 0)})->setAlpha(0.004);  // takes presses, nearly unseen
+    settle();
+
+    render::Painter painter("");
+    render::SurfacePtr leafByLeaf = render::makeSurface(1280, 800);
+    for (bool in : {true, false}) {
+        SCOPED_TRACE(in ? "in" : "out");
+        stage.tween(picture, {{Prop::ScaleX, in ? 2.5 : 1.0}, {Prop::ScaleY, in ? 2.5 : 1.0},
+                              {Prop::X, in ? -900.0 : 0.0}, {Prop::Y, in ? -500.0 : 0.0}},
+                    0.5);
+        int frames = 0, asOne = 0, covered = 0, worst = 0;
+        while (stage.tweens().anyOn(picture.get())) {
+            stage.advanceFrames(1);
+            auto s = renderer.draw(stage);
+            renderer.prepare(stage, 1000);
+            ++frames;
+            if (s.stillAsOne >= 4) ++asOne;
+            if (s.covered > 0) ++covered;
+            render::composite(leafByLeaf.get(), renderer.scene().list(), {Rect{0, 0, 1280, 800}}, {0, 0, 0, 1},
+                              painter);
+            std::vector<uint32_t> ref;
+            for (int y = 0; y < 800; ++y) {
+                auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(leafByLeaf.get()) +
+                                                              y * cairo_image_surface_get_stride(leafByLeaf.get()));
+                ref.insert(ref.end(), row, row + 1280);
+            }
+            worst = std::max(worst, worstChannelDifference(snapshot(), ref));
+        }
+        EXPECT_GE(asOne, frames - 2) << "from the second frame on";
+        EXPECT_GE(covered, frames - 2);
+        EXPECT_LE(worst, 2) << "one more rounding at most";
+        settle(4);
+        EXPECT_EQ(pixelsOffFromFresh(6), 0) << "at rest";
+    }
+}
+
+// Zooming out of a view that rested as one raster, under a budget too small for the
+// rasters of both ends: the picture where the zoom ends, made at its start, is kept until
+// it shows, so every frame of the way out is one raster, none of it drawn part by part.
+TEST_F(RenderTest, AZoomOutKeepsThePictureWhereItEndsUnderATightBudget) {
+    render::Renderer tight{"", render::Scene::Options{.budgetBytes = 9u << 20, .workers = -1}};
+    auto picture = addClip(*root);
+    for (int i = 0; i < 5; ++i) {
+        Shape s = rectShape({0, 0, 1280, 800}, 0x203040 + 0x100000 * i);
+        s.fill.kind = Paint::Kind::Radial;
+        s.fill.from = s.fill.to = {200.0 + 200 * i, 300};
+        s.fill.radius = 500;
+        s.fill.stops = {{0, Color::rgb(0x305070, 0.5)}, {1, Color::rgb(0x101010 * i, 0.4)}};
+        addShapes(*picture, {s});
+    }
+    for (int i = 0; i < 6; ++i) addSquare(*picture, 100 + i * 180.0, 400, 60, 0xc0a060 - 0x101000 * i);
+    auto play = [&](int frames) {
+        for (int f = 0; f < frames; ++f) {
+            stage.advanceFrames(1);
+            tight.draw(stage);
+            tight.prepare(stage, 1000);
+            tight.waitIdle(2000);
+        }
+    };
+    play(3);
+    stage.tween(picture, {{Prop::ScaleX, 4}, {Prop::ScaleY, 4}, {Prop::X, -1900}, {Prop::Y, -1200}}, 0.5);
+    play(40);
+    stage.tween(picture, {{Prop::ScaleX, 1}, {Prop::ScaleY, 1}, {Prop::X, 0}, {Prop::Y, 0}}, 0.5);
+    int most = 0, direct = 0;
+    while (stage.tweens().anyOn(picture.get())) {
+        stage.advanceFrames(1);
+        auto s = tight.draw(stage);
+        tight.prepare(stage, 1000);
+        most = std::max(most, s.objectsDrawn);
+        direct += s.direct;
+    }
+    EXPECT_EQ(most, 1);
+    EXPECT_EQ(direct, 0);
 }
 
 }  // namespace
