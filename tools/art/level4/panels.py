@@ -217,14 +217,14 @@ panel2()
 
 
 # ---- panel 3: the locket, opened with one press on its catch; a portrait inside
-def chain():
-    # the bail and a few links of its chain, up from the catch
-    sh = [{"path": "M0 -154 V-98", "stroke": stroke("#4a3010", 6), "fill": "none"},
-          {"path": "M0 -154 V-98", "stroke": stroke(BRASS, 3.5), "fill": "none"}]
+def chain(foot=-98):
+    # the bail and a few links of its chain, up from the catch (open, down to the hinge)
+    sh = [{"path": "M0 -154 V%d" % foot, "stroke": stroke("#4a3010", 6), "fill": "none"},
+          {"path": "M0 -154 V%d" % foot, "stroke": stroke(BRASS, 3.5), "fill": "none"}]
     for y in (-150, -136, -122):
         sh += [{"ellipse": [-5, y, 10, 14], "fill": "none", "stroke": stroke("#4a3010", 3.4)},
                {"ellipse": [-5, y, 10, 14], "fill": "none", "stroke": {"color": "#e0bb6a", "width": 1.8}}]
-    sh += [{"path": "M-10 -104 q10 -10 20 0 v6 h-20 z", "fill": lin(BRASS, 0.4), "stroke": edge("#4a3010", 1)}]
+    sh += [{"path": "M-10 %d q10 -10 20 0 v6 h-20 z" % (foot - 6), "fill": lin(BRASS, 0.4), "stroke": edge("#4a3010", 1)}]
     return sh
 
 
@@ -255,14 +255,11 @@ def locketShut():
 
 
 def locketOpen():
-    sh = [shadow(-150, 96, 300, 30, 0.45, 8)] + chain()
+    sh = [shadow(-150, 96, 300, 30, 0.45, 8)]
     # the lid on the right, its inside a plain brass dish under glass
     sh += caseHalf(70, 77, False)
     sh += [{"circle": [70, 14, 56], "fill": {"radial": [56, 0, 70], "stops": ["#f0d08a", "#b88a3a", "#6a4818"]}, "stroke": stroke("#5a4018", 1.5)},
            {"path": "M34 -10 A56 56 0 0 1 80 -40", "stroke": {"color": "#ffffff", "width": 4}, "fill": "none", "opacity": 0.35}]
-    # the hinge that joins the halves
-    sh += [{"rect": [-4, 0, 12, 28], "radius": 4, "fill": {"linear": 0, "stops": ["#6a4818", "#f0d08a", "#6a4818"]}, "stroke": edge("#4a3010", 1)},
-           {"path": "M-4 9 h12 M-4 19 h12", "stroke": stroke("#4a3010", 1), "fill": "none"}]
     # the portrait's half on the left: the painted ivory in its bezel
     sh += caseHalf(-63, 77, False)
     sh += [{"circle": [-63, 14, 58], "fill": "none", "stroke": stroke("#6a4818", 3)},
@@ -271,6 +268,10 @@ def locketOpen():
            {"path": "M-63 -21 l21 35 h-42 z", "fill": {"linear": 90, "stops": ["#8a3a30", "#6e2a22", "#4a1a12"]}, "stroke": edge("#3a120c", 1)},
            {"path": "M-63 -21 l-21 35 h6 z", "fill": "#ffffff", "opacity": 0.12},
            {"path": "M-104 -16 A56 56 0 0 1 -60 -42", "stroke": {"color": "#ffffff", "width": 4}, "fill": "none", "opacity": 0.4}]
+    # the hinge that joins the halves, the chain hung from its top
+    sh += chain(-36)
+    sh += [{"rect": [-3, -34, 12, 36], "radius": 4, "fill": {"linear": 0, "stops": ["#6a4818", "#f0d08a", "#6a4818"]}, "stroke": edge("#4a3010", 1)},
+           {"path": "M-3 -22 h12 M-3 -10 h12", "stroke": stroke("#4a3010", 1), "fill": "none"}]
     return sh
 
 
