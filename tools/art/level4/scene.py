@@ -8,6 +8,17 @@ ZONES = {1: (150, 440, [108, 392, 84, 96]), 2: (400, 478, [352, 436, 96, 84]), 3
          10: (1062, 92, [1030, 68, 64, 48]), 11: (150, 446, [108, 392, 84, 96])}
 
 
+# each zone's zoom, as the level's camera has it (src/levels/level4/Level4.cpp: keep the two alike)
+ZOOM = {1: 4, 2: 4, 3: 6, 4: 6, 5: 2, 6: 2, 7: 5, 8: 5, 9: 5, 10: 10, 11: 5}
+
+
+def zoomFrame(n):
+    # the picture rectangle a zone's zoom shows: the stage from its left edge to the tray
+    x, y, _ = ZONES[n]
+    s = ZOOM[n]
+    return x - VIEW_W / 2 / s, y - VIEW_H / 2 / s, x + (1280 - VIEW_W / 2) / s, y + (696 - VIEW_H / 2) / s
+
+
 def steps(first, last):
     return list(range(first, last + 1))
 
