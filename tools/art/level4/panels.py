@@ -159,7 +159,6 @@ def boxBody():
            {"rect": [-128, 10, 256, 60], "radius": 10, "fill": {"linear": [-128, 10, 128, 70], "stops": ["#f8dc98", BRASS, "#6a4818"]}, "stroke": stroke("#4a3010", 1.5)},
            {"rect": [-124, 14, 248, 52], "radius": 8, "fill": "none", "stroke": {"color": "#fff0b8", "width": 0.8}, "opacity": 0.5},
            specks(-124, 14, 248, 52, 62, 60, "#6a4818", 0.3, 1)]
-    sh += screw(-118, 40, 2.6) + screw(118, 40, 2.6, 1.2)
     # brass corner caps
     for x, y, dx, dy in ((-180, -60, 1, 1), (180, -60, -1, 1), (-180, 130, 1, -1), (180, 130, -1, -1)):
         sh.append({"path": "M%d %d h%d l%d %d h%d v%d h%d l%d %d z" % (x, y, 26 * dx, -6 * dx, 6 * dy, -14 * dx, 14 * dy, -6 * dx, 0, 6 * dy),
