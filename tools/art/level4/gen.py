@@ -57,6 +57,11 @@ exec(open(os.path.join(HERE, "items.py")).read())
 exec(open(os.path.join(HERE, "scene.py")).read())
 exec(open(os.path.join(HERE, "panels.py")).read())
 
+# No zoom may look past the hall's wall and floor (a dark strip where the picture ends).
+for n in ZONES:
+    x0, y0, x1, y1 = zoomFrame(n)
+    assert ROOM_X0 <= x0 and x1 <= ROOM_W and 0 <= y0 and y1 <= ROOM_H, "zone %d looks past the hall: %s" % (n, (x0, y0, x1, y1))
+
 # ---------------------------------------------------------------- the level clip
 sym("l4Backdrop", [g([{"rect": [0, 0, 1280, 800], "fill": NIGHT}])])
 TRAY_X, TRAY_Y = 30.5, 696

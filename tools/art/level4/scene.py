@@ -8,6 +8,17 @@ ZONES = {1: (150, 440, [108, 392, 84, 96]), 2: (400, 478, [352, 436, 96, 84]), 3
          10: (1062, 92, [1030, 68, 64, 48]), 11: (150, 446, [108, 392, 84, 96])}
 
 
+# each zone's zoom, as the level's camera has it (src/levels/level4/Level4.cpp: keep the two alike)
+ZOOM = {1: 4, 2: 4, 3: 6, 4: 6, 5: 2, 6: 2, 7: 5, 8: 5, 9: 5, 10: 10, 11: 5}
+
+
+def zoomFrame(n):
+    # the picture rectangle a zone's zoom shows: the stage from its left edge to the tray
+    x, y, _ = ZONES[n]
+    s = ZOOM[n]
+    return x - VIEW_W / 2 / s, y - VIEW_H / 2 / s, x + (1280 - VIEW_W / 2) / s, y + (696 - VIEW_H / 2) / s
+
+
 def steps(first, last):
     return list(range(first, last + 1))
 
@@ -16,18 +27,21 @@ def ease(t): return t * t * (3 - 2 * t)
 
 
 # ---------------------------------------------------------------- the hall's room
-# the room runs on under the tray and past the view's right edge
+# the room runs on under the tray and past the view's right edge, and left of the view as far
+# as the shelf's zoom looks (its frame starts 117 units left of the picture's origin)
 ROOM_W, ROOM_H = 1280, 696
+ROOM_X0 = -190
+ROOM_SPAN = ROOM_W - ROOM_X0
 
 
 def hallRoom():
     # mortar behind the courses, so every joint reads as a recess between two faces
-    sh = [{"rect": [0, 0, ROOM_W, ROOM_H], "fill": {"linear": 90, "stops": [shade(STONE, -0.62), shade(STONE, -0.7)]}}]
+    sh = [{"rect": [ROOM_X0, 0, ROOM_SPAN, ROOM_H], "fill": {"linear": 90, "stops": [shade(STONE, -0.62), shade(STONE, -0.7)]}}]
     lit, dark, cracks, chips = [], [], [], []
     for row in range(0, 12):
         y = row * 40
         off = 0 if row % 2 == 0 else 45
-        for col in range(-1, 14):
+        for col in range(-3, 14):
             x = off + col * 90
             v = ((row * 7 + col * 13) % 5) / 40.0
             c = shade(STONE, -0.25 + v)
@@ -52,15 +66,15 @@ def hallRoom():
            {"path": " ".join(dark), "stroke": {"color": "#0b1019", "width": 1.2}, "fill": "none", "opacity": 0.45},
            {"path": " ".join(cracks), "stroke": {"color": "#0b1019", "width": 0.9}, "fill": "none", "opacity": 0.7},
            {"path": " ".join(chips), "fill": shade(STONE, -0.62), "opacity": 0.9}]
-    sh.append({"rect": [0, 0, ROOM_W, 480], "fill": {"linear": 90, "stops": ["#0b101900", "#0b101960"]}})
+    sh.append({"rect": [ROOM_X0, 0, ROOM_SPAN, 480], "fill": {"linear": 90, "stops": ["#0b101900", "#0b101960"]}})
     # grime and damp at the wall foot, moss in the joints of the lowest course
-    sh += [{"rect": [0, 420, ROOM_W, 60], "fill": {"linear": 90, "stops": ["#1a221800", "#1a2218b0"]}},
+    sh += [{"rect": [ROOM_X0, 420, ROOM_SPAN, 60], "fill": {"linear": 90, "stops": ["#1a221800", "#1a2218b0"]}},
            {"path": " ".join("M%d %d q6 -3 12 0 q-6 2 -12 0 z" % (int(1280 * rnd(i, 11)), 440 + 40 * (i % 2)) for i in range(24)),
             "fill": "#56703f", "opacity": 0.55}]
     # floor boards: each its tone and grain, butt joints nailed down
-    sh.append({"rect": [0, 480, ROOM_W, ROOM_H - 480], "fill": {"linear": 90, "stops": ["#3a2618", "#2a1a10"]}})
+    sh.append({"rect": [ROOM_X0, 480, ROOM_SPAN, ROOM_H - 480], "fill": {"linear": 90, "stops": ["#3a2618", "#2a1a10"]}})
     seams, grains, sheen, nails, shade_, joints = [], [], [], [], [], []
-    for k in range(-1, 18):
+    for k in range(-3, 18):
         x = k * 76
         x0, x1 = x + 38, int(x + 38 + (x - 573) * 0.35)
         xn, xn1 = x + 114, int(x + 114 + (x + 76 - 573) * 0.35)
@@ -94,8 +108,8 @@ def hallRoom():
            {"path": " ".join(shade_), "fill": "#0b0604", "opacity": 0.6},
            {"path": " ".join(nails), "fill": {"linear": 90, "stops": ["#a8aebb", "#545a68"]}}]
     # the skirting shadow where the wall meets the boards
-    sh += [{"rect": [0, 480, ROOM_W, 14], "fill": {"linear": 90, "stops": ["#000000a0", "#00000000"]}},
-           {"path": "M0 480 H%d" % ROOM_W, "stroke": stroke("#140c06", 3), "fill": "none"}]
+    sh += [{"rect": [ROOM_X0, 480, ROOM_SPAN, 14], "fill": {"linear": 90, "stops": ["#000000a0", "#00000000"]}},
+           {"path": "M%d 480 H%d" % (ROOM_X0, ROOM_W), "stroke": stroke("#140c06", 3), "fill": "none"}]
     # the window and its moonlight
     sh += [{"rect": [300, 60, 110, 150], "radius": 50, "fill": "#162235", "stroke": stroke("#2a2f3c", 8)},
            {"circle": [370, 110, 18], "fill": "#e8eef8"}, {"circle": [377, 104, 16], "fill": "#162235"},
