@@ -419,6 +419,9 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
                 Placing p = place(*it.content, it.m, limit_);
                 leafBytes += p.area.w * p.area.h * 4;
                 if (!rasters_.find(p.key)) want.emplace_back(i, p);
+                // What it was made of elsewhere (the overview) stays: a change in the view,
+                // or the way out, is laid from those rather than drawn afresh.
+                rasters_.touchContent(it.content->hash, frame_);
             }
             bool rests = leafBytes > kRestAsLayer * whole.area.w * whole.area.h * 4;
             restsAsLayer = restsAsLayer || rests;

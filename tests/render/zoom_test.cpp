@@ -409,5 +409,43 @@ TEST_F(RenderTest, AZoomOutKeepsThePictureWhereItEndsUnderATightBudget) {
     EXPECT_EQ(direct, 0);
 }
 
+// A view zoomed far in rests as one raster; what it was made of where it was not zoomed
+// stays, though not shown meanwhile, so that a change in the view or the way out is laid
+// from those rasters rather than drawn afresh.
+TEST_F(RenderTest, AViewAtRestKeepsTheRastersItWasMadeOfUnderATightBudget) {
+    render::Renderer tight{"", render::Scene::Options{.budgetBytes = 26u << 20, .workers = -1}};
+    auto picture = addClip(*root);
+    std::vector<std::shared_ptr<Graphic>> walls;
+    for (int i = 0; i < 5; ++i) {
+        Shape s = rectShape({0, 0, 1280, 800}, 0x203040 + 0x100000 * i);
+        s.fill.kind = Paint::Kind::Radial;
+        s.fill.from = s.fill.to = {200.0 + 200 * i, 300};
+        s.fill.radius = 500;
+        s.fill.stops = {{0, Color::rgb(0x305070, 0.5)}, {1, Color::rgb(0x101010 * i, 0.4)}};
+        walls.push_back(addShapes(*picture, {s}));
+    }
+    for (int i = 0; i < 6; ++i) addSquare(*picture, 560 + i * 30.0, 380, 24, 0xc0a060 - 0x101000 * i);
+    auto play = [&](int frames) {
+        for (int f = 0; f < frames; ++f) {
+            stage.advanceFrames(1);
+            tight.draw(stage);
+            tight.prepare(stage, 1000);
+            tight.waitIdle(2000);
+        }
+    };
+    play(3);
+    auto wallsKept = [&] {
+        int n = 0;
+        for (const auto& w : walls)
+            n += tight.scene().rasters().find(render::place(*render::Content::ofShapes(w->shapes()), Matrix{},
+                                                            Rect{-160, -160, 1600, 1120}).key) != nullptr;
+        return n;
+    };
+    ASSERT_EQ(wallsKept(), 5);
+    stage.tween(picture, {{Prop::ScaleX, 4}, {Prop::ScaleY, 4}, {Prop::X, -1900}, {Prop::Y, -1200}}, 0.5);
+    play(200);
+    EXPECT_EQ(wallsKept(), 5);
+}
+
 }  // namespace
 }  // namespace rendertest
