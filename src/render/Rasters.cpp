@@ -328,6 +328,11 @@ size_t Rasters::pendingBytes() {
     return queuedBytes_;
 }
 
+bool Rasters::waiting(uint64_t key) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return queued_.count(key) > 0;
+}
+
 size_t Rasters::pending() {
     std::lock_guard<std::mutex> lock(mutex_);
     return queued_.size();

@@ -107,6 +107,7 @@ public:
     size_t budget() const { return budget_; }
     size_t count() const { return byKey_.size(); }
     size_t pending();  // queued or being made
+    bool waiting(uint64_t key);  // this one queued or being made
     size_t pendingBytes();  // what those will hold
     bool waitIdle(double ms);
     int made() const { return made_; }
