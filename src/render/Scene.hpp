@@ -15,7 +15,11 @@
 //
 // The idle time (prepare) collects what the workers made and asks them for what may show
 // next: every placement of the symbols on the stage, at the scale they would show at (the
-// rooms of a level and the screens of the shell, the one shown first).
+// rooms of a level and the screens of the shell, the one shown first). The symbols shown
+// last are read first, and of a symbol the frames nearest the one it shows; each content
+// read gets a small spare kept apart (see Rasters), so that a room entered before its
+// rasters exist is drawn from spares, scaled, not directly. A clip whose subtree cannot
+// change on its own is one leaf (see Flat).
 
 #include <cstdint>
 #include <deque>
