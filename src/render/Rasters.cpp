@@ -78,9 +78,23 @@ Placing placeStandIn(const Content& c, const Matrix& m) {
     return p;
 }
 
+namespace {
+
+// Whether drawing it reads a picture file (each worker keeps those it drew).
+bool drawsPicture(const Content& c) {
+    for (const auto& s : c.shapes)
+        if (s.kind == stage::Shape::Kind::Picture) return true;
+    for (const auto& p : c.parts)
+        if (p.content && drawsPicture(*p.content)) return true;
+    return false;
+}
+
+}  // namespace
+
 Placing placeSpare(const Content& c, const Matrix& m) {
     Placing exact = placeAt(c, m, Rect{});
-    if (placeStandIn(c, m).key) return {};
+    // Spares of every picture would keep every picture loaded in every worker.
+    if (placeStandIn(c, m).key || drawsPicture(c)) return {};
     if (exact.area.w * exact.area.h < kSpareFrom) return exact;  // small: kept as it is
     const double k = kSpareScale;
     Placing p = placeAt(c, Matrix{m.a * k, m.b * k, m.c * k, m.d * k, 0, 0}, Rect{});

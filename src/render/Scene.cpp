@@ -597,8 +597,11 @@ void Scene::askLeaf(const ContentPtr& c, Seed s) {
     Placing standIn = placeStandIn(*c, s.m);
     if (standIn.key) rasters_.request(c, standIn, Rasters::Need::Ahead);
     // Whatever room there is for the exact one, its spare is there when it first shows.
-    // The latest shown first; in one reading, what was read first (it shows sooner).
-    rasters_.requestSpare(c, placeSpare(*c, s.m), (s.gen << 32) | (0xffffffffu - (++spareAsks_ & 0xffffffffu)));
+    // The latest shown first; in one reading, what was read first (it shows sooner). A
+    // field has none: drawing every language's text ahead would load every font in every
+    // worker.
+    if (c->kind != Content::Kind::Text)
+        rasters_.requestSpare(c, placeSpare(*c, s.m), (s.gen << 32) | (0xffffffffu - (++spareAsks_ & 0xffffffffu)));
     Placing at = place(*c, s.m, limit_);
     s.bytes = at.area.w * at.area.h * 4;
     askAhead(c, at, s);
@@ -653,6 +656,7 @@ bool Scene::readSeeds(double budgetMs) {
                   static_cast<double>(rasters_.pendingBytes()));
     // What found no room before comes first.
     while (!deferred_.empty() && spent() < budgetMs && deferred_.front().bytes <= aheadRoom_) {
+        if (deferred_.front().leaf && !textKnown(*deferred_.front().leaf) && budgetMs - spent() < textCost_) break;
         Seed s = std::move(deferred_.front());
         deferred_.pop_front();
         if (ContentPtr c = seedContent(s)) askAhead(c, place(*c, s.m, limit_), s);
@@ -674,6 +678,16 @@ bool Scene::readSeeds(double budgetMs) {
     while (!seeds_.empty() && spent() < until) {
         Seed s = std::move(seeds_.front());
         seeds_.pop_front();
+        if (s.leaf && !textKnown(*s.leaf)) {
+            // Laying a field out loads its fonts: not before there is room for its raster.
+            const Rect& box = s.leaf->textBox;
+            s.bytes = box.w * box.h * 4 * std::abs(s.m.a * s.m.d - s.m.b * s.m.c);
+            if (s.bytes > aheadRoom_) {
+                rasters_.noteAsked(Content::ofText(s.leaf->text, s.leaf->textStyle, box, {})->hash);
+                deferred_.push_back(std::move(s));
+                continue;
+            }
+        }
         if (s.leaf && !textKnown(*s.leaf) && until - spent() < textCost_)
             slowSeeds_.push_back(std::move(s));
         else
