@@ -92,12 +92,16 @@ bool drawsPicture(const Content& c) {
 }  // namespace
 
 Placing placeSpare(const Content& c, const Matrix& m) {
-    Placing exact = placeAt(c, m, Rect{});
     // Spares of every picture would keep every picture loaded in every worker.
-    if (placeStandIn(c, m).key || drawsPicture(c)) return {};
-    if (exact.area.w * exact.area.h < kSpareFrom) return exact;  // small: kept as it is
+    if (drawsPicture(c)) return {};
+    Placing exact = placeAt(c, m, Rect{});
+    Matrix at = m;
+    if (Placing standIn = placeStandIn(c, m); standIn.key)
+        at = standIn.m;  // too big to keep whole where it shows: a part of its stand-in
+    else if (exact.area.w * exact.area.h < kSpareFrom)
+        return exact;  // small: kept as it is
     const double k = kSpareScale;
-    Placing p = placeAt(c, Matrix{m.a * k, m.b * k, m.c * k, m.d * k, 0, 0}, Rect{});
+    Placing p = placeAt(c, Matrix{at.a * k, at.b * k, at.c * k, at.d * k, 0, 0}, Rect{});
     p.key = mix(p.key, uint64_t{0x7370617265});
     return p;
 }

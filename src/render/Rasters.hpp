@@ -56,8 +56,8 @@ Placing placeBucket(const Content& c, const stage::Matrix& m, const stage::Rect&
 Placing placeStandIn(const Content& c, const stage::Matrix& m);
 // A spare of content where it shows at `m`: what an entry into a room draws until the exact
 // raster comes. For big content all of it at an eighth of that scale, whatever the place,
-// drawn scaled; small content is its own spare, exact. Its key is 0 for content with a
-// stand-in of its own, and for content that draws a picture file.
+// drawn scaled (of content with a stand-in, an eighth of the stand-in's); small content is
+// its own spare, exact. Its key is 0 for content that draws a picture file.
 Placing placeSpare(const Content& c, const stage::Matrix& m);
 
 class Rasters {
