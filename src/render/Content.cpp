@@ -64,18 +64,25 @@ ContentPtr Content::ofFiltered(std::vector<Item> parts, std::vector<stage::GlowF
     auto c = std::make_shared<Content>();
     c->kind = Kind::Filtered;
     uint64_t h = 0x676c6f77;
+    std::vector<Rect> clips;  // what the clips begun let show, in the content's space
     for (const auto& p : parts) {
         h = mix(h, static_cast<uint64_t>(p.op));
         switch (p.op) {
-            case Item::Op::Leaf:
+            case Item::Op::Leaf: {
+                Rect ink = p.m.mapRect(p.content->kind == Kind::Filtered ? p.content->ink.inflated(p.content->reach)
+                                                                         : p.content->ink);
+                if (!clips.empty()) ink = ink.intersected(clips.back());
+                if (!ink.empty()) c->ink = c->ink.united(ink);
                 h = hashMatrix(mix(mix(h, p.content->hash), p.alpha), p.m);
-                c->ink = c->ink.united(p.m.mapRect(p.content->kind == Kind::Filtered
-                                                       ? p.content->ink.inflated(p.content->reach)
-                                                       : p.content->ink));
                 break;
+            }
             case Item::Op::PushClip:
                 h = hashMatrix(h, p.m);
                 for (double v : {p.rect.x, p.rect.y, p.rect.w, p.rect.h}) h = mix(h, v);
+                clips.push_back(clips.empty() ? p.m.mapRect(p.rect) : p.m.mapRect(p.rect).intersected(clips.back()));
+                break;
+            case Item::Op::PopClip:
+                if (!clips.empty()) clips.pop_back();
                 break;
             case Item::Op::PopGroup:
                 h = mix(h, p.alpha);

@@ -20,6 +20,10 @@ namespace {
 constexpr double kMaxWhole = 2.0 * 1280 * 800;
 // The most pixels of a stand-in: it is scaled up while it shows, so it need not be sharp.
 constexpr double kStandInPixels = 0.5 * 1280 * 800;
+// Content of fewer pixels than this is its own spare: small enough to keep exact.
+constexpr double kSpareFrom = 128 * 128;
+// A bigger one's spare: blurred for the frame or two it shows, a sixty-fourth of the bytes.
+constexpr double kSpareScale = 1.0 / 8;
 
 double quantize(double v, double steps) { return std::round(v * steps) / steps; }
 
@@ -71,6 +75,34 @@ Placing placeStandIn(const Content& c, const Matrix& m) {
     double k = std::exp2(std::floor(std::log2(std::sqrt(kStandInPixels / (ink.w * ink.h))) * 4) / 4);
     Placing p = placeAt(c, Matrix{k, 0, 0, k, 0, 0}, Rect{});
     p.key = mix(p.key, uint64_t{0x7374616e64});
+    return p;
+}
+
+namespace {
+
+// Whether drawing it reads a picture file (each worker keeps those it drew).
+bool drawsPicture(const Content& c) {
+    for (const auto& s : c.shapes)
+        if (s.kind == stage::Shape::Kind::Picture) return true;
+    for (const auto& p : c.parts)
+        if (p.content && drawsPicture(*p.content)) return true;
+    return false;
+}
+
+}  // namespace
+
+Placing placeSpare(const Content& c, const Matrix& m) {
+    // Spares of every picture would keep every picture loaded in every worker.
+    if (drawsPicture(c)) return {};
+    Placing exact = placeAt(c, m, Rect{});
+    Matrix at = m;
+    if (Placing standIn = placeStandIn(c, m); standIn.key)
+        at = standIn.m;  // too big to keep whole where it shows: a part of its stand-in
+    else if (exact.area.w * exact.area.h < kSpareFrom)
+        return exact;  // small: kept as it is
+    const double k = kSpareScale;
+    Placing p = placeAt(c, Matrix{at.a * k, at.b * k, at.c * k, at.d * k, 0, 0}, Rect{});
+    p.key = mix(p.key, uint64_t{0x7370617265});
     return p;
 }
 
@@ -167,14 +199,47 @@ void Rasters::request(const ContentPtr& c, const Placing& p, Need need) {
     wake_.notify_one();
 }
 
+void Rasters::requestSpare(const ContentPtr& c, const Placing& p, uint64_t rank) {
+    if (!p.key || p.area.empty()) return;
+    if (byKey_.count(p.key)) {
+        spare(p.key, rank);
+        return;
+    }
+    sparesWanted_[p.key] = rank;
+    request(c, p, Need::Soon);
+}
+
+// Kept apart; past the share the lowest ranked go back among the others (this one, if
+// it ranks lowest).
+void Rasters::spare(uint64_t key, uint64_t rank) {
+    auto r = byKey_.find(key);
+    if (r == byKey_.end()) return;
+    auto [it, fresh] = spares_.try_emplace(key, rank);
+    it->second = std::max(it->second, rank);
+    if (fresh) spareBytes_ += r->second->bytes;
+    while (spareBytes_ > spareShare() && !spares_.empty()) {
+        auto lowest = std::min_element(spares_.begin(), spares_.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+        spareBytes_ -= byKey_.at(lowest->first)->bytes;
+        spares_.erase(lowest);
+    }
+}
+
 void Rasters::keep(RasterPtr r) {
     if (byKey_.count(r->key)) return;  // made twice (now and by a worker): the first stays
     // As recent as the frame before it came in: one made ahead is not the first to go, but
     // it is not held past the budget like what the frame shows.
     r->used = std::max(r->used, frame_ > 0 ? frame_ - 1 : 0);
     bytes_ += r->bytes;
+    dropped_.erase(r->content->hash);  // made again: a miss now is not for its being let go
     byContent_[r->content->hash].push_back(r->key);
-    byKey_.emplace(r->key, std::move(r));
+    uint64_t key = r->key;
+    byKey_.emplace(key, std::move(r));
+    if (auto w = sparesWanted_.find(key); w != sparesWanted_.end()) {
+        uint64_t rank = w->second;
+        sparesWanted_.erase(w);
+        spare(key, rank);
+    }
 }
 
 RasterPtr Rasters::makeNow(const ContentPtr& c, const Placing& p) {
@@ -249,7 +314,7 @@ void Rasters::trim(uint64_t frame) {
     std::vector<std::pair<uint64_t, uint64_t>> byAge;  // used, key
     byAge.reserve(byKey_.size());
     for (const auto& [k, r] : byKey_)
-        if (r->used != frame) byAge.emplace_back(r->used, k);
+        if (r->used != frame && !spares_.count(k)) byAge.emplace_back(r->used, k);
     std::sort(byAge.begin(), byAge.end());
     // Down to nine tenths, so that the next few frames do not trim again.
     for (const auto& [used, k] : byAge) {
@@ -267,7 +332,7 @@ void Rasters::trim(uint64_t frame) {
 size_t Rasters::bytesUsedBefore(uint64_t frame) const {
     size_t n = 0;
     for (const auto& [k, r] : byKey_)
-        if (r->used < frame) n += r->bytes;
+        if (r->used < frame && !spares_.count(k)) n += r->bytes;
     return n;
 }
 
@@ -279,6 +344,11 @@ Rasters::Miss Rasters::whyMissing(uint64_t contentHash) {
 size_t Rasters::pendingBytes() {
     std::lock_guard<std::mutex> lock(mutex_);
     return queuedBytes_;
+}
+
+bool Rasters::waiting(uint64_t key) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return queued_.count(key) > 0;
 }
 
 size_t Rasters::pending() {

@@ -54,6 +54,11 @@ Placing placeBucket(const Content& c, const stage::Matrix& m, const stage::Rect&
 // low scale of its own, whatever `m` is: what stands in, scaled, at any zoom or place until
 // the exact raster comes. Its key is 0 when the content is kept whole at `m`.
 Placing placeStandIn(const Content& c, const stage::Matrix& m);
+// A spare of content where it shows at `m`: what an entry into a room draws until the exact
+// raster comes. For big content all of it at an eighth of that scale, whatever the place,
+// drawn scaled (of content with a stand-in, an eighth of the stand-in's); small content is
+// its own spare, exact. Its key is 0 for content that draws a picture file.
+Placing placeSpare(const Content& c, const stage::Matrix& m);
 
 class Rasters {
 public:
@@ -70,6 +75,13 @@ public:
     RasterPtr nearest(const Content& c, const stage::Matrix& m, const stage::Rect& area);
     // Queued for a worker unless made or queued already (a queued one moves up to `need`).
     void request(const ContentPtr& c, const Placing& p, Need need);
+    // A spare (placeSpare), asked before what is made ahead and kept apart: in its own share
+    // of the budget, which the trimming does not take. When the share is full the lowest
+    // `rank` leaves it (a spare asked again takes the new rank).
+    void requestSpare(const ContentPtr& c, const Placing& p, uint64_t rank);
+    size_t spareBytes() const { return spareBytes_; }
+    bool isSpare(uint64_t key) const { return spares_.count(key) > 0; }
+    size_t spareShare() const { return budget_ / 5; }
     // Made on the calling thread, now.
     RasterPtr makeNow(const ContentPtr& c, const Placing& p);
     // A raster made elsewhere (a layer laid from other rasters), kept as if made here.
@@ -90,11 +102,12 @@ public:
     }
 
     size_t bytes() const { return bytes_; }
-    // Bytes of the rasters last drawn before `frame`.
+    // Bytes of the rasters last drawn before `frame`, the spares kept apart not counted.
     size_t bytesUsedBefore(uint64_t frame) const;
     size_t budget() const { return budget_; }
     size_t count() const { return byKey_.size(); }
     size_t pending();  // queued or being made
+    bool waiting(uint64_t key);  // this one queued or being made
     size_t pendingBytes();  // what those will hold
     bool waitIdle(double ms);
     int made() const { return made_; }
@@ -104,6 +117,8 @@ public:
     // Why a leaf had no raster at all (a count kept for tuning what is made ahead).
     enum class Miss { NeverAsked, Queued, Dropped };
     Miss whyMissing(uint64_t contentHash);
+    // Asked for, though held back until there is room.
+    void noteAsked(uint64_t contentHash) { asked_.insert(contentHash); }
 
 private:
     struct Job {
@@ -113,6 +128,7 @@ private:
     };
     void run(int index);
     void keep(RasterPtr r);
+    void spare(uint64_t key, uint64_t rank);
 
     std::unique_ptr<Painter> painter_;  // the main thread's
     std::unordered_map<uint64_t, RasterPtr> byKey_;
@@ -122,6 +138,9 @@ private:
     uint64_t frame_ = 0;  // the latest frame seen
     int made_ = 0;
     std::unordered_set<uint64_t> asked_, dropped_;  // content hashes
+    // Spares kept apart and those asked for but not made, by key, with their ranks.
+    std::unordered_map<uint64_t, uint64_t> spares_, sparesWanted_;
+    size_t spareBytes_ = 0;
 
     std::mutex mutex_;
     std::condition_variable wake_, idle_;

@@ -15,7 +15,11 @@
 //
 // The idle time (prepare) collects what the workers made and asks them for what may show
 // next: every placement of the symbols on the stage, at the scale they would show at (the
-// rooms of a level and the screens of the shell, the one shown first).
+// rooms of a level and the screens of the shell, the one shown first). The symbols shown
+// last are read first, and of a symbol the frames nearest the one it shows; each content
+// read gets a small spare kept apart (see Rasters), so that a room entered before its
+// rasters exist is drawn from spares, scaled, not directly. A clip whose subtree cannot
+// change on its own is one leaf (see Flat).
 
 #include <cstdint>
 #include <deque>
@@ -101,8 +105,12 @@ private:
                      bool scaling, size_t first, std::vector<Item>& out,
                      std::vector<std::pair<Node*, uint64_t>>& info);
     void diff(const std::vector<Drawn>& before, bool full);
-    void seed(const stage::SymbolDef& def, const stage::Matrix& m);
-    void readSymbol(const stage::SymbolDef& def, const stage::Matrix& m, const stage::SymbolSource* symbols);
+    // Whether the symbol at `m` is new to what is read ahead.
+    bool seed(const stage::SymbolDef& def, const stage::Matrix& m);
+    void readSymbol(const stage::SymbolDef& def, const stage::Matrix& m, const stage::SymbolSource* symbols,
+                    int frame, uint64_t gen);
+    ContentPtr leafContent(const stage::Placement& p);
+    bool textKnown(const stage::Placement& p) const;
 
     Rasters rasters_;
     std::vector<Drawn> list_;
@@ -122,17 +130,30 @@ private:
     stage::Rect limit_;
     std::unordered_map<uint64_t, stage::Rect> textInk_;
 
-    // Made ahead: symbols waiting to be read, and those read.
+    // Made ahead: symbols waiting to be read (the first first), and those read.
     struct Seed {
-        const stage::SymbolDef* def;
+        const stage::SymbolDef* def = nullptr;   // a symbol to read, or
+        const stage::Placement* leaf = nullptr;  // a leaf of one to ask for
         stage::Matrix m;
+        int frame = 1;  // the symbol's frame shown
+        uint64_t gen = 0;  // which showing it is read for: the later, the sooner it shows
+        bool whole = false;  // the symbol is one leaf
+        double bytes = 0;    // what its raster holds, once known
     };
+    ContentPtr seedContent(const Seed& s);
+    void askPastSpares();
+    void askLeaf(const ContentPtr& c, Seed s);
+    uint64_t generation_ = 0, spareAsks_ = 0;
+    std::deque<Seed> slowSeeds_;  // fields to lay out in idle time
+    double textCost_ = 4;         // ms, what laying out a new field's text takes
     std::deque<Seed> seeds_;
-    bool askAhead(const ContentPtr& c, const Placing& at);
-    std::deque<std::pair<ContentPtr, Placing>> deferred_;  // asked ahead when room comes
+    bool askAhead(const ContentPtr& c, const Placing& at, const Seed& from);
+    std::deque<Seed> deferred_;  // asked ahead when room comes
     double aheadRoom_ = 0;
     std::unordered_set<uint64_t> seen_;
     const stage::SymbolSource* symbols_ = nullptr;
+    // Which symbols stay as built (drawn as one leaf), for one read of the seeds.
+    std::unordered_map<const stage::SymbolDef*, bool> flatMemo_;
 };
 
 }  // namespace render

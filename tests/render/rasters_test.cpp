@@ -66,6 +66,7 @@ TEST_F(RenderTest, AScreenReadAheadFromItsSymbolsIsLaidFromRastersOnItsFirstFram
         Placement p;
         p.kind = Placement::Kind::Instance;
         p.symbol = "prop";
+        p.name = "prop" + std::to_string(i + 1);  // props the game finds: each a leaf of its own
         p.transform.x = 200 + i * 300;
         p.transform.y = 250;
         screen.placements.push_back(p);
@@ -117,8 +118,8 @@ TEST(RasterBudgetTest, WhatIsMadeAheadFindsRoomOnceTheOldRastersRest) {
     renderer.readAhead(symbols.defs["screen"], &symbols);
     idle();
     EXPECT_EQ(renderer.scene().rasters().whyMissing(render::Content::ofShapes(wall.shapes)->hash),
-              render::Rasters::Miss::NeverAsked)
-        << "no room while the old ones show";
+              render::Rasters::Miss::Queued)
+        << "asked, but no room while the old ones show";
 
     // The old ones hidden, frames go by with something else moving.
     for (auto& g : old) g->setVisible(false);

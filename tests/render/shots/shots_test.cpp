@@ -146,6 +146,34 @@ TEST(Shots, Level2FrameByFrame) { playChecked(kScripts + "level2.txt", true); }
 TEST(Shots, Level2InLongWaits) { playChecked(kScripts + "level2.txt", false); }
 TEST(Shots, ShellTour) { playChecked(ESCAPE_SOURCE_DIR "/bench/shell-tour.txt", false); }
 
+// Level 1's rooms entered a frame or two apart, as the bench plays them, every frame drawn
+// as a player sees it (spares standing in for rasters not made yet): shot along the way and
+// at the end, each equals the reference, and a renderer that never drew before shows the
+// same.
+TEST(Shots, Level1RoomsEnteredFrameByFrameThenShot) {
+    Play p;
+    stage::Stage& st = p.session.stage();
+    int entries = 0;
+    for (const auto& c : readScript(ESCAPE_SOURCE_DIR "/bench/level1-walkthrough.txt")) {
+        if (c.verb != "bench") {
+            if (p.session.run(c) == driver::Outcome::Quit) break;
+            continue;
+        }
+        double n = 0;
+        driver::parseNumber(c.args[0], &n);
+        for (int i = 0; i < n; ++i) {
+            st.advanceFrames(1);
+            p.renderer.draw(st);
+            p.renderer.prepare(st, 4);
+        }
+        if (n == 1 && ++entries % 12 == 0) p.check(std::to_string(c.line) + ": " + c.text);
+    }
+    p.check("the end");
+    render::Renderer fresh(ESCAPE_ASSET_DIR);
+    fresh.drawExact(st);
+    EXPECT_EQ(compare(fresh.surface(), p.renderer.surface()).worst, 0) << "the same rasters, whatever came before";
+}
+
 // Level 2's overview after a zoom in and out, shot after a history of many frames drawn
 // and shot again by a renderer that never drew before: the same picture, the reference's.
 TEST(Shots, SameStateAfterAnotherHistory) {
