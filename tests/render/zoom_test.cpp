@@ -11,6 +11,21 @@
 namespace rendertest {
 namespace {
 
+// Five stage-sized soft walls, to lie one over another: a picture whose parts' rasters
+// hold many times the stage's pixels once zoomed in.
+std::vector<Shape> walls() {
+    std::vector<Shape> out;
+    for (int i = 0; i < 5; ++i) {
+        Shape s = rectShape({0, 0, 1280, 800}, 0x203040 + 0x100000 * i);
+        s.fill.kind = Paint::Kind::Radial;
+        s.fill.from = s.fill.to = {200.0 + 200 * i, 300};
+        s.fill.radius = 500;
+        s.fill.stops = {{0, Color::rgb(0x305070, 0.5)}, {1, Color::rgb(0x101010 * i, 0.4)}};
+        out.push_back(s);
+    }
+    return out;
+}
+
 Shape gradientRect(Rect box, uint32_t from, uint32_t to) {
     Shape s = rectShape(box, from);
     s.fill.kind = Paint::Kind::Linear;
@@ -213,14 +228,7 @@ TEST_F(ZoomTest, APartAnimatingAmidThePictureSplitsItIntoTwoLayers) {
 // shows (the parts' own rasters would each hold as much), equal to a fresh repaint.
 TEST_F(RenderTest, APictureZoomedFarInRestsAsOneExactRaster) {
     auto picture = addClip(*root);
-    for (int i = 0; i < 5; ++i) {
-        Shape s = rectShape({0, 0, 1280, 800}, 0x203040 + 0x100000 * i);
-        s.fill.kind = Paint::Kind::Radial;
-        s.fill.from = s.fill.to = {200.0 + 200 * i, 300};
-        s.fill.radius = 500;
-        s.fill.stops = {{0, Color::rgb(0x305070, 0.5)}, {1, Color::rgb(0x101010 * i, 0.4)}};
-        addShapes(*picture, {s});
-    }
+    for (const Shape& w : walls()) addShapes(*picture, {w});
     for (int i = 0; i < 6; ++i) addSquare(*picture, 100 + i * 180.0, 400, 60, 0xc0a060 - 0x101000 * i);
     settle();
     stage.tween(picture, {{Prop::ScaleX, 4}, {Prop::ScaleY, 4}, {Prop::X, -1900}, {Prop::Y, -1200}}, 0.5);
@@ -247,14 +255,7 @@ TEST_F(RenderTest, APictureZoomedFarInRestsAsOneExactRaster) {
 // what there is and then made exactly, never its parts at the zoom's scale.
 TEST_F(RenderTest, AChangeInAPictureZoomedFarInKeepsItOneRaster) {
     auto picture = addClip(*root);
-    for (int i = 0; i < 5; ++i) {
-        Shape s = rectShape({0, 0, 1280, 800}, 0x203040 + 0x100000 * i);
-        s.fill.kind = Paint::Kind::Radial;
-        s.fill.from = s.fill.to = {200.0 + 200 * i, 300};
-        s.fill.radius = 500;
-        s.fill.stops = {{0, Color::rgb(0x305070, 0.5)}, {1, Color::rgb(0x101010 * i, 0.4)}};
-        addShapes(*picture, {s});
-    }
+    for (const Shape& w : walls()) addShapes(*picture, {w});
     std::vector<std::shared_ptr<Graphic>> parts;
     for (int i = 0; i < 6; ++i) {
         auto c = addClip(*picture, 560 + i * 30.0, 380);
@@ -376,14 +377,7 @@ TEST_F(RenderTest, WhatLiesStillOverAZoomIsLaidAsOne) {
 TEST_F(RenderTest, AZoomOutKeepsThePictureWhereItEndsUnderATightBudget) {
     render::Renderer tight{"", render::Scene::Options{.budgetBytes = 9u << 20, .workers = -1}};
     auto picture = addClip(*root);
-    for (int i = 0; i < 5; ++i) {
-        Shape s = rectShape({0, 0, 1280, 800}, 0x203040 + 0x100000 * i);
-        s.fill.kind = Paint::Kind::Radial;
-        s.fill.from = s.fill.to = {200.0 + 200 * i, 300};
-        s.fill.radius = 500;
-        s.fill.stops = {{0, Color::rgb(0x305070, 0.5)}, {1, Color::rgb(0x101010 * i, 0.4)}};
-        addShapes(*picture, {s});
-    }
+    for (const Shape& w : walls()) addShapes(*picture, {w});
     for (int i = 0; i < 6; ++i) addSquare(*picture, 100 + i * 180.0, 400, 60, 0xc0a060 - 0x101000 * i);
     auto play = [&](int frames) {
         for (int f = 0; f < frames; ++f) {
@@ -415,15 +409,8 @@ TEST_F(RenderTest, AZoomOutKeepsThePictureWhereItEndsUnderATightBudget) {
 TEST_F(RenderTest, AViewAtRestKeepsTheRastersItWasMadeOfUnderATightBudget) {
     render::Renderer tight{"", render::Scene::Options{.budgetBytes = 26u << 20, .workers = -1}};
     auto picture = addClip(*root);
-    std::vector<std::shared_ptr<Graphic>> walls;
-    for (int i = 0; i < 5; ++i) {
-        Shape s = rectShape({0, 0, 1280, 800}, 0x203040 + 0x100000 * i);
-        s.fill.kind = Paint::Kind::Radial;
-        s.fill.from = s.fill.to = {200.0 + 200 * i, 300};
-        s.fill.radius = 500;
-        s.fill.stops = {{0, Color::rgb(0x305070, 0.5)}, {1, Color::rgb(0x101010 * i, 0.4)}};
-        walls.push_back(addShapes(*picture, {s}));
-    }
+    std::vector<std::shared_ptr<Graphic>> layers;
+    for (const Shape& w : walls()) layers.push_back(addShapes(*picture, {w}));
     for (int i = 0; i < 6; ++i) addSquare(*picture, 560 + i * 30.0, 380, 24, 0xc0a060 - 0x101000 * i);
     auto play = [&](int frames) {
         for (int f = 0; f < frames; ++f) {
@@ -436,7 +423,7 @@ TEST_F(RenderTest, AViewAtRestKeepsTheRastersItWasMadeOfUnderATightBudget) {
     play(3);
     auto wallsKept = [&] {
         int n = 0;
-        for (const auto& w : walls)
+        for (const auto& w : layers)
             n += tight.scene().rasters().find(render::place(*render::Content::ofShapes(w->shapes()), Matrix{},
                                                             Rect{-160, -160, 1600, 1120}).key) != nullptr;
         return n;
