@@ -29,11 +29,6 @@ const Rect kStage{0, 0, stage::Stage::kWidth, stage::Stage::kHeight};
 constexpr double kCutMargin = 160;
 // Past this many rectangles what changed is repainted as one.
 constexpr size_t kMaxRegions = 12;
-// Made ahead while all rasters stay under this part of the budget, so that what is
-// made ahead does not push out what shows.
-constexpr double kAheadPart = 0.8;
-// Rasters not shown for this many frames make room for those made ahead.
-constexpr uint64_t kStaleFrames = 120;
 // A clip scaling with at least this many leaves is drawn as one layer while it moves.
 constexpr int kLayerLeaves = 4;
 // ... and rests as one when its leaves' rasters would hold this many times its pixels.
@@ -165,14 +160,6 @@ ContentPtr Scene::contentOf(DisplayObject& o, Node& n) {
         n.content = nullptr;  // a leaf kind not known here draws nothing
     }
     return n.content;
-}
-
-bool Scene::seed(const stage::SymbolDef& def, const Matrix& m) {
-    // What is made ahead depends on the scale a symbol shows at and its place between pixels.
-    uint64_t k = mix(uint64_t{0x73656564}, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&def)));
-    for (double v : {m.a, m.b, m.c, m.d}) k = mix(k, std::round(v * 65536));
-    k = mix(mix(k, std::round(m.tx * 64) - 64 * std::floor(m.tx)), std::round(m.ty * 64) - 64 * std::floor(m.ty));
-    return seen_.insert(k).second;
 }
 
 // Items of the subtree, in `out`; `self`: the object drawn without its own transform,
@@ -649,175 +636,6 @@ void Scene::diff(const std::vector<Drawn>& before, bool full) {
     damage_ = mergeRegions(std::move(changed));
     stats_.regions = static_cast<int>(damage_.size());
     for (const auto& r : damage_) stats_.area += r.w * r.h;
-}
-
-// A symbol shown on `frame`: what stands on that frame first, then the frames nearest it
-// (the rooms next to the one shown), each read whole before the next; all of it before
-// what was waiting.
-void Scene::readSymbol(const stage::SymbolDef& def, const Matrix& m, const stage::SymbolSource* symbols,
-                       int frame, uint64_t gen) {
-    if (ContentPtr c = flatOfSymbol(def, symbols, flatMemo_)) {
-        // All of it is one leaf where it shows, as the scene draws it.
-        askLeaf(c, {&def, nullptr, m, frame, gen, true});
-        return;
-    }
-    std::vector<size_t> order(def.placements.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    auto distance = [&](size_t i) {
-        const auto& p = def.placements[i];
-        return frame < p.first ? p.first - frame : frame > p.last ? frame - p.last : 0;
-    };
-    std::stable_sort(order.begin(), order.end(), [&](size_t i, size_t j) { return distance(i) < distance(j); });
-    // Each leaf waits as a seed of its own: a big symbol is read over several frames.
-    std::vector<Seed> next;
-    for (size_t i : order) {
-        const auto& p = def.placements[i];
-        Matrix pm = m * p.transform.matrix();
-        if (p.kind != stage::Placement::Kind::Instance)
-            next.push_back({nullptr, &p, pm, 1, gen});
-        else if (const auto* d = symbols ? symbols->findSymbol(p.symbol) : nullptr; d && seed(*d, pm))
-            next.push_back({d, nullptr, pm, 1, gen});
-    }
-    seeds_.insert(seeds_.begin(), std::make_move_iterator(next.begin()), std::make_move_iterator(next.end()));
-}
-
-// Whether a placement is no field, or one whose text was laid out already.
-bool Scene::textKnown(const stage::Placement& p) const {
-    if (p.kind != stage::Placement::Kind::Text || p.text.empty()) return true;
-    return textInk_.count(Content::ofText(p.text, p.textStyle, p.textBox, {})->hash) > 0;
-}
-
-// A leaf placed by a symbol, as the scene would draw it.
-ContentPtr Scene::leafContent(const stage::Placement& p) {
-    ContentPtr c;
-    if (p.kind == stage::Placement::Kind::Text) {
-        if (p.text.empty()) return nullptr;
-        c = textContent(p.text, p.textStyle, p.textBox);
-    } else {
-        c = Content::ofShapes(p.shapes);
-    }
-    if (!p.filters.empty()) c = Content::ofFiltered({Item{Item::Op::Leaf, c, Matrix{}, {}, 1}}, p.filters);
-    return c;
-}
-
-// What a seed of a leaf (or of a symbol read as one) shows.
-ContentPtr Scene::seedContent(const Seed& s) {
-    if (s.whole) return flatOfSymbol(*s.def, symbols_, flatMemo_);
-    return s.leaf ? leafContent(*s.leaf) : nullptr;
-}
-
-void Scene::askLeaf(const ContentPtr& c, Seed s) {
-    if (!c || c->ink.empty()) return;
-    Placing standIn = placeStandIn(*c, s.m);
-    if (standIn.key) rasters_.request(c, standIn, Rasters::Need::Ahead);
-    // Whatever room there is for the exact one, its spare is there when it first shows.
-    // The latest shown first; in one reading, what was read first (it shows sooner). A
-    // field has none: drawing every language's text ahead would load every font in every
-    // worker.
-    if (c->kind != Content::Kind::Text)
-        rasters_.requestSpare(c, placeSpare(*c, s.m), (s.gen << 32) | (0xffffffffu - (++spareAsks_ & 0xffffffffu)));
-    Placing at = place(*c, s.m, limit_);
-    s.bytes = at.area.w * at.area.h * 4;
-    askAhead(c, at, s);
-}
-
-// Asked of a worker if there is room for it, kept for later otherwise (as its seed: what
-// waits holds no copy of the art).
-bool Scene::askAhead(const ContentPtr& c, const Placing& at, const Seed& from) {
-    if (rasters_.find(at.key)) return true;
-    double bytes = at.area.w * at.area.h * 4;
-    if (bytes > aheadRoom_) {
-        // Asked, for the counts of what was missed: there was no room for it yet.
-        rasters_.noteAsked(c->hash);
-        deferred_.push_back(from);
-        return false;
-    }
-    aheadRoom_ -= bytes;
-    rasters_.request(c, at, Rasters::Need::Ahead);
-    return true;
-}
-
-bool Scene::prepare(stage::Stage& st, double budgetMs) {
-    arrived_ = rasters_.collect() || arrived_;
-    rasters_.trim(frame_);
-    symbols_ = st.symbols() ? st.symbols() : symbols_;
-    if (approximate_) askPastSpares();
-    return readSeeds(budgetMs) && rasters_.pending() == 0;
-}
-
-// A leaf drawn from a spare is asked for near the scale it shows at: on the move nothing
-// else asks while something serves, and a spare serves a zoom poorly.
-void Scene::askPastSpares() {
-    for (const Drawn& d : list_) {
-        if (d.op != Item::Op::Leaf || !d.raster || !rasters_.isSpare(d.raster->key)) continue;
-        Placing at = placeBucket(*d.content, d.m, limit_);
-        if (d.raster->key != place(*d.content, d.m, limit_).key && !rasters_.find(at.key))
-            rasters_.request(d.content, at, Rasters::Need::Now);
-    }
-}
-
-bool Scene::readSeeds(double budgetMs) {
-    auto start = Clock::now();
-    auto spent = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
-    if (seeds_.empty() && deferred_.empty() && slowSeeds_.empty()) return true;
-    flatMemo_.clear();  // the symbols may have changed since the last read
-    // Room for what is made ahead: its part of the budget, what has not shown for a while
-    // counting as free (the least recently used go first when the budget is passed).
-    // The spares' share is theirs.
-    aheadRoom_ = kAheadPart * static_cast<double>(rasters_.budget() - rasters_.spareShare()) -
-                 (static_cast<double>(rasters_.bytes()) - static_cast<double>(rasters_.spareBytes()) -
-                  static_cast<double>(rasters_.bytesUsedBefore(frame_ - std::min(frame_, kStaleFrames))) +
-                  static_cast<double>(rasters_.pendingBytes()));
-    // What found no room before comes first.
-    while (!deferred_.empty() && spent() < budgetMs && deferred_.front().bytes <= aheadRoom_) {
-        if (deferred_.front().leaf && !textKnown(*deferred_.front().leaf) && budgetMs - spent() < textCost_) break;
-        Seed s = std::move(deferred_.front());
-        deferred_.pop_front();
-        if (ContentPtr c = seedContent(s)) askAhead(c, place(*c, s.m, limit_), s);
-    }
-    // Read on when there is no room left: the spares are asked for, the rest waits. A
-    // quarter of the time is kept for the one read that runs past it. A field's text laid
-    // out for the first time can take longer than a frame has: it waits for idle time.
-    const double until = 0.75 * budgetMs;
-    auto read = [&](const Seed& s) {
-        if (s.def) {
-            readSymbol(*s.def, s.m, symbols_, s.frame, s.gen);
-            return;
-        }
-        auto t0 = Clock::now();
-        bool slow = !textKnown(*s.leaf);
-        askLeaf(leafContent(*s.leaf), s);
-        if (slow) textCost_ = 0.5 * (textCost_ + std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    };
-    while (!seeds_.empty() && spent() < until) {
-        Seed s = std::move(seeds_.front());
-        seeds_.pop_front();
-        if (s.leaf && !textKnown(*s.leaf)) {
-            // Laying a field out loads its fonts: not before there is room for its raster.
-            const Rect& box = s.leaf->textBox;
-            s.bytes = box.w * box.h * 4 * std::abs(s.m.a * s.m.d - s.m.b * s.m.c);
-            if (s.bytes > aheadRoom_) {
-                rasters_.noteAsked(Content::ofText(s.leaf->text, s.leaf->textStyle, box, {})->hash);
-                deferred_.push_back(std::move(s));
-                continue;
-            }
-        }
-        if (s.leaf && !textKnown(*s.leaf) && until - spent() < textCost_)
-            slowSeeds_.push_back(std::move(s));
-        else
-            read(s);
-    }
-    while (!slowSeeds_.empty() && until - spent() >= textCost_) {
-        Seed s = std::move(slowSeeds_.front());
-        slowSeeds_.pop_front();
-        read(s);
-    }
-    return seeds_.empty() && deferred_.empty() && slowSeeds_.empty();
-}
-
-void Scene::readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols) {
-    symbols_ = symbols;
-    if (seed(root, Matrix{})) seeds_.push_front({&root, nullptr, Matrix{}, 1, ++generation_});
 }
 
 }  // namespace render
