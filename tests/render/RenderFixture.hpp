@@ -71,6 +71,16 @@ inline Shape rectShape(Rect box, uint32_t rgb) {
 }
 
 // A soft black rounded rectangle: the shadow under a panel or a plate.
+// A rectangle filled with a radial gradient from its middle, a to b.
+inline Shape radialRect(Rect box, uint32_t a, uint32_t b) {
+    Shape s = rectShape(box, 0);
+    s.fill.kind = Paint::Kind::Radial;
+    s.fill.from = s.fill.to = {box.x + box.w / 2, box.y + box.h / 2};
+    s.fill.radius = box.w / 2;
+    s.fill.stops = {{0, Color::rgb(a)}, {1, Color::rgb(b)}};
+    return s;
+}
+
 inline Shape softShadow(Rect box, double radius, double alpha, double blur) {
     Shape s;
     s.kind = Shape::Kind::RoundRect;
@@ -147,6 +157,16 @@ struct RenderTest : ::testing::Test {
             renderer.waitIdle(5000);
         }
         return last;
+    }
+
+    // The same with another renderer (one of other options), the workers given a little less.
+    void settleOn(render::Renderer& other, int frames) {
+        for (int f = 0; f < frames; ++f) {
+            stage.advanceFrames(1);
+            other.draw(stage);
+            other.prepare(stage, 1000);
+            other.waitIdle(2000);
+        }
     }
 
     // Pixels with a channel further than `tolerance` levels from the stage drawn directly.

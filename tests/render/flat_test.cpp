@@ -12,15 +12,6 @@
 namespace rendertest {
 namespace {
 
-Shape radialRect(Rect box, uint32_t a, uint32_t b) {
-    Shape s = rectShape(box, 0);
-    s.fill.kind = Paint::Kind::Radial;
-    s.fill.from = s.fill.to = {box.x + box.w / 2, box.y + box.h / 2};
-    s.fill.radius = box.w / 2;
-    s.fill.stops = {{0, Color::rgb(a)}, {1, Color::rgb(b)}};
-    return s;
-}
-
 Placement graphic(std::vector<Shape> shapes, double x = 0, double y = 0) {
     Placement p;
     p.kind = Placement::Kind::Graphic;

@@ -7,15 +7,6 @@
 namespace rendertest {
 namespace {
 
-Shape radialRect(Rect box, uint32_t a, uint32_t b) {
-    Shape s = rectShape(box, 0);
-    s.fill.kind = Paint::Kind::Radial;
-    s.fill.from = s.fill.to = {box.x + box.w / 2, box.y + box.h / 2};
-    s.fill.radius = box.w / 2;
-    s.fill.stops = {{0, Color::rgb(a)}, {1, Color::rgb(b)}};
-    return s;
-}
-
 // A screen symbol with a room-sized wall; tests add what stands on it.
 SymbolDef wallScreen() {
     SymbolDef screen;

@@ -379,17 +379,9 @@ TEST_F(RenderTest, AZoomOutKeepsThePictureWhereItEndsUnderATightBudget) {
     auto picture = addClip(*root);
     for (const Shape& w : walls()) addShapes(*picture, {w});
     for (int i = 0; i < 6; ++i) addSquare(*picture, 100 + i * 180.0, 400, 60, 0xc0a060 - 0x101000 * i);
-    auto play = [&](int frames) {
-        for (int f = 0; f < frames; ++f) {
-            stage.advanceFrames(1);
-            tight.draw(stage);
-            tight.prepare(stage, 1000);
-            tight.waitIdle(2000);
-        }
-    };
-    play(3);
+    settleOn(tight, 3);
     stage.tween(picture, {{Prop::ScaleX, 4}, {Prop::ScaleY, 4}, {Prop::X, -1900}, {Prop::Y, -1200}}, 0.5);
-    play(40);
+    settleOn(tight, 40);
     stage.tween(picture, {{Prop::ScaleX, 1}, {Prop::ScaleY, 1}, {Prop::X, 0}, {Prop::Y, 0}}, 0.5);
     int most = 0, direct = 0;
     while (stage.tweens().anyOn(picture.get())) {
@@ -412,15 +404,7 @@ TEST_F(RenderTest, AViewAtRestKeepsTheRastersItWasMadeOfUnderATightBudget) {
     std::vector<std::shared_ptr<Graphic>> layers;
     for (const Shape& w : walls()) layers.push_back(addShapes(*picture, {w}));
     for (int i = 0; i < 6; ++i) addSquare(*picture, 560 + i * 30.0, 380, 24, 0xc0a060 - 0x101000 * i);
-    auto play = [&](int frames) {
-        for (int f = 0; f < frames; ++f) {
-            stage.advanceFrames(1);
-            tight.draw(stage);
-            tight.prepare(stage, 1000);
-            tight.waitIdle(2000);
-        }
-    };
-    play(3);
+    settleOn(tight, 3);
     auto wallsKept = [&] {
         int n = 0;
         for (const auto& w : layers)
@@ -430,7 +414,7 @@ TEST_F(RenderTest, AViewAtRestKeepsTheRastersItWasMadeOfUnderATightBudget) {
     };
     ASSERT_EQ(wallsKept(), 5);
     stage.tween(picture, {{Prop::ScaleX, 4}, {Prop::ScaleY, 4}, {Prop::X, -1900}, {Prop::Y, -1200}}, 0.5);
-    play(200);
+    settleOn(tight, 200);
     EXPECT_EQ(wallsKept(), 5);
 }
 
