@@ -470,6 +470,7 @@ struct Session::Impl {
     std::vector<double> benchFrames;
     int benchDirect = 0;
     int benchUnasked = 0, benchQueued = 0, benchDropped = 0;  // leaves drawn directly, by why
+    int benchInLayers = 0;                                    // ... inside layers laid then
 
     // Frames as the app plays them: the stage frame, the draw, then the idle time's
     // main-thread part (what the workers made joins, the next screens are asked for),
@@ -495,7 +496,8 @@ struct Session::Impl {
             draw += all;
             drawMax = std::max(drawMax, all);
             benchFrames.push_back(all);
-            if (s.direct > 0) ++direct;
+            if (s.direct + s.directInLayers > 0) ++direct;
+            benchInLayers += s.directInLayers;
             benchUnasked += s.directUnasked;
             benchQueued += s.directQueued;
             benchDropped += s.directDropped;
@@ -530,8 +532,10 @@ struct Session::Impl {
         out << buf << "\n" << std::flush;
         // For tuning what is made ahead, not part of the figures.
         if (std::getenv("ESCAPE_BENCH_MISSES"))
-            std::fprintf(stderr, "bench misses: %d leaves never asked ahead, %d asked but not made yet, %d let go\n",
-                         benchUnasked, benchQueued, benchDropped);
+            std::fprintf(stderr,
+                         "bench misses: %d leaves never asked ahead, %d asked but not made yet, %d let go, "
+                         "%d drawn inside layers\n",
+                         benchUnasked, benchQueued, benchDropped, benchInLayers);
     }
 
     const std::string& dataDir() const { return opts.dataDir; }
