@@ -450,6 +450,13 @@ struct Session::Impl {
             renderer = std::make_unique<render::Renderer>(opts.assetDir);
             std::string missing = render::Renderer::checkFonts();
             if (!missing.empty()) err << missing << "\n";
+            // As the app starts: what the root shows is asked of the workers before the first
+            // frame, and they have the moment a window takes to open to make it.
+            if (const stage::SymbolDef* def = game.root ? game.root->symbol() : nullptr) {
+                renderer->readAhead(*def, &symbols);
+                renderer->prepare(stage, 50);
+                renderer->waitIdle(render::Renderer::kFirstScreenMs);
+            }
         }
         return *renderer;
     }

@@ -54,6 +54,9 @@ public:
     void readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols);
     // Waits up to `ms` for the workers to finish what they were asked.
     bool waitIdle(double ms);
+    // How long a starting process waits for its first screen's rasters before its first
+    // frame (about what opening a window takes); what is not made by then is drawn.
+    static constexpr double kFirstScreenMs = 250;
 
     // What shows where nothing is drawn; opaque black unless set. The next draw repaints all.
     void setBackground(stage::Color c);
