@@ -39,9 +39,10 @@ using render::Drawn;
 
 // Cairo makes pixman's fixed-point matrix for a scaled raster exact at the middle of what
 // each paint covers, so the same raster painted over part of a region samples up to about
-// 1/65536 of a pixel away from where it does over all of it: a channel one level apart
-// here and there, the same on one thread as in bands.
-constexpr int kScaledRounding = 1;
+// 1/65536 of a pixel away from where it does over all of it: now and then one step of
+// the bilinear filter's 1/128 weights, up to two levels across a sharp edge; the same on
+// one thread as in bands.
+constexpr int kScaledRounding = 2;
 
 bool holds(const std::vector<Drawn>& list, const std::function<bool(const Drawn&)>& what) {
     return std::any_of(list.begin(), list.end(), what);
