@@ -37,7 +37,9 @@ class FrameCompositor {
 public:
     struct Options {
         int threads = -1;         // besides the calling one; -1: what the machine has to spare
-        double bandArea = 0.125;  // the part of the stage a frame repaints to be laid in bands
+        // The part of the stage a frame repaints to be laid in bands: below it the waking of
+        // the threads costs about what they save.
+        double bandArea = 1.0 / 32;
     };
     FrameCompositor();
     explicit FrameCompositor(Options o);

@@ -37,13 +37,6 @@ TEST(BandCrew, TheMachineSetsHowManyThreadsWithinBounds) {
 
 using render::Drawn;
 
-// Cairo makes pixman's fixed-point matrix for a scaled raster exact at the middle of what
-// each paint covers, so the same raster painted over part of a region samples up to about
-// 1/65536 of a pixel away from where it does over all of it: now and then one step of
-// the bilinear filter's 1/128 weights, up to two levels across a sharp edge; the same on
-// one thread as in bands.
-constexpr int kScaledRounding = 2;
-
 bool holds(const std::vector<Drawn>& list, const std::function<bool(const Drawn&)>& what) {
     return std::any_of(list.begin(), list.end(), what);
 }
@@ -75,16 +68,6 @@ struct BandsTest : RenderTest {
         return s;
     }
 
-    static std::vector<uint32_t> pixels(cairo_surface_t* s) {
-        std::vector<uint32_t> out;
-        for (int y = 0; y < 800; ++y) {
-            auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) +
-                                                          static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(s));
-            out.insert(out.end(), row, row + 1280);
-        }
-        return out;
-    }
-
     // The scene's list over `regions`, on one thread and in bands; the bands it took.
     int layBothWays(const std::vector<Rect>& regions, std::vector<uint32_t>* one, std::vector<uint32_t>* banded,
                     const std::vector<Rect>& regionsOnOne = {}) {
@@ -95,8 +78,8 @@ struct BandsTest : RenderTest {
         alone.lay(a.get(), list, regionsOnOne.empty() ? regions : regionsOnOne, {0.05, 0.1, 0.2, 1}, painter, false);
         shared.lay(b.get(), list, regions, {0.05, 0.1, 0.2, 1}, painter, false);
         EXPECT_EQ(alone.bands(), 1) << "no thread to share it";
-        *one = pixels(a.get());
-        *banded = pixels(b.get());
+        *one = pixelsOf(a.get());
+        *banded = pixelsOf(b.get());
         return shared.bands();
     }
 };
@@ -264,7 +247,7 @@ TEST_F(BandsTest, OnlyAFrameRepaintingMuchIsLaidInBands) {
     render::Painter& painter = renderer.scene().rasters().painter();
     compositor.lay(target.get(), list, {{0, 0, 1280, 800}}, {0, 0, 0, 1}, painter, false);
     EXPECT_EQ(compositor.bands(), 3);
-    compositor.lay(target.get(), list, {{0, 0, 200, 200}}, {0, 0, 0, 1}, painter, false);
+    compositor.lay(target.get(), list, {{0, 0, 150, 150}}, {0, 0, 0, 1}, painter, false);
     EXPECT_EQ(compositor.bands(), 1);
 }
 

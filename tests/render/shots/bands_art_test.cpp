@@ -15,12 +15,9 @@
 #include "render/Compositor.hpp"
 #include "render/Renderer.hpp"
 
-namespace {
+#include "../RenderFixture.hpp"
 
-// A scaled raster laid over a band samples up to 1/65536 of a pixel from where it does
-// over the whole region (cairo makes pixman's matrix exact at the middle of each paint):
-// now and then one step of the filter's 1/128 weights, two levels across a sharp edge.
-constexpr int kScaledRounding = 2;
+namespace {
 
 driver::GameRoot theGame(stage::Stage& stage, const platform::Services& services) {
     shell::Game g = game::boot(stage, services);
@@ -34,20 +31,6 @@ std::vector<driver::Command> readScript(const std::string& file) {
     for (int n = 1; std::getline(in, line); ++n)
         if (auto r = driver::parseLine(n, line); r.command) out.push_back(*r.command);
     return out;
-}
-
-int worstChannel(cairo_surface_t* a, cairo_surface_t* b) {
-    int worst = 0;
-    for (int y = 0; y < cairo_image_surface_get_height(a); ++y) {
-        auto* ra = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(a) +
-                                                     ptrdiff_t(y) * cairo_image_surface_get_stride(a));
-        auto* rb = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(b) +
-                                                     ptrdiff_t(y) * cairo_image_surface_get_stride(b));
-        for (int x = 0; x < cairo_image_surface_get_width(a); ++x)
-            for (int shift = 0; shift < 32; shift += 8)
-                worst = std::max(worst, std::abs(int((ra[x] >> shift) & 0xff) - int((rb[x] >> shift) & 0xff)));
-    }
-    return worst;
 }
 
 struct Seen {
@@ -90,8 +73,9 @@ Seen playTwice(const std::string& script) {
                 seen.scaled += scaled;
                 seen.fades += fade;
             }
-            const int worst = worstChannel(one.get(), inBands.get());
-            EXPECT_LE(worst, scaled ? kScaledRounding : 0) << "frame " << seen.frames << " after " << after;
+            const int worst = rendertest::worstChannelDifference(rendertest::pixelsOf(one.get()),
+                                                                  rendertest::pixelsOf(inBands.get()));
+            EXPECT_LE(worst, scaled ? rendertest::kScaledRounding : 0) << "frame " << seen.frames << " after " << after;
         }
         renderer.prepare(st, 4);
     };
