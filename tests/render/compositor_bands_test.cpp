@@ -106,6 +106,15 @@ void backdrop(BandsTest& t, Clip& at) {
     t.addShapes(at, {radialRect({0, 0, 1280, 800}, 0x304860, 0x101820)});
 }
 
+// Squares settled, then zoomed with no time for exact rasters: the ones there are, scaled.
+void zoomedWithoutTime(BandsTest& t, Clip& at) {
+    backdrop(t, at);
+    for (int i = 0; i < 8; ++i) namedSquare(t, at, 30 + i * 150, 100 + (i % 3) * 200, 170, 0x40a060 + i * 0x101008);
+    t.settle(2);
+    at.setScale(1.37);
+    at.setPosition(-231.4, -117.3);
+}
+
 TEST_F(BandsTest, BandsLayTheSamePixelsAsOneThread) {
     struct Scene {
         const char* name;
@@ -123,15 +132,7 @@ TEST_F(BandsTest, BandsLayTheSamePixelsAsOneThread) {
          },
          true, [](const Drawn& d) { return d.raster && d.whole; }, true},
         {"scaled rasters",
-         [](BandsTest& t, Clip& at) {
-             backdrop(t, at);
-             for (int i = 0; i < 8; ++i) namedSquare(t, at, 30 + i * 150, 100 + (i % 3) * 200, 170, 0x40a060 + i * 0x101008);
-             t.settle(2);
-             // Zoomed with no time for exact rasters: the ones there are, scaled.
-             at.setScale(1.37);
-             at.setPosition(-231.4, -117.3);
-         },
-         false, [](const Drawn& d) { return d.raster && !d.whole; }, true, kScaledRounding},
+         zoomedWithoutTime, false, [](const Drawn& d) { return d.raster && !d.whole; }, true, kScaledRounding},
         {"a fade",
          [](BandsTest& t, Clip& at) {
              backdrop(t, at);
@@ -213,15 +214,7 @@ TEST_F(BandsTest, BandsLayTheSamePixelsAsOneThread) {
 // region laid in bands differs from it laid whole on one thread as much as from its bands
 // laid on one thread as regions of their own, and not at all from those.
 TEST_F(BandsTest, AScaledRasterOverASplitRegionRoundsAlikeOnOneThreadAndInBands) {
-    show(
-        [](BandsTest& t, Clip& at) {
-            backdrop(t, at);
-            for (int i = 0; i < 8; ++i) namedSquare(t, at, 30 + i * 150, 100 + (i % 3) * 200, 170, 0x40a060 + i * 0x101008);
-            t.settle(2);
-            at.setScale(1.37);
-            at.setPosition(-231.4, -117.3);
-        },
-        false);
+    show(zoomedWithoutTime, false);
     render::FrameCompositor probe({.threads = 3, .bandArea = 0});
     render::SurfacePtr target = render::makeSurface(1280, 800);
     const std::vector<Rect> whole{{0, 0, 1280, 800}};

@@ -11,6 +11,7 @@
 
 #include "driver/Script.hpp"
 #include "driver/Session.hpp"
+#include "GameScript.hpp"
 #include "game/Game.hpp"
 #include "render/Compositor.hpp"
 #include "render/Renderer.hpp"
@@ -19,19 +20,8 @@
 
 namespace {
 
-driver::GameRoot theGame(stage::Stage& stage, const platform::Services& services) {
-    shell::Game g = game::boot(stage, services);
-    return {g.root, g.runningLevel};
-}
-
-std::vector<driver::Command> readScript(const std::string& file) {
-    std::ifstream in(file);
-    std::vector<driver::Command> out;
-    std::string line;
-    for (int n = 1; std::getline(in, line); ++n)
-        if (auto r = driver::parseLine(n, line); r.command) out.push_back(*r.command);
-    return out;
-}
+using shots::readScript;
+using shots::theGame;
 
 struct Seen {
     int frames = 0, banded = 0, scaled = 0, fades = 0;
