@@ -270,7 +270,7 @@ uint64_t keyOf(const std::vector<Drawn>& list, size_t from) {
 // Rows a band holds at least: below that, the threads' waking costs more than they lay.
 constexpr int kLeastBandRows = 16;
 
-// Where the bands of a frame begin and end (rows of the target, first to last), each about
+// Where the bands of a frame begin and end (the target's rows of pixels, first to last), each about
 // as much of the regions as the others; fewer than two bands when the frame is laid on
 // one thread: no thread to share it, a target that is not plain pixels, or a leaf in the
 // regions without a raster (the painter serves one thread at a time).
@@ -280,8 +280,8 @@ std::vector<int> bandEdges(cairo_surface_t* target, const std::vector<Drawn>& li
     const cairo_format_t format = cairo_image_surface_get_format(target);
     double dx = 0, dy = 0;
     cairo_surface_get_device_offset(target, &dx, &dy);
-    if ((format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) || dx != 0 || dy != 0 ||
-        !cairo_image_surface_get_data(target))
+    if ((format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) || dx != std::floor(dx) ||
+        dy != std::floor(dy) || !cairo_image_surface_get_data(target))
         return {};
     for (const Drawn& d : list) {
         if (d.op != Item::Op::Leaf) continue;
@@ -295,8 +295,8 @@ std::vector<int> bandEdges(cairo_surface_t* target, const std::vector<Drawn>& li
     std::vector<double> rowArea(static_cast<size_t>(std::max(height, 0)), 0.0);
     double total = 0;
     for (const Rect& r : regions) {
-        const int y0 = std::clamp(static_cast<int>(std::floor(r.y)), 0, height);
-        const int y1 = std::clamp(static_cast<int>(std::ceil(r.bottom())), 0, height);
+        const int y0 = std::clamp(static_cast<int>(std::floor(r.y + dy)), 0, height);
+        const int y1 = std::clamp(static_cast<int>(std::ceil(r.bottom() + dy)), 0, height);
         for (int y = y0; y < y1; ++y) rowArea[static_cast<size_t>(y)] += r.w;
         total += r.w * (y1 - y0);
     }
@@ -315,6 +315,43 @@ std::vector<int> bandEdges(cairo_surface_t* target, const std::vector<Drawn>& li
     }
     edges.push_back(last);
     return edges;
+}
+
+// `regions` of `target` laid in bands on the crew's threads and the calling one: the bands
+// it took, 0 when it could not (see bandEdges).
+int layInBands(BandCrew& crew, cairo_surface_t* target, const std::vector<Drawn>& list,
+               const std::vector<Rect>& regions, const std::vector<Start>& starts, const stage::Color& background,
+               Painter& painter) {
+    const std::vector<int> edges = bandEdges(target, list, regions, crew.threads() + 1);
+    if (edges.size() < 3) return 0;
+    // Each band a surface of its own over all of the target's pixels, placed as it is,
+    // laying its rows alone. Not one over its rows only, placed further by a device offset:
+    // that moves the fixed-point matrix pixman samples a scaled raster by, and the pixels.
+    cairo_surface_flush(target);
+    unsigned char* data = cairo_image_surface_get_data(target);
+    const cairo_format_t format = cairo_image_surface_get_format(target);
+    const int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    double dx = 0, dy = 0;
+    cairo_surface_get_device_offset(target, &dx, &dy);
+    const int bands = static_cast<int>(edges.size()) - 1;
+    crew.run(bands, [&](int b) {
+        const int y0 = edges[static_cast<size_t>(b)], y1 = edges[static_cast<size_t>(b) + 1];
+        cairo_surface_t* band = cairo_image_surface_create_for_data(data, format, width, height, stride);
+        cairo_surface_set_device_offset(band, dx, dy);
+        cairo_t* cr = cairo_create(band);
+        Sources views(true);
+        const Rect rows{-dx, y0 - dy, static_cast<double>(width), static_cast<double>(y1 - y0)};
+        for (size_t k = 0; k < regions.size(); ++k) {
+            const Rect part = regions[k].intersected(rows);
+            if (!part.empty()) layOver(cr, list, part, starts[k], background, painter, views);
+        }
+        cairo_destroy(cr);
+        cairo_surface_finish(band);
+        cairo_surface_destroy(band);
+    });
+    cairo_surface_mark_dirty(target);
+    return bands;
 }
 
 }  // namespace
@@ -399,7 +436,9 @@ void FrameCompositor::lay(cairo_surface_t* target, const std::vector<Drawn>& lis
                 // Laid in stage pixels, then handed on as a raster at the stage place.
                 std::vector<Drawn> part(list.begin() + static_cast<long>(from), list.end());
                 cairo_surface_set_device_offset(s.get(), -area.x, -area.y);
-                composite(s.get(), part, {area}, stage::Color{0, 0, 0, 0}, painter);
+                const stage::Color clear{0, 0, 0, 0};
+                if (layInBands(*crew_, s.get(), part, {area}, {Start{}}, clear, painter) == 0)
+                    composite(s.get(), part, {area}, clear, painter);
                 cairo_surface_set_device_offset(s.get(), 0, 0);
                 auto r = std::make_shared<Raster>();
                 r->area = {0, 0, area.w, area.h};
@@ -456,39 +495,16 @@ void FrameCompositor::lay(cairo_surface_t* target, const std::vector<Drawn>& lis
         starts.push_back(st);
     }
 
-    const std::vector<int> edges = repainted >= bandArea_ * kStageArea ? bandEdges(target, *use, regions, crew_->threads() + 1) : std::vector<int>{};
-    if (edges.size() < 3) {
+    bands_ = repainted >= bandArea_ * kStageArea
+                 ? layInBands(*crew_, target, *use, regions, starts, background, painter)
+                 : 0;
+    if (bands_ == 0) {
         bands_ = 1;
         cairo_t* cr = cairo_create(target);
         Sources own(false);
         for (size_t k = 0; k < regions.size(); ++k) layOver(cr, *use, regions[k], starts[k], background, painter, own);
         cairo_destroy(cr);
         cairo_surface_flush(target);
-    } else {
-        // Each band a surface of its own over the target's pixels, laying its rows alone.
-        // Not one over its rows with a device offset: that moves the fixed-point matrix
-        // pixman samples a scaled raster by, and the pixels with it.
-        bands_ = static_cast<int>(edges.size()) - 1;
-        cairo_surface_flush(target);
-        unsigned char* data = cairo_image_surface_get_data(target);
-        const cairo_format_t format = cairo_image_surface_get_format(target);
-        const int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
-        const int stride = cairo_image_surface_get_stride(target);
-        crew_->run(bands_, [&](int b) {
-            const int y0 = edges[static_cast<size_t>(b)], y1 = edges[static_cast<size_t>(b) + 1];
-            cairo_surface_t* band = cairo_image_surface_create_for_data(data, format, width, height, stride);
-            cairo_t* cr = cairo_create(band);
-            Sources views(true);
-            const Rect rows{0, static_cast<double>(y0), static_cast<double>(width), static_cast<double>(y1 - y0)};
-            for (size_t k = 0; k < regions.size(); ++k) {
-                const Rect part = regions[k].intersected(rows);
-                if (!part.empty()) layOver(cr, *use, part, starts[k], background, painter, views);
-            }
-            cairo_destroy(cr);
-            cairo_surface_finish(band);
-            cairo_surface_destroy(band);
-        });
-        cairo_surface_mark_dirty(target);
     }
 
     lastSigs_.clear();
