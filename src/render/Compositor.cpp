@@ -270,10 +270,10 @@ uint64_t keyOf(const std::vector<Drawn>& list, size_t from) {
 // Rows a band holds at least: below that, the threads' waking costs more than they lay.
 constexpr int kLeastBandRows = 16;
 
-// Where the bands of a frame begin and end (the target's rows of pixels, first to last), each about
-// as much of the regions as the others; fewer than two bands when the frame is laid on
-// one thread: no thread to share it, a target that is not plain pixels, or a leaf in the
-// regions without a raster (the painter serves one thread at a time).
+// Where the bands of a frame begin and end (the target's rows of pixels, first to last),
+// each about as much of the regions as the others; fewer than two bands when the frame is
+// laid on one thread: no thread to share it, a target that is not plain pixels, or a leaf
+// in the regions without a raster (the painter serves one thread at a time).
 std::vector<int> bandEdges(cairo_surface_t* target, const std::vector<Drawn>& list, const std::vector<Rect>& regions,
                            int bands) {
     if (bands < 2 || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return {};

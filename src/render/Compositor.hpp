@@ -32,7 +32,9 @@ void composite(cairo_surface_t* target, const std::vector<Drawn>& list, const st
 //
 // A frame that repaints much of the stage is laid in horizontal bands at once, one on the
 // calling thread and the others on a few threads of the compositor's own, when every leaf
-// in it is a raster; the pixels are those of one thread.
+// in it is a raster. The pixels are those one thread lays over the bands as regions of
+// their own: where a raster is scaled, cairo's rounding of where it samples follows the
+// region, two levels at most from laying the region whole.
 class FrameCompositor {
 public:
     struct Options {
