@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
+#include "render/Bands.hpp"
 #include "render/Hash.hpp"
 #include "render/Paint.hpp"
 #include "render/Pool.hpp"
@@ -16,13 +18,40 @@ using stage::Rect;
 
 namespace {
 
+// Where the leaves' pixels are read from: the rasters' own surfaces on the main thread
+// alone; on a band's thread, views of their pixels of its own, made once a frame: pixman
+// counts the references to an image without atomics, so no image may serve two threads.
+class Sources {
+public:
+    explicit Sources(bool views) : views_(views) {}
+
+    cairo_surface_t* of(const Raster& r) {
+        cairo_surface_t* s = r.surface.get();
+        if (!views_) return s;
+        SurfacePtr& view = made_[&r];
+        if (!view) {
+            view.reset(cairo_image_surface_create_for_data(
+                cairo_image_surface_get_data(s), cairo_image_surface_get_format(s), cairo_image_surface_get_width(s),
+                cairo_image_surface_get_height(s), cairo_image_surface_get_stride(s)));
+            double dx = 0, dy = 0;
+            cairo_surface_get_device_offset(s, &dx, &dy);
+            cairo_surface_set_device_offset(view.get(), dx, dy);
+        }
+        return view.get();
+    }
+
+private:
+    bool views_;
+    std::unordered_map<const Raster*, SurfacePtr> made_;
+};
+
 // `source`: the leaf replaces what is below it (an opaque raster laid first in a region).
-void layLeaf(cairo_t* cr, const Drawn& d, Painter& painter, bool source = false) {
+void layLeaf(cairo_t* cr, const Drawn& d, Painter& painter, Sources& sources, bool source = false) {
     if (!d.raster) {
         painter.draw(cr, *d.content, d.m, d.alpha);
         return;
     }
-    cairo_surface_t* s = d.raster->surface.get();
+    cairo_surface_t* s = sources.of(*d.raster);
     if (source) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     if (d.whole) {
         cairo_identity_matrix(cr);
@@ -46,15 +75,47 @@ void layLeaf(cairo_t* cr, const Drawn& d, Painter& painter, bool source = false)
     if (source) cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
+// A clip of the list (PushClip), or a group's part of the region (rect, in stage pixels).
+struct Cut {
+    const Drawn* clip = nullptr;
+    Rect rect;
+};
+
+void applyCut(cairo_t* cr, const Cut& c) {
+    if (c.clip) {
+        const Drawn& d = *c.clip;
+        cairo_matrix_t cm;
+        cairo_matrix_init(&cm, d.m.a, d.m.b, d.m.c, d.m.d, d.m.tx, d.m.ty);
+        cairo_set_matrix(cr, &cm);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, d.rect.x, d.rect.y, d.rect.w, d.rect.h);
+    } else {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, c.rect.x, c.rect.y, c.rect.w, c.rect.h);
+    }
+    cairo_identity_matrix(cr);
+    cairo_clip(cr);
+}
+
 // The list from `from` on; with `source`, the leaf at `from` replaces what is below.
-void layRegion(cairo_t* cr, const std::vector<Drawn>& list, const Rect& region, Painter& painter, size_t from = 0,
-               bool source = false) {
+void layRegion(cairo_t* cr, const std::vector<Drawn>& list, const Rect& region, Painter& painter, Sources& sources,
+               size_t from = 0, bool source = false) {
+    // A group is laid into a pooled surface the size of its part of the region, under the
+    // same clips as on the stage (their soft edges blend alike), then painted with its
+    // alpha. Null surface: none could be had, cairo's own group stands in.
+    struct Group {
+        cairo_t* cr;
+        SurfacePtr surface;
+    };
+    std::vector<Group> groups;
+    std::vector<Cut> cuts;  // open, outermost first
+    cairo_t* at = cr;
     // Groups wholly outside the region are skipped with all they hold.
     int skip = 0;
     for (size_t i = from; i < list.size(); ++i) {
         const Drawn& d = list[i];
         if (source && i == from) {
-            layLeaf(cr, d, painter, true);
+            layLeaf(at, d, painter, sources, true);
             continue;
         }
         if (skip > 0) {
@@ -64,7 +125,7 @@ void layRegion(cairo_t* cr, const std::vector<Drawn>& list, const Rect& region, 
         }
         switch (d.op) {
             case Item::Op::Leaf:
-                if (d.area.overlaps(region)) layLeaf(cr, d, painter);
+                if (d.area.overlaps(region)) layLeaf(at, d, painter, sources);
                 break;
             case Item::Op::PushGroup: {
                 Rect r = d.area.intersected(region);
@@ -72,35 +133,77 @@ void layRegion(cairo_t* cr, const std::vector<Drawn>& list, const Rect& region, 
                     skip = 1;
                     break;
                 }
-                cairo_save(cr);
-                cairo_identity_matrix(cr);
-                cairo_rectangle(cr, r.x, r.y, r.w, r.h);
-                cairo_clip(cr);
-                cairo_push_group(cr);
+                cairo_save(at);
+                applyCut(at, {nullptr, r});
+                const Rect px = roundOut(r);
+                SurfacePtr s = pooledSurface(static_cast<int>(px.w), static_cast<int>(px.h), true);
+                if (s) {
+                    cairo_surface_set_device_offset(s.get(), -px.x, -px.y);
+                    cairo_t* g = cairo_create(s.get());
+                    for (const Cut& c : cuts) applyCut(g, c);
+                    applyCut(g, {nullptr, r});
+                    groups.push_back({g, std::move(s)});
+                    at = g;
+                } else {
+                    cairo_push_group(at);
+                    groups.push_back({at, nullptr});
+                }
+                cuts.push_back({nullptr, r});
                 break;
             }
-            case Item::Op::PopGroup:
-                cairo_pop_group_to_source(cr);
-                cairo_identity_matrix(cr);
-                cairo_paint_with_alpha(cr, d.alpha);
-                cairo_restore(cr);
-                break;
-            case Item::Op::PushClip: {
-                cairo_save(cr);
-                cairo_matrix_t cm;
-                cairo_matrix_init(&cm, d.m.a, d.m.b, d.m.c, d.m.d, d.m.tx, d.m.ty);
-                cairo_set_matrix(cr, &cm);
-                cairo_new_path(cr);
-                cairo_rectangle(cr, d.rect.x, d.rect.y, d.rect.w, d.rect.h);
-                cairo_identity_matrix(cr);
-                cairo_clip(cr);
+            case Item::Op::PopGroup: {
+                if (groups.empty()) break;
+                Group g = std::move(groups.back());
+                groups.pop_back();
+                cuts.pop_back();
+                at = groups.empty() ? cr : groups.back().cr;
+                if (g.surface) {
+                    cairo_destroy(g.cr);
+                    cairo_surface_flush(g.surface.get());
+                    cairo_set_source_surface(at, g.surface.get(), 0, 0);
+                } else {
+                    cairo_pop_group_to_source(at);
+                }
+                cairo_identity_matrix(at);
+                cairo_paint_with_alpha(at, d.alpha);
+                cairo_restore(at);
                 break;
             }
+            case Item::Op::PushClip:
+                cairo_save(at);
+                cuts.push_back({&d, {}});
+                applyCut(at, cuts.back());
+                break;
             case Item::Op::PopClip:
-                cairo_restore(cr);
+                if (!cuts.empty()) cuts.pop_back();
+                cairo_restore(at);
                 break;
         }
     }
+    // A list cut short leaves its groups open: what they hold is let go.
+    for (auto it = groups.rbegin(); it != groups.rend(); ++it)
+        if (it->surface) cairo_destroy(it->cr);
+}
+
+// Where a region starts: at the background, or at an opaque leaf that covers it whole.
+struct Start {
+    size_t from = 0;
+    bool covered = false;
+};
+
+void layOver(cairo_t* cr, const std::vector<Drawn>& list, const Rect& r, const Start& start,
+             const stage::Color& background, Painter& painter, Sources& sources) {
+    cairo_save(cr);
+    cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+    cairo_clip(cr);
+    if (!start.covered) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgba(cr, background.r, background.g, background.b, background.a);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    }
+    layRegion(cr, list, r, painter, sources, start.from, start.covered);
+    cairo_restore(cr);
 }
 
 }  // namespace
@@ -108,17 +211,8 @@ void layRegion(cairo_t* cr, const std::vector<Drawn>& list, const Rect& region, 
 void composite(cairo_surface_t* target, const std::vector<Drawn>& list, const std::vector<Rect>& regions,
                const stage::Color& background, Painter& painter) {
     cairo_t* cr = cairo_create(target);
-    for (const auto& r : regions) {
-        cairo_save(cr);
-        cairo_rectangle(cr, r.x, r.y, r.w, r.h);
-        cairo_clip(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_rgba(cr, background.r, background.g, background.b, background.a);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        layRegion(cr, list, r, painter);
-        cairo_restore(cr);
-    }
+    Sources own(false);
+    for (const auto& r : regions) layOver(cr, list, r, {}, background, painter, own);
     cairo_destroy(cr);
     cairo_surface_flush(target);
 }
@@ -173,6 +267,93 @@ uint64_t keyOf(const std::vector<Drawn>& list, size_t from) {
     return k;
 }
 
+// Rows a band holds at least: below that, the threads' waking costs more than they lay.
+constexpr int kLeastBandRows = 16;
+
+// Where the bands of a frame begin and end (the target's rows of pixels, first to last),
+// each about as much of the regions as the others; fewer than two bands when the frame is
+// laid on one thread: no thread to share it, a target that is not plain pixels, or a leaf
+// in the regions without a raster (the painter serves one thread at a time).
+std::vector<int> bandEdges(cairo_surface_t* target, const std::vector<Drawn>& list, const std::vector<Rect>& regions,
+                           int bands) {
+    if (bands < 2 || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return {};
+    const cairo_format_t format = cairo_image_surface_get_format(target);
+    double dx = 0, dy = 0;
+    cairo_surface_get_device_offset(target, &dx, &dy);
+    if ((format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) || dx != std::floor(dx) ||
+        dy != std::floor(dy) || !cairo_image_surface_get_data(target))
+        return {};
+    for (const Drawn& d : list) {
+        if (d.op != Item::Op::Leaf) continue;
+        if (std::none_of(regions.begin(), regions.end(), [&](const Rect& r) { return d.area.overlaps(r); })) continue;
+        cairo_surface_t* s = d.raster ? d.raster->surface.get() : nullptr;
+        if (!s || cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE) return {};
+        cairo_surface_flush(s);
+        if (!cairo_image_surface_get_data(s)) return {};
+    }
+    const int height = cairo_image_surface_get_height(target);
+    std::vector<double> rowArea(static_cast<size_t>(std::max(height, 0)), 0.0);
+    double total = 0;
+    for (const Rect& r : regions) {
+        const int y0 = std::clamp(static_cast<int>(std::floor(r.y + dy)), 0, height);
+        const int y1 = std::clamp(static_cast<int>(std::ceil(r.bottom() + dy)), 0, height);
+        for (int y = y0; y < y1; ++y) rowArea[static_cast<size_t>(y)] += r.w;
+        total += r.w * (y1 - y0);
+    }
+    int first = 0, last = height;
+    while (first < last && rowArea[static_cast<size_t>(first)] == 0) ++first;
+    while (last > first && rowArea[static_cast<size_t>(last) - 1] == 0) --last;
+    bands = std::min(bands, (last - first) / kLeastBandRows);
+    if (bands < 2) return {};
+    std::vector<int> edges{first};
+    double sum = 0;
+    for (int y = first; y < last && static_cast<int>(edges.size()) < bands; ++y) {
+        sum += rowArea[static_cast<size_t>(y)];
+        if (sum >= total * static_cast<double>(edges.size()) / bands && y + 1 - edges.back() >= kLeastBandRows &&
+            last - (y + 1) >= kLeastBandRows)
+            edges.push_back(y + 1);
+    }
+    edges.push_back(last);
+    return edges;
+}
+
+// `regions` of `target` laid in bands on the crew's threads and the calling one: the bands
+// it took, 0 when it could not (see bandEdges).
+int layInBands(BandCrew& crew, cairo_surface_t* target, const std::vector<Drawn>& list,
+               const std::vector<Rect>& regions, const std::vector<Start>& starts, const stage::Color& background,
+               Painter& painter) {
+    const std::vector<int> edges = bandEdges(target, list, regions, crew.threads() + 1);
+    if (edges.size() < 3) return 0;
+    // Each band a surface of its own over all of the target's pixels, placed as it is,
+    // laying its rows alone. Not one over its rows only, placed further by a device offset:
+    // that moves the fixed-point matrix pixman samples a scaled raster by, and the pixels.
+    cairo_surface_flush(target);
+    unsigned char* data = cairo_image_surface_get_data(target);
+    const cairo_format_t format = cairo_image_surface_get_format(target);
+    const int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    double dx = 0, dy = 0;
+    cairo_surface_get_device_offset(target, &dx, &dy);
+    const int bands = static_cast<int>(edges.size()) - 1;
+    crew.run(bands, [&](int b) {
+        const int y0 = edges[static_cast<size_t>(b)], y1 = edges[static_cast<size_t>(b) + 1];
+        cairo_surface_t* band = cairo_image_surface_create_for_data(data, format, width, height, stride);
+        cairo_surface_set_device_offset(band, dx, dy);
+        cairo_t* cr = cairo_create(band);
+        Sources views(true);
+        const Rect rows{-dx, y0 - dy, static_cast<double>(width), static_cast<double>(y1 - y0)};
+        for (size_t k = 0; k < regions.size(); ++k) {
+            const Rect part = regions[k].intersected(rows);
+            if (!part.empty()) layOver(cr, list, part, starts[k], background, painter, views);
+        }
+        cairo_destroy(cr);
+        cairo_surface_finish(band);
+        cairo_surface_destroy(band);
+    });
+    cairo_surface_mark_dirty(target);
+    return bands;
+}
+
 }  // namespace
 
 struct FrameCompositor::Still {
@@ -182,7 +363,8 @@ struct FrameCompositor::Still {
     Drawn drawn;        // it, as one leaf laid by whole pixels
 };
 
-FrameCompositor::FrameCompositor() = default;
+FrameCompositor::FrameCompositor() : FrameCompositor(Options{}) {}
+FrameCompositor::FrameCompositor(Options o) : crew_(std::make_unique<BandCrew>(o.threads)), bandArea_(o.bandArea) {}
 FrameCompositor::~FrameCompositor() = default;
 
 bool FrameCompositor::opaque(const RasterPtr& r) {
@@ -254,7 +436,9 @@ void FrameCompositor::lay(cairo_surface_t* target, const std::vector<Drawn>& lis
                 // Laid in stage pixels, then handed on as a raster at the stage place.
                 std::vector<Drawn> part(list.begin() + static_cast<long>(from), list.end());
                 cairo_surface_set_device_offset(s.get(), -area.x, -area.y);
-                composite(s.get(), part, {area}, stage::Color{0, 0, 0, 0}, painter);
+                const stage::Color clear{0, 0, 0, 0};
+                if (layInBands(*crew_, s.get(), part, {area}, {Start{}}, clear, painter) == 0)
+                    composite(s.get(), part, {area}, clear, painter);
                 cairo_surface_set_device_offset(s.get(), 0, 0);
                 auto r = std::make_shared<Raster>();
                 r->area = {0, 0, area.w, area.h};
@@ -294,35 +478,34 @@ void FrameCompositor::lay(cairo_surface_t* target, const std::vector<Drawn>& lis
         if (op == Item::Op::PushGroup || op == Item::Op::PushClip) ++open;
         if (op == Item::Op::PopGroup || op == Item::Op::PopClip) --open;
     }
-    cairo_t* cr = cairo_create(target);
+    std::vector<Start> starts;
+    starts.reserve(regions.size());
     for (const auto& r : regions) {
-        size_t from = 0;
-        bool covered = false;
+        Start st;
         for (size_t k = top.size(); k-- > 0;) {
             const Drawn& d = (*use)[top[k]];
             if (!d.area.overlaps(r)) continue;
             Rect c = coverOf(d);
             if (!c.empty() && holds(c, r) && opaque(d.raster)) {
-                from = top[k];
-                covered = true;
+                st = {top[k], true};
                 break;
             }
         }
-        cairo_save(cr);
-        cairo_rectangle(cr, r.x, r.y, r.w, r.h);
-        cairo_clip(cr);
-        if (!covered) {
-            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-            cairo_set_source_rgba(cr, background.r, background.g, background.b, background.a);
-            cairo_paint(cr);
-            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        }
-        layRegion(cr, *use, r, painter, from, covered);
-        cairo_restore(cr);
-        if (covered) ++coveredRegions_;
+        if (st.covered) ++coveredRegions_;
+        starts.push_back(st);
     }
-    cairo_destroy(cr);
-    cairo_surface_flush(target);
+
+    bands_ = repainted >= bandArea_ * kStageArea
+                 ? layInBands(*crew_, target, *use, regions, starts, background, painter)
+                 : 0;
+    if (bands_ == 0) {
+        bands_ = 1;
+        cairo_t* cr = cairo_create(target);
+        Sources own(false);
+        for (size_t k = 0; k < regions.size(); ++k) layOver(cr, *use, regions[k], starts[k], background, painter, own);
+        cairo_destroy(cr);
+        cairo_surface_flush(target);
+    }
 
     lastSigs_.clear();
     for (const auto& d : list)

@@ -14,6 +14,7 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace render {
 
+class BandCrew;
 class Painter;
 
 // Repaints `regions` of `target` (stage pixels) from `list` over `background`. Leaves
@@ -28,9 +29,22 @@ void composite(cairo_surface_t* target, const std::vector<Drawn>& list, const st
 // buttons) is laid from one raster of it, made on the first such frame and kept while it
 // stays the same, instead of leaf by leaf. The pixels differ from composite()'s by the
 // rounding of one more blend at most.
+//
+// A frame that repaints much of the stage is laid in horizontal bands at once, one on the
+// calling thread and the others on a few threads of the compositor's own, when every leaf
+// in it is a raster. The pixels are those one thread lays over the bands as regions of
+// their own: where a raster is scaled, cairo's rounding of where it samples follows the
+// region, two levels at most from laying the region whole.
 class FrameCompositor {
 public:
+    struct Options {
+        int threads = -1;         // besides the calling one; -1: what the machine has to spare
+        // The part of the stage a frame repaints to be laid in bands: below it the waking of
+        // the threads costs about what they save.
+        double bandArea = 1.0 / 32;
+    };
     FrameCompositor();
+    explicit FrameCompositor(Options o);
     ~FrameCompositor();
 
     void lay(cairo_surface_t* target, const std::vector<Drawn>& list, const std::vector<stage::Rect>& regions,
@@ -40,17 +54,22 @@ public:
     // regions started at an opaque raster that covers them.
     size_t stillLeaves() const { return stillLeaves_; }
     int coveredRegions() const { return coveredRegions_; }
+    // The bands it was laid in (1: on the calling thread alone).
+    int bands() const { return bands_; }
 
 private:
     struct Still;
     bool opaque(const RasterPtr& r);
 
+    std::unique_ptr<BandCrew> crew_;
+    double bandArea_;
     std::unique_ptr<Still> still_;
     uint64_t candidate_ = 0;          // what lay still in the last frame
     std::vector<uint64_t> lastSigs_;  // the leaves of the last frame, sorted
     std::unordered_map<uint64_t, std::pair<std::weak_ptr<const Raster>, bool>> opaque_;  // by serial
     size_t stillLeaves_ = 0;
     int coveredRegions_ = 0;
+    int bands_ = 1;
 };
 
 }  // namespace render

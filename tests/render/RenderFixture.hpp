@@ -45,6 +45,18 @@ struct Symbols : SymbolSource {
     const SymbolDef* findClassSymbol(const std::string&) const override { return nullptr; }
 };
 
+inline std::vector<uint32_t> pixelsOf(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    std::vector<uint32_t> out;
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) +
+                                                      static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(s));
+        out.insert(out.end(), row, row + w);
+    }
+    return out;
+}
+
 inline std::vector<uint32_t> pixelsOf(const render::Renderer& r) {
     std::vector<uint32_t> out;
     for (int y = 0; y < r.height(); ++y) {
@@ -53,6 +65,13 @@ inline std::vector<uint32_t> pixelsOf(const render::Renderer& r) {
     }
     return out;
 }
+
+// Cairo makes pixman's fixed-point matrix for a scaled raster exact at the middle of what
+// each paint covers, so the same raster painted over part of a region (a band of it)
+// samples up to about 1/65536 of a pixel away from where it does over all of it: now and
+// then one step of the bilinear filter's 1/128 weights, up to two levels across a sharp
+// edge.
+constexpr int kScaledRounding = 2;
 
 inline int worstChannelDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
     int worst = 0;

@@ -11,6 +11,7 @@
 
 #include "driver/Script.hpp"
 #include "driver/Session.hpp"
+#include "GameScript.hpp"
 #include "render/Paint.hpp"
 #include "render/Reference.hpp"
 #include "render/Renderer.hpp"
@@ -28,19 +29,8 @@ constexpr int kTolerance = 16;
 constexpr int kWorst = 96;
 constexpr int kRarePixels = 600;
 
-driver::GameRoot theGame(stage::Stage& stage, const platform::Services& services) {
-    shell::Game g = game::boot(stage, services);  // the shell with its levels, as the front ends have it
-    return {g.root, g.runningLevel};
-}
-
-std::vector<driver::Command> readScript(const std::string& file) {
-    std::ifstream in(file);
-    std::vector<driver::Command> out;
-    std::string line;
-    for (int n = 1; std::getline(in, line); ++n)
-        if (auto r = driver::parseLine(n, line); r.command) out.push_back(*r.command);
-    return out;
-}
+using shots::readScript;
+using shots::theGame;
 
 struct Difference {
     int worst = 0;

@@ -1,0 +1,248 @@
+// A frame that repaints much of the stage is laid in bands on several threads; the pixels
+// are those laid on one thread, byte for byte, whatever the frame holds, but for one level
+// of rounding where a raster is scaled.
+
+#include <atomic>
+#include <functional>
+
+#include "render/Bands.hpp"
+#include "render/Compositor.hpp"
+#include "render/Paint.hpp"
+
+#include "RenderFixture.hpp"
+
+namespace rendertest {
+namespace {
+
+TEST(BandCrew, EveryJobRunsOnceAndRunReturnsWhenAllAreDone) {
+    for (int threads : {0, 1, 3}) {
+        render::BandCrew crew(threads);
+        EXPECT_EQ(crew.threads(), threads);
+        for (int jobs : {0, 1, 2, 4, 9}) {
+            SCOPED_TRACE(std::to_string(threads) + " threads, " + std::to_string(jobs) + " jobs");
+            for (int round = 0; round < 20; ++round) {
+                std::vector<std::atomic<int>> ran(static_cast<size_t>(jobs));
+                crew.run(jobs, [&](int i) { ran[static_cast<size_t>(i)].fetch_add(1); });
+                for (int i = 0; i < jobs; ++i) ASSERT_EQ(ran[static_cast<size_t>(i)].load(), 1) << "job " << i;
+            }
+        }
+    }
+}
+
+TEST(BandCrew, TheMachineSetsHowManyThreadsWithinBounds) {
+    render::BandCrew crew;
+    EXPECT_GE(crew.threads(), 0);
+    EXPECT_LE(crew.threads(), render::BandCrew::kMostThreads);
+}
+
+using render::Drawn;
+
+bool holds(const std::vector<Drawn>& list, const std::function<bool(const Drawn&)>& what) {
+    return std::any_of(list.begin(), list.end(), what);
+}
+
+struct BandsTest : RenderTest {
+    ClipPtr holder;
+
+    // A fresh scene under the root, built by `build`, drawn once with the workers given time
+    // (or not, for a frame whose leaves have no raster yet).
+    void show(const std::function<void(BandsTest&, Clip&)>& build, bool settled) {
+        if (holder) root->removeChild(holder.get());
+        holder = addClip(*root);
+        build(*this, *holder);
+        if (settled) settle(2);
+        stage.advanceFrames(1);
+        renderer.draw(stage);
+    }
+
+    // Pixels a target held before: every region must be laid over whatever was there.
+    static render::SurfacePtr staleTarget() {
+        render::SurfacePtr s = render::makeSurface(1280, 800);
+        auto* data = cairo_image_surface_get_data(s.get());
+        const int stride = cairo_image_surface_get_stride(s.get());
+        for (int y = 0; y < 800; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+            for (int x = 0; x < 1280; ++x) row[x] = 0xff000000u | static_cast<uint32_t>(x * 7919 + y * 104729);
+        }
+        cairo_surface_mark_dirty(s.get());
+        return s;
+    }
+
+    // The scene's list over `regions`, on one thread and in bands; the bands it took.
+    int layBothWays(const std::vector<Rect>& regions, std::vector<uint32_t>* one, std::vector<uint32_t>* banded,
+                    const std::vector<Rect>& regionsOnOne = {}) {
+        render::FrameCompositor alone({.threads = 0, .bandArea = 0}), shared({.threads = 3, .bandArea = 0});
+        render::SurfacePtr a = staleTarget(), b = staleTarget();
+        const auto& list = renderer.scene().list();
+        render::Painter& painter = renderer.scene().rasters().painter();
+        alone.lay(a.get(), list, regionsOnOne.empty() ? regions : regionsOnOne, {0.05, 0.1, 0.2, 1}, painter, false);
+        shared.lay(b.get(), list, regions, {0.05, 0.1, 0.2, 1}, painter, false);
+        EXPECT_EQ(alone.bands(), 1) << "no thread to share it";
+        *one = pixelsOf(a.get());
+        *banded = pixelsOf(b.get());
+        return shared.bands();
+    }
+};
+
+Shape gradient(Rect box, uint32_t from, uint32_t to) {
+    Shape s = rectShape(box, from);
+    s.fill.kind = Paint::Kind::Linear;
+    s.fill.from = {box.x, box.y};
+    s.fill.to = {box.right(), box.bottom()};
+    s.fill.stops = {{0, Color::rgb(from)}, {1, Color::rgb(to, 0.7)}};
+    return s;
+}
+
+// Named, so that each stays a leaf of its own rather than one with its neighbours.
+ClipPtr namedSquare(BandsTest& t, Clip& parent, double x, double y, double size, uint32_t rgb, double alpha = 1) {
+    auto c = t.addClip(parent, x, y);
+    c->setName("part" + std::to_string(parent.numChildren()));
+    t.addShapes(*c, {gradient({0, 0, size, size}, rgb, rgb ^ 0x808080)});
+    c->setAlpha(alpha);
+    return c;
+}
+
+void backdrop(BandsTest& t, Clip& at) {
+    t.addShapes(at, {radialRect({0, 0, 1280, 800}, 0x304860, 0x101820)});
+}
+
+// Squares settled, then zoomed with no time for exact rasters: the ones there are, scaled.
+void zoomedWithoutTime(BandsTest& t, Clip& at) {
+    backdrop(t, at);
+    for (int i = 0; i < 8; ++i) namedSquare(t, at, 30 + i * 150, 100 + (i % 3) * 200, 170, 0x40a060 + i * 0x101008);
+    t.settle(2);
+    at.setScale(1.37);
+    at.setPosition(-231.4, -117.3);
+}
+
+TEST_F(BandsTest, BandsLayTheSamePixelsAsOneThread) {
+    struct Scene {
+        const char* name;
+        std::function<void(BandsTest&, Clip&)> build;
+        bool settled;  // false: drawn before any raster of it exists
+        std::function<bool(const Drawn&)> shows;  // what the list must hold for the case to mean anything
+        bool bands;  // laid in bands when the regions are big enough
+        int tolerance = 0;
+    };
+    const Scene scenes[] = {
+        {"whole-pixel rasters",
+         [](BandsTest& t, Clip& at) {
+             backdrop(t, at);
+             for (int i = 0; i < 12; ++i) namedSquare(t, at, 40 + i * 97, 30 + (i % 4) * 181, 160, 0x9040c0 + i * 0x0b1100, 0.8);
+         },
+         true, [](const Drawn& d) { return d.raster && d.whole; }, true},
+        {"scaled rasters",
+         zoomedWithoutTime, false, [](const Drawn& d) { return d.raster && !d.whole; }, true, kScaledRounding},
+        {"a fade",
+         [](BandsTest& t, Clip& at) {
+             backdrop(t, at);
+             auto faded = t.addClip(at);
+             faded->setName("faded");
+             faded->setAlpha(0.55);
+             for (int i = 0; i < 6; ++i) namedSquare(t, *faded, 100 + i * 150.0, 80 + i * 100.0, 300, 0xe08020 + i * 0x0810);
+         },
+         true, [](const Drawn& d) { return d.op == render::Item::Op::PushGroup; }, true},
+        {"nested fades",
+         [](BandsTest& t, Clip& at) {
+             backdrop(t, at);
+             auto outer = t.addClip(at);
+             outer->setName("outer");
+             outer->setAlpha(0.7);
+             namedSquare(t, *outer, 50, 50, 700, 0x2060a0);
+             auto inner = t.addClip(*outer, 300.5, 200.25);
+             inner->setName("inner");
+             inner->setAlpha(0.5);
+             namedSquare(t, *inner, 0, 0, 400, 0xc0c040);
+             namedSquare(t, *inner, 200, 150, 400, 0x40c0c0);
+         },
+         true,
+         [](const Drawn& d) { return d.op == render::Item::Op::PushGroup && d.area.w < 1280 * 0.7; }, true},
+        {"a clip",
+         [](BandsTest& t, Clip& at) {
+             backdrop(t, at);
+             auto window = t.addClip(at, 10.5, 20.25);
+             window->setName("window");
+             window->setClipRect(Rect{100.25, 50.5, 900.5, 601.75});
+             window->setRotation(3);
+             for (int i = 0; i < 6; ++i) namedSquare(t, *window, i * 180.0, i * 110.0, 260, 0x8080f0 - i * 0x101000, 0.9);
+             auto faded = t.addClip(*window);
+             faded->setName("fadedInside");
+             faded->setAlpha(0.5);
+             namedSquare(t, *faded, 0, 300, 1200, 0xf04040);
+         },
+         true, [](const Drawn& d) { return d.op == render::Item::Op::PushClip; }, true},
+        {"a leaf without a raster",
+         [](BandsTest& t, Clip& at) {
+             backdrop(t, at);
+             for (int i = 0; i < 5; ++i) namedSquare(t, at, 60 + i * 230, 200, 190, 0x30c0c0 + i * 0x200000);
+             namedSquare(t, at, 0, 0, 60, 0xc03030);
+             namedSquare(t, at, 1180, 740, 100, 0x3030c0);
+         },
+         false, [](const Drawn& d) { return d.op == render::Item::Op::Leaf && !d.raster; }, false},
+    };
+    struct Regions {
+        const char* name;
+        std::vector<Rect> rects;
+        bool big;  // rows enough for two bands at least
+    };
+    const Regions regionSets[] = {
+        {"the whole stage", {{0, 0, 1280, 800}}, true},
+        {"odd rows", {{3, 5, 1277, 333}, {100, 401, 500, 399}}, true},
+        {"overlapping", {{0, 0, 700, 500}, {300, 200, 980, 600}, {640, 0, 1, 800}}, true},
+        {"smaller than a band", {{600, 390, 10, 7}}, false},
+        {"one row", {{0, 431, 1280, 1}}, false},
+        {"apart, small ones", {{0, 0, 40, 9}, {1200, 780, 80, 20}}, true},
+    };
+    for (const auto& scene : scenes) {
+        show(scene.build, scene.settled);
+        ASSERT_TRUE(holds(renderer.scene().list(), scene.shows)) << scene.name;
+        for (const auto& regions : regionSets) {
+            SCOPED_TRACE(std::string(scene.name) + ", " + regions.name);
+            std::vector<uint32_t> one, banded;
+            const int bands = layBothWays(regions.rects, &one, &banded);
+            EXPECT_EQ(bands > 1, scene.bands && regions.big) << bands << " bands";
+            const int worst = worstChannelDifference(one, banded);
+            EXPECT_LE(worst, scene.tolerance);
+            if (scene.tolerance == 0) {
+                EXPECT_TRUE(one == banded);
+            }
+        }
+    }
+}
+
+// The rounding of a scaled raster comes of splitting a region, not of the threads: the
+// region laid in bands differs from it laid whole on one thread as much as from its bands
+// laid on one thread as regions of their own, and not at all from those.
+TEST_F(BandsTest, AScaledRasterOverASplitRegionRoundsAlikeOnOneThreadAndInBands) {
+    show(zoomedWithoutTime, false);
+    render::FrameCompositor probe({.threads = 3, .bandArea = 0});
+    render::SurfacePtr target = render::makeSurface(1280, 800);
+    const std::vector<Rect> whole{{0, 0, 1280, 800}};
+    probe.lay(target.get(), renderer.scene().list(), whole, {0, 0, 0, 1}, renderer.scene().rasters().painter(), false);
+    ASSERT_EQ(probe.bands(), 4);
+    // The bands' rows as the compositor splits the stage: a quarter of it each.
+    const std::vector<Rect> asBands{{0, 0, 1280, 200}, {0, 200, 1280, 200}, {0, 400, 1280, 200}, {0, 600, 1280, 200}};
+    std::vector<uint32_t> one, banded, split, banded2;
+    layBothWays(whole, &one, &banded);
+    layBothWays(whole, &split, &banded2, asBands);
+    const int apart = worstChannelDifference(one, banded);
+    EXPECT_LE(apart, kScaledRounding);
+    EXPECT_EQ(worstChannelDifference(one, split), apart);
+    EXPECT_TRUE(split == banded) << "the same paints, the same pixels";
+}
+
+// A frame that repaints little stays on the main thread: waking the others costs more.
+TEST_F(BandsTest, OnlyAFrameRepaintingMuchIsLaidInBands) {
+    show([](BandsTest& t, Clip& at) { backdrop(t, at); }, true);
+    render::FrameCompositor compositor({.threads = 2});
+    render::SurfacePtr target = render::makeSurface(1280, 800);
+    const auto& list = renderer.scene().list();
+    render::Painter& painter = renderer.scene().rasters().painter();
+    compositor.lay(target.get(), list, {{0, 0, 1280, 800}}, {0, 0, 0, 1}, painter, false);
+    EXPECT_EQ(compositor.bands(), 3);
+    compositor.lay(target.get(), list, {{0, 0, 150, 150}}, {0, 0, 0, 1}, painter, false);
+    EXPECT_EQ(compositor.bands(), 1);
+}
+
+}  // namespace
+}  // namespace rendertest
