@@ -1,9 +1,10 @@
 #include "assets/OnDemand.hpp"
 
 #include <algorithm>
-#include <utility>
 #include <fstream>
 #include <iterator>
+#include <system_error>
+#include <utility>
 
 #include "assets/Json.hpp"
 
@@ -174,12 +175,18 @@ void OnDemand::readAhead(const std::string& className) {
     Ahead& a = ahead_.emplace_back();
     a.className = className;
     a.file = file;
-    a.worker = std::thread([this, file] {
-        std::unique_lock<std::mutex> held(mutex_);
-        load(file, held, true);
-        for (auto& w : ahead_)
-            if (w.file == file) w.done = true;
-    });
+    try {
+        a.worker = std::thread([this, file] {
+            std::unique_lock<std::mutex> held(mutex_);
+            load(file, held, true);
+            for (auto& w : ahead_)
+                if (w.file == file) w.done = true;
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the file is read when first needed, as without reading ahead.
+        ahead_.pop_back();
+        std::erase(reading_, file);
+    }
 }
 
 std::vector<std::string> OnDemand::takeReadAhead() {
