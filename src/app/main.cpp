@@ -375,7 +375,7 @@ int main(int argc, char** argv) {
             // as textures, and the next screens are asked for.
             double next = (static_cast<double>(stage.frameCount()) + 1) * stage.frameInterval();
             double spare = std::min(2.0, next - now() - 2);
-            // A level's art just read: its first screen's rasters are asked for before it shows.
+            // A level's art read ahead: its screens' rasters are asked of the workers.
             for (const std::string& cls : symbols.takeReadAhead())
                 if (const stage::SymbolDef* def = symbols.findClassSymbol(cls)) scene.readAhead(*def, &symbols);
             scene.prepare(stage, spare / 2);

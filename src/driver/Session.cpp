@@ -485,9 +485,10 @@ struct Session::Impl {
         double update = 0, draw = 0, drawMax = 0;
         int direct = 0;
         for (int i = 0; i < frames; ++i) {
-            // The frame comes at its real time, the workers going on meanwhile. Commands
-            // between benches (a press) come as early as the app takes its input: right
-            // after the last frame, a whole frame before the next.
+            // The frame comes at its real time, the workers going on meanwhile. A command
+            // between benches (a press) so comes where the app takes its input, right after
+            // a frame's stage time; what it starts on a thread of its own (a level's art
+            // read ahead) has the rest of that frame, as in the app.
             if (benchNext) std::this_thread::sleep_until(*benchNext);
             auto t0 = clock::now();
             stage.advanceFrames(1);
