@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -194,6 +196,7 @@ int main(int argc, char** argv) {
     assets::OnDemand symbols(library, say);  // a level's art is read when the level starts
     symbols.loadFolder(ESCAPE_ASSET_DIR, assets::OnDemand::isLevelFile);
     for (auto& e : library.errors()) say(e.str());
+    const auto booted = std::chrono::steady_clock::now();
     render::Scene scene(ESCAPE_ASSET_DIR);
     if (const stage::SymbolDef* root = library.findSymbol(shell::kRootSymbol)) {
         scene.readAhead(*root, &symbols);
@@ -267,6 +270,11 @@ int main(int argc, char** argv) {
 
         Overlays overlays(sdl);
         render::SdlCompositor compositor(sdl);
+        // The first frame lays the first screen's rasters, made while all this started, rather
+        // than drawing it: what is still missing after a moment is drawn.
+        const double started =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - booted).count();
+        scene.waitIdle(std::max(0.0, render::Renderer::kFirstScreenMs - started));
         Uint64 start = SDL_GetTicks64();
         bool running = true, active = true, exposed = true;
         // What the overlays showed when last presented.

@@ -451,6 +451,13 @@ struct Session::Impl {
             renderer = std::make_unique<render::Renderer>(opts.assetDir);
             std::string missing = render::Renderer::checkFonts();
             if (!missing.empty()) err << missing << "\n";
+            // As the app starts: what the root shows is asked of the workers before the first
+            // frame, and they have the moment a window takes to open to make it.
+            if (const stage::SymbolDef* def = game.root ? game.root->symbol() : nullptr) {
+                renderer->readAhead(*def, &symbols);
+                renderer->prepare(stage, 50);
+                renderer->waitIdle(render::Renderer::kFirstScreenMs);
+            }
         }
         return *renderer;
     }
@@ -471,6 +478,7 @@ struct Session::Impl {
     std::vector<double> benchFrames;
     int benchDirect = 0;
     int benchUnasked = 0, benchQueued = 0, benchDropped = 0;  // leaves drawn directly, by why
+    int benchInLayers = 0;                                    // ... inside layers laid then
     std::optional<std::chrono::steady_clock::time_point> benchNext;  // when the next bench frame is due
 
     // Frames as the app plays them: the stage frame, the draw, then the idle time's
@@ -503,7 +511,8 @@ struct Session::Impl {
             draw += all;
             drawMax = std::max(drawMax, all);
             benchFrames.push_back(all);
-            if (s.direct > 0) ++direct;
+            if (s.direct + s.directInLayers > 0) ++direct;
+            benchInLayers += s.directInLayers;
             benchUnasked += s.directUnasked;
             benchQueued += s.directQueued;
             benchDropped += s.directDropped;
@@ -543,8 +552,10 @@ struct Session::Impl {
         out << buf << "\n" << std::flush;
         // For tuning what is made ahead, not part of the figures.
         if (std::getenv("ESCAPE_BENCH_MISSES"))
-            std::fprintf(stderr, "bench misses: %d leaves never asked ahead, %d asked but not made yet, %d let go\n",
-                         benchUnasked, benchQueued, benchDropped);
+            std::fprintf(stderr,
+                         "bench misses: %d leaves never asked ahead, %d asked but not made yet, %d let go, "
+                         "%d drawn inside layers\n",
+                         benchUnasked, benchQueued, benchDropped, benchInLayers);
     }
 
     const std::string& dataDir() const { return opts.dataDir; }

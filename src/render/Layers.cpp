@@ -93,6 +93,13 @@ std::vector<Drawn> layerList(Rasters& rasters, const ContentPtr& layer, const Ma
     return list;
 }
 
+// Leaves of `list` that composite() draws directly inside `region`.
+int directIn(const std::vector<Drawn>& list, const Rect& region) {
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [&](const Drawn& d) {
+        return d.op == Item::Op::Leaf && !d.raster && d.area.overlaps(region);
+    }));
+}
+
 uint64_t partKey(const Item& it) {
     uint64_t k = mix(uint64_t{0x70617274}, static_cast<uint64_t>(it.op));
     k = mix(k, it.content ? it.content->hash : 0);
@@ -104,14 +111,17 @@ uint64_t partKey(const Item& it) {
 
 }  // namespace
 
-RasterPtr makeLayer(Rasters& rasters, const ContentPtr& layer, const Matrix& m, const Rect& limit, const Rect& within) {
+RasterPtr makeLayer(Rasters& rasters, const ContentPtr& layer, const Matrix& m, const Rect& limit, const Rect& within,
+                    int& direct) {
     Rect area = roundOut(deviceArea(*layer, m).intersected(within));
     if (area.empty()) return nullptr;
     std::vector<Drawn> list = layerList(rasters, layer, m, limit, area);
     // Painted over whole (composite clears what it repaints): no need to clear it first.
     SurfacePtr s = pooledSurface(static_cast<int>(area.w), static_cast<int>(area.h), false);
     if (!s) return nullptr;
-    composite(s.get(), list, {Rect{0, 0, area.w, area.h}}, stage::Color{0, 0, 0, 0}, rasters.painter());
+    const Rect all{0, 0, area.w, area.h};
+    direct += directIn(list, all);
+    composite(s.get(), list, {all}, stage::Color{0, 0, 0, 0}, rasters.painter());
     uint64_t key = mix(place(*layer, m, limit).key, uint64_t{0x6c61796572});
     for (double v : {area.x, area.y, area.w, area.h}) key = mix(key, v);
     return rasters.adopt(layer, m, area, key, std::move(s));
@@ -151,7 +161,7 @@ Rect changedArea(const Content& before, const Content& after, const Matrix& m) {
 }
 
 RasterPtr patchLayer(Rasters& rasters, const ContentPtr& layer, const RasterPtr& old, const Matrix& m,
-                     const Rect& limit) {
+                     const Rect& limit, int& direct) {
     if (!old || !old->surface || !old->content || old->content->kind != Content::Kind::Filtered) return nullptr;
     const Matrix& o = old->m;
     // Where it lies to the rounding of a raster's place (1/65536 of scale, 1/64 of a pixel).
@@ -176,8 +186,9 @@ RasterPtr patchLayer(Rasters& rasters, const ContentPtr& layer, const RasterPtr&
     cairo_surface_mark_dirty(s.get());
     if (!changed.empty()) {
         std::vector<Drawn> list = layerList(rasters, layer, o, limit, area);
-        composite(s.get(), list, {Rect{changed.x - area.x, changed.y - area.y, changed.w, changed.h}}, stage::Color{0, 0, 0, 0},
-                  rasters.painter());
+        const Rect region{changed.x - area.x, changed.y - area.y, changed.w, changed.h};
+        direct += directIn(list, region);
+        composite(s.get(), list, {region}, stage::Color{0, 0, 0, 0}, rasters.painter());
     }
     uint64_t key = mix(mix(place(*layer, m, limit).key, uint64_t{0x7061746368}), old->serial);
     return rasters.adopt(layer, o, area, key, std::move(s));

@@ -27,9 +27,10 @@ ContentPtr layerOf(const Item* items, size_t count, const stage::Matrix& toLocal
 
 // `layer` laid at `m` (its space to stage) from the rasters its leaves have there (those
 // placed for `limit`, or the nearest, or drawn directly), over the stage pixels it covers
-// inside `within`; kept in `rasters`. Null when it covers nothing.
+// inside `within`; kept in `rasters`. Null when it covers nothing. `direct` counts the
+// leaves it had to draw directly, with no raster of them anywhere.
 RasterPtr makeLayer(Rasters& rasters, const ContentPtr& layer, const stage::Matrix& m, const stage::Rect& limit,
-                    const stage::Rect& within);
+                    const stage::Rect& within, int& direct);
 
 // Stage pixels at `m` where `after` looks other than `before` (two layers of one clip): where
 // the leaves that only one of them has lie; everything when more than leaves differ.
@@ -37,8 +38,9 @@ stage::Rect changedArea(const Content& before, const Content& after, const stage
 
 // `layer` as `old` (a raster of the same clip where it is now) with only what changed laid
 // again, the rest copied: a view zoomed in whose part changed costs a copy and a small
-// repaint, not the whole. Null when `old` lies elsewhere or most of it changed.
+// repaint, not the whole. Null when `old` lies elsewhere or most of it changed. `direct`
+// as for makeLayer.
 RasterPtr patchLayer(Rasters& rasters, const ContentPtr& layer, const RasterPtr& old, const stage::Matrix& m,
-                     const stage::Rect& limit);
+                     const stage::Rect& limit, int& direct);
 
 }  // namespace render

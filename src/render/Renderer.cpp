@@ -45,6 +45,7 @@ DrawStats Renderer::run(stage::Stage& stage, Scene::Mode mode, bool full) {
     out.directUnasked = s.directUnasked;
     out.directQueued = s.directQueued;
     out.directDropped = s.directDropped;
+    out.directInLayers = s.inLayers;
     out.approximate = s.approximate;
     out.stillAsOne = static_cast<int>(im.compositor.stillLeaves());
     out.covered = im.compositor.coveredRegions();

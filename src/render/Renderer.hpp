@@ -28,6 +28,7 @@ struct DrawStats {
     int rastersBuilt = 0;    // rasters made on the calling thread
     int direct = 0;          // leaves drawn directly, no raster of them made yet
     int directUnasked = 0, directQueued = 0, directDropped = 0;  // why (see FrameStats)
+    int directInLayers = 0;  // leaves drawn directly inside a layer laid this frame
     int approximate = 0;     // leaves drawn from a raster of another scale or place
     int stillAsOne = 0;      // leaves lying still over a zoom, laid from one raster of them
     int covered = 0;         // regions laid from an opaque raster that covers them, not from below
@@ -53,6 +54,9 @@ public:
     void readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols);
     // Waits up to `ms` for the workers to finish what they were asked.
     bool waitIdle(double ms);
+    // How long a starting process waits for its first screen's rasters before its first
+    // frame (about what opening a window takes); what is not made by then is drawn.
+    static constexpr double kFirstScreenMs = 250;
 
     // What shows where nothing is drawn; opaque black unless set. The next draw repaints all.
     void setBackground(stage::Color c);

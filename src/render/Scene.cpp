@@ -384,8 +384,9 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
             if (!run.ends) {
                 // What changed since the last layer there (made ahead), laid again over it.
                 if (before && before != c)
-                    run.ends = patchLayer(rasters_, c, rasters_.nearest(*before, *ends, there), *ends, limit_);
-                if (!run.ends) run.ends = makeLayer(rasters_, c, *ends, limit_, kStage);
+                    run.ends = patchLayer(rasters_, c, rasters_.nearest(*before, *ends, there), *ends, limit_,
+                                          stats_.inLayers);
+                if (!run.ends) run.ends = makeLayer(rasters_, c, *ends, limit_, kStage, stats_.inLayers);
                 ++stats_.layersMade;
             }
         }
@@ -401,11 +402,11 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
             const bool out = scaleOf(m) < scaleOf(n.lastAt);
             const Matrix& at = rested ? *rested : out && n.hasEnds ? n.endsAt : m;
             // Where it rested, the last layer with what changed laid again, if it lies there.
-            if (!(rested && patchLayer(rasters_, c, run.last, at, limit_)))
-                makeLayer(rasters_, c, at, limit_, kStage);
+            if (!(rested && patchLayer(rasters_, c, run.last, at, limit_, stats_.inLayers)))
+                makeLayer(rasters_, c, at, limit_, kStage, stats_.inLayers);
             ++stats_.layersMade;
             r = rasters_.nearest(*c, m, shows);
-            if (!r && !rested && &at != &m) r = makeLayer(rasters_, c, m, limit_, kStage);
+            if (!r && !rested && &at != &m) r = makeLayer(rasters_, c, m, limit_, kStage, stats_.inLayers);
         }
         bool exact = false;
         if (!scaling) {
@@ -448,8 +449,8 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
                     // all of it laid on the spot where most of it changed (its parts, at
                     // this scale, would cost as much in every frame until the worker's comes).
                     if (!r) {
-                        r = patchLayer(rasters_, c, run.last, m, limit_);
-                        if (!r) r = makeLayer(rasters_, c, m, limit_, kStage);
+                        r = patchLayer(rasters_, c, run.last, m, limit_, stats_.inLayers);
+                        if (!r) r = makeLayer(rasters_, c, m, limit_, kStage, stats_.inLayers);
                         ++stats_.layersMade;
                     }
                 }

@@ -53,6 +53,7 @@ struct FrameStats {
     int direct = 0;       // leaves drawn directly: no raster of them existed yet
     // ... of which: never asked ahead, asked but not made yet, made and let go
     int directUnasked = 0, directQueued = 0, directDropped = 0;
+    int inLayers = 0;     // leaves drawn directly inside layers laid on the main thread
     int approximate = 0;  // leaves drawn from a raster of another scale or place
     int madeNow = 0;      // rasters made on the main thread
     int layersMade = 0;   // layers laid from rasters on the main thread

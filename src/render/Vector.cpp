@@ -207,6 +207,10 @@ void drawVectorShape(cairo_t* cr, const Shape& s, double alpha) {
 stage::Rect shapeInk(const Shape& s) {
     stage::Rect r = stage::shapeBounds(s);
     if (r.w < 0 || r.h < 0) return {};
+    // A path or polygon without a point draws nothing, stroked or not: no ink at the
+    // origin to stretch its neighbours' raster out to there.
+    const bool outline = s.kind == Shape::Kind::Path || s.kind == Shape::Kind::Polygon;
+    if (outline && r.empty()) return {};
     double grow = std::max(0.0, s.blur) * 2;
     if (s.hasStroke && !s.stroke.paint.none() && s.stroke.width > 0) {
         double half = s.stroke.width / 2;

@@ -272,6 +272,44 @@ TEST_F(RenderTest, PictureDrawsItsSvgIntoItsBox) {
     EXPECT_EQ(px(330, 130), 0u) << "a missing file draws nothing";
 }
 
+// The art has stroked paths with no points in it. Such a shape draws nothing, so the raster
+// of the object it belongs to stays where the object's ink is, not stretched out to the
+// origin; a degenerate shape that does draw (a line, a dot) still counts.
+TEST(ContentInkTest, ShapesThatDrawNothingDoNotReachTheOrigin) {
+    auto stroked = [](Shape::Kind kind) {
+        Shape s;
+        s.kind = kind;
+        s.hasStroke = true;
+        s.stroke.paint = Paint::solid(Color::rgb(0x202020));
+        s.stroke.width = 2;
+        return s;
+    };
+    Shape emptyPath = stroked(Shape::Kind::Path);
+    Shape emptyPolygon = stroked(Shape::Kind::Polygon);
+    Shape flat = stroked(Shape::Kind::Rect);
+    flat.box = {0, 0, 0, 40};
+    Shape dot = stroked(Shape::Kind::Path);
+    dot.stroke.cap = stage::Stroke::Cap::Round;
+    dot.path = {move(0, 0), line(0, 0)};
+    struct Case {
+        const char* name;
+        Shape extra;
+        bool reachesOrigin;
+    } cases[] = {
+        {"a stroked path without points", emptyPath, false},
+        {"a stroked polygon without points", emptyPolygon, false},
+        {"a stroked rectangle of no width", flat, true},
+        {"a round-capped dot", dot, true},
+    };
+    const Rect ink{900, 600, 100, 50};
+    for (const auto& c : cases) {
+        auto content = render::Content::ofShapes({rectShape(ink, 0xc08040), c.extra});
+        Rect area = render::deviceArea(*content, Matrix{});
+        EXPECT_EQ(area.x < 10 && area.y < 10, c.reachesOrigin) << c.name;
+        EXPECT_LE(area.right(), ink.right() + 4) << c.name;
+    }
+}
+
 TEST_F(RenderTest, PngWrittenReadsBackTheSame) {
     addSquare(*root, 10, 10, 100, 0x336699);
     auto soft = addSquare(*root, 200, 50, 100, 0xffcc00);

@@ -389,10 +389,26 @@ TEST_F(RenderTest, AZoomOutKeepsThePictureWhereItEndsUnderATightBudget) {
         auto s = tight.draw(stage);
         tight.prepare(stage, 1000);
         most = std::max(most, s.objectsDrawn);
-        direct += s.direct;
+        direct += s.direct + s.directInLayers;
     }
     EXPECT_EQ(most, 1);
     EXPECT_EQ(direct, 0);
+}
+
+// A zoom that starts before any of its parts was made lays its first layer by drawing them
+// directly: the frame's figures say so, though no leaf of the frame's own list was.
+TEST_F(RenderTest, LeavesALayerHadToDrawAreCountedAsDrawnDirectly) {
+    render::Renderer cold{"", render::Scene::Options{.budgetBytes = 64u << 20, .workers = 0}};
+    auto picture = addClip(*root);
+    for (const Shape& w : walls()) addShapes(*picture, {w});
+    for (int i = 0; i < 6; ++i) addSquare(*picture, 100 + i * 180.0, 400, 60, 0xc0a060 - 0x101000 * i);
+    cold.draw(stage);
+    stage.tween(picture, {{Prop::ScaleX, 4}, {Prop::ScaleY, 4}, {Prop::X, -1900}, {Prop::Y, -1200}}, 0.5);
+    stage.advanceFrames(1);
+    auto s = cold.draw(stage);
+    EXPECT_EQ(s.objectsDrawn, 1) << "laid as one layer";
+    EXPECT_EQ(s.direct, 0);
+    EXPECT_GE(s.directInLayers, 8) << "the five walls and the squares the stage shows";
 }
 
 // A view zoomed far in rests as one raster; what it was made of where it was not zoomed
