@@ -263,6 +263,8 @@ int main(int argc, char** argv) {
 
         stage::Stage stage;
         stage.setSymbols(&symbols);
+        // A level chosen is built a moment later: its art is read meanwhile on a worker.
+        stage.onBuildSoon([&symbols](const std::string& cls) { symbols.readAhead(cls); });
         shell::Game game = game::boot(stage, services);
         stage.setRoot(game.root);
 
@@ -296,6 +298,14 @@ int main(int argc, char** argv) {
         };
 
         while (running && !device.quitRequested()) {
+            // The stage is brought to now before the input is dispatched: what a press
+            // starts is timed from when it came, so a level chosen is built a frame later
+            // and its art has that frame to be read on a worker.
+            double t = now();
+            adverts.tick(t);
+            stage.skipLateFrames(t, 10);
+            stage.advanceTo(t);
+
             SDL_Event ev;
             int w, h;
             SDL_GetWindowSize(window, &w, &h);
@@ -350,11 +360,6 @@ int main(int argc, char** argv) {
                 }
             }
 
-            double t = now();
-            adverts.tick(t);
-            stage.skipLateFrames(t, 10);
-            stage.advanceTo(t);
-
             // Drawn and presented only when something changed: the stage, a raster that
             // came from a worker, an overlay, the window.
             bool changed = scene.update(stage, render::Scene::Mode::Rasters);
@@ -378,6 +383,9 @@ int main(int argc, char** argv) {
             // as textures, and the next screens are asked for.
             double next = (static_cast<double>(stage.frameCount()) + 1) * stage.frameInterval();
             double spare = std::min(2.0, next - now() - 2);
+            // A level's art read ahead: its screens' rasters are asked of the workers.
+            for (const std::string& cls : symbols.takeReadAhead())
+                if (const stage::SymbolDef* def = symbols.findClassSymbol(cls)) scene.readAhead(*def, &symbols);
             scene.prepare(stage, spare / 2);
             compositor.upload(scene, std::min(2.0, next - now() - 2));
             if (!vsync || !presented) {

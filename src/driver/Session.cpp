@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -478,6 +479,7 @@ struct Session::Impl {
     int benchDirect = 0;
     int benchUnasked = 0, benchQueued = 0, benchDropped = 0;  // leaves drawn directly, by why
     int benchInLayers = 0;                                    // ... inside layers laid then
+    std::optional<std::chrono::steady_clock::time_point> benchNext;  // when the next bench frame is due
 
     // Frames as the app plays them: the stage frame, the draw, then the idle time's
     // main-thread part (what the workers made joins, the next screens are asked for),
@@ -491,11 +493,17 @@ struct Session::Impl {
         double update = 0, draw = 0, drawMax = 0;
         int direct = 0;
         for (int i = 0; i < frames; ++i) {
+            // The frame comes at its real time, the workers going on meanwhile. A command
+            // between benches (a press) so comes where the app takes its input, right after
+            // a frame's stage time; what it starts on a thread of its own (a level's art
+            // read ahead) has the rest of that frame, as in the app.
+            if (benchNext) std::this_thread::sleep_until(*benchNext);
             auto t0 = clock::now();
             stage.advanceFrames(1);
             auto t1 = clock::now();
             render::DrawStats s = r.draw(stage);
             double d = std::chrono::duration<double, std::milli>(clock::now() - t1).count();
+            readAhead();
             r.prepare(stage, std::max(0.0, 4.0 - d));  // the rest of the frame's main-thread share
             auto t2 = clock::now();
             update += std::chrono::duration<double, std::milli>(t1 - t0).count();
@@ -508,8 +516,7 @@ struct Session::Impl {
             benchUnasked += s.directUnasked;
             benchQueued += s.directQueued;
             benchDropped += s.directDropped;
-            // The frame's real time runs out before the next: the workers go on meanwhile.
-            std::this_thread::sleep_until(t1 + std::chrono::microseconds(16667));
+            benchNext = t1 + std::chrono::microseconds(16667);
         }
         benchDirect += direct;
         char buf[256];
@@ -518,6 +525,12 @@ struct Session::Impl {
                       frames, update / frames, draw / frames, drawMax, direct);
         out << buf << "\n" << std::flush;
         return Outcome::Ok;
+    }
+
+    // A level's art read ahead: as the app does, its first screen is asked of the workers.
+    void readAhead() {
+        for (const std::string& cls : symbols.takeReadAhead())
+            if (const SymbolDef* def = symbols.findClassSymbol(cls); def && renderer) renderer->readAhead(*def, &symbols);
     }
 
     void benchSummary() {
@@ -565,6 +578,7 @@ struct Session::Impl {
         if (v == "wait") {
             parseNumber(c.args[0], &n);
             stage.advanceBy(n);
+            readAhead();
             if (renderer) {
                 // The idle time the app would have had, its workers busy meanwhile.
                 renderer->prepare(stage, n);
@@ -574,6 +588,7 @@ struct Session::Impl {
         } else if (v == "frames") {
             parseNumber(c.args[0], &n);
             stage.advanceFrames(static_cast<int>(n));
+            readAhead();
             if (renderer) renderer->prepare(stage, n * stage.frameInterval());
         } else if (v == "press" || v == "release" || v == "click" || v == "over") {
             return pointer(c);
@@ -636,6 +651,8 @@ Session::Session(Options opts, RootFactory factory, std::ostream& out, std::ostr
         m.symbols.loadFolder(m.opts.assetDir, assets::OnDemand::isLevelFile);
         for (auto& e : m.library.errors()) m.err << e.str() << "\n";
         m.stage.setSymbols(&m.symbols);
+        // A level chosen is built a moment later: its art is read meanwhile, as in the app.
+        m.stage.onBuildSoon([&m](const std::string& cls) { m.symbols.readAhead(cls); });
     }
 
     platform::Services services;

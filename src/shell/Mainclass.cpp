@@ -175,7 +175,7 @@ void Mainclass::onDeactivate() {
 // ---- level host, timers and scores ----
 
 void Mainclass::startFunc() {
-    std::string cls = "level" + std::to_string(lev);
+    std::string cls = levelClass(lev);
     if (!stage().hasClass(cls)) return;  // a level that is not there yet opens nothing
     ClipPtr level = stage().buildClass(cls);
     if (!level) return;
@@ -342,6 +342,8 @@ void Mainclass::levelSelected(Event& e) {
     int n = numberAfter(e.currentTarget->name(), 4);
     if (n < 1 || n > kLevelCount) return;
     lev = n;
+    // Its art can be read while the level screen shows, before the level is built.
+    stage().buildSoon(levelClass(n));
     showScreen("addlevel");
     hfj.fill(false);
     hfj[static_cast<size_t>((n + 1) / 2)] = true;

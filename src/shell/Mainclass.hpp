@@ -108,6 +108,8 @@ public:
 private:
     static size_t index(int n) { return n >= 1 && n <= kLevelCount ? static_cast<size_t>(n) : 0; }
     void loadStore();
+    // The class the level host builds for level `n`.
+    static std::string levelClass(int n) { return "level" + std::to_string(n); }
     void initFun2();
     void enterTitle();
     void enterLevelSelect();

@@ -145,9 +145,11 @@ bool paintsFill(const Shape& s) {
 
 bool paintsStroke(const Shape& s) { return s.hasStroke && !s.stroke.paint.none() && s.stroke.width > 0; }
 
-Rect shapeHitBounds(const Shape& s) {
-    if (paintsFill(s)) return shapeBounds(s);
-    return paintsStroke(s) ? shapeBounds(s).inflated(s.stroke.width / 2) : Rect{};
+Rect shapeHitBounds(const Shape& s) { return shapeHitBounds(s, shapeBounds(s)); }
+
+Rect shapeHitBounds(const Shape& s, const Rect& bounds) {
+    if (paintsFill(s)) return bounds;
+    return paintsStroke(s) ? bounds.inflated(s.stroke.width / 2) : Rect{};
 }
 
 Rect shapeBounds(const Shape& s) {

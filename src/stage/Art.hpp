@@ -106,6 +106,8 @@ Rect shapeInkBounds(const Shape& s);
 bool shapeContains(const Shape& s, Point p);
 // Where shapeContains can be true, for a quick rejection.
 Rect shapeHitBounds(const Shape& s);
+// The same from the shape's bounds, when they are known already (a path's cost a flattening).
+Rect shapeHitBounds(const Shape& s, const Rect& bounds);
 // Whether the shape paints an area, and whether it paints a line.
 bool paintsFill(const Shape& s);
 bool paintsStroke(const Shape& s);

@@ -18,8 +18,9 @@ void Graphic::setShapes(std::vector<Shape> s) {
     bounds_ = {};
     hitBounds_ = {};
     for (auto& sh : shapes_) {
-        bounds_ = bounds_.united(shapeBounds(sh));
-        hitBounds_ = hitBounds_.united(shapeHitBounds(sh));
+        Rect b = shapeBounds(sh);
+        bounds_ = bounds_.united(b);
+        hitBounds_ = hitBounds_.united(shapeHitBounds(sh, b));
     }
     invalidate();
 }

@@ -76,6 +76,13 @@ public:
     ClipPtr instantiate(const SymbolDef& def);
     // Builds a class by name with its linked symbol (if any). Null when the class is unknown.
     ClipPtr buildClass(const std::string& className);
+    // Word that a class is about to be built (a level chosen, built a moment later), so
+    // that a front end can get its art ready meanwhile. Nothing happens without a listener.
+    using SoonListener = std::function<void(const std::string& className)>;
+    void onBuildSoon(SoonListener listener) { buildSoon_ = std::move(listener); }
+    void buildSoon(const std::string& className) const {
+        if (buildSoon_) buildSoon_(className);
+    }
 
     void setRoot(ClipPtr root);
     Clip* root() const { return root_.get(); }
@@ -165,6 +172,7 @@ private:
     };
     std::unordered_map<std::string, ClassEntry> classes_;
     const SymbolSource* symbols_ = nullptr;
+    SoonListener buildSoon_;
     ClipPtr root_;
     Stage* previous_ = nullptr;
 

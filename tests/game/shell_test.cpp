@@ -303,6 +303,36 @@ TEST_F(ShellTest, AKeyMissingFromATableShowsInEnglish) {
     EXPECT_EQ(text, "  Yes ");
 }
 
+// The art of a chosen level can be read while its screen shows: the press names the class
+// before anything builds it, and it is the class the host then builds.
+TEST_F(ShellTest, ChoosingALevelNamesItsClassBeforeItIsBuilt) {
+    std::vector<std::string> heard;
+    stage.onBuildSoon([&](const std::string& cls) { heard.push_back("soon " + cls); });
+    toTitle();
+    stage.registerClass("level5", [&] {
+        heard.push_back("built level5");
+        return std::make_shared<TestLevel>(5);
+    }, true);
+    press("play_btn");
+    EXPECT_TRUE(heard.empty()) << "showing the levels chooses none";
+    press("coml.comlevel.levl5");
+    EXPECT_EQ(heard, (std::vector<std::string>{"soon level5"}));
+    stage.advanceBy(100);
+    EXPECT_EQ(heard, (std::vector<std::string>{"soon level5", "built level5"}));
+}
+
+TEST_F(ShellTest, ALockedLevelNamesNoClass) {
+    std::vector<std::string> heard;
+    stage.onBuildSoon([&](const std::string& cls) { heard.push_back(cls); });
+    toTitle();
+    press("play_btn");
+    press("prevlevel");
+    stage.advanceBy(1000);
+    ASSERT_EQ(obj("coml.comlevel")->x(), -3000);
+    press("coml.comlevel.levl7");
+    EXPECT_TRUE(heard.empty());
+}
+
 TEST_F(ShellTest, TheStripPagesOnceWhileItMoves) {
     toTitle();
     press("play_btn");
