@@ -39,6 +39,11 @@ def stoneMarks(rng, x, y, w, h, hl, sh, cr, pit, dot):
 
 
 def masonryPaths(hl, sh, cr, pit, dot, k=1.0):
+    # A kind of mark a stone did not get makes no path: an empty one draws nothing.
+    return [p for p in masonryAll(hl, sh, cr, pit, dot, k) if p["path"]]
+
+
+def masonryAll(hl, sh, cr, pit, dot, k):
     return [{"path": " ".join(dot), "stroke": {"color": "#c8ccd8", "width": r1(0.5 * k), "cap": "round"}, "fill": "none", "opacity": 0.18},
             {"path": " ".join(pit), "fill": "#14171e", "opacity": 0.55},
             {"path": " ".join(cr), "stroke": {"color": "#1a1d24", "width": r1(0.7 * k)}, "fill": "none", "opacity": 0.7},
