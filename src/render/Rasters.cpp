@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "render/Hash.hpp"
+#include "render/Memory.hpp"
 #include "render/Paint.hpp"
 
 namespace render {
@@ -24,6 +25,8 @@ constexpr double kStandInPixels = 0.5 * 1280 * 800;
 constexpr double kSpareFrom = 128 * 128;
 // A bigger one's spare: blurred for the frame or two it shows, a sixty-fourth of the bytes.
 constexpr double kSpareScale = 1.0 / 8;
+
+size_t areaBytes(const Rect& area) { return static_cast<size_t>(area.w * area.h * 4); }
 
 double quantize(double v, double steps) { return std::round(v * steps) / steps; }
 
@@ -123,8 +126,11 @@ Rasters::~Rasters() {
 void Rasters::run(int) {
     Painter painter(assetDir_);
     std::unique_lock<std::mutex> lock(mutex_);
+    auto queued = [&] { return !queues_[0].empty() || !queues_[1].empty() || !queues_[2].empty(); };
+    // What shows now is always made; the rest waits while the uncollected share is full.
+    auto mayTakeLater = [&] { return doneBytes_ < uncollectedShare() || draining_; };
     for (;;) {
-        wake_.wait(lock, [&] { return stop_ || !queues_[0].empty() || !queues_[1].empty() || !queues_[2].empty(); });
+        wake_.wait(lock, [&] { return stop_ || !queues_[0].empty() || (queued() && mayTakeLater()); });
         if (stop_) return;
         Job job;
         for (auto& q : queues_)
@@ -138,8 +144,16 @@ void Rasters::run(int) {
         SurfacePtr s = painter.rasterize(*job.content, job.place.m, job.place.area);
         lock.lock();
         --busy_;
+        doneBytes_ += areaBytes(job.place.area);
         done_.emplace_back(std::move(job), std::move(s));
         idle_.notify_all();
+        if (busy_ == 0 && !queued()) {
+            // Nothing left to make: what the painters freed goes back to the system before
+            // the next frame needs it elsewhere.
+            lock.unlock();
+            giveBackFreeMemory();
+            lock.lock();
+        }
     }
 }
 
@@ -276,6 +290,8 @@ bool Rasters::collect() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         done.swap(done_);
+        doneBytes_ = 0;
+        if (!done.empty()) wake_.notify_all();
         for (auto& d : done) {
             queued_.erase(d.first.key);
             queuedBytes_ -= std::min(queuedBytes_, static_cast<size_t>(d.first.place.area.w * d.first.place.area.h * 4));
@@ -358,10 +374,15 @@ size_t Rasters::pending() {
 
 bool Rasters::waitIdle(double ms) {
     std::unique_lock<std::mutex> lock(mutex_);
+    // Nothing is collected while this waits: the workers make all that is queued.
+    draining_ = true;
+    wake_.notify_all();
     auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(std::max(0.0, ms));
-    return idle_.wait_until(lock, until, [&] {
+    bool idle = idle_.wait_until(lock, until, [&] {
         return busy_ == 0 && queues_[0].empty() && queues_[1].empty() && queues_[2].empty();
     });
+    draining_ = false;
+    return idle;
 }
 
 }  // namespace render

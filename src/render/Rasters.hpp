@@ -82,6 +82,10 @@ public:
     size_t spareBytes() const { return spareBytes_; }
     bool isSpare(uint64_t key) const { return spares_.count(key) > 0; }
     size_t spareShare() const { return budget_ / 5; }
+    // Made by the workers and not collected yet, at most: past it they make only what is
+    // needed now until the next collect. A frame that holds the main thread long would
+    // otherwise find a budget's worth made ahead on top of the budget kept.
+    size_t uncollectedShare() const { return budget_ / 8; }
     // Made on the calling thread, now.
     RasterPtr makeNow(const ContentPtr& c, const Placing& p);
     // A raster made elsewhere (a layer laid from other rasters), kept as if made here.
@@ -147,6 +151,8 @@ private:
     std::deque<Job> queues_[3];
     std::unordered_map<uint64_t, int> queued_;  // key -> need, while queued or being made
     std::vector<std::pair<Job, SurfacePtr>> done_;
+    size_t doneBytes_ = 0;  // of done_
+    bool draining_ = false;  // in waitIdle: made whatever is uncollected
     int busy_ = 0;
     size_t queuedBytes_ = 0;
     bool stop_ = false;

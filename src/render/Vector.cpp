@@ -170,6 +170,30 @@ bool sameShape(const Shape& a, const Shape& b) {
     return true;
 }
 
+// Clips to whole device pixels around what the shape may paint.
+void clipToInk(cairo_t* cr, const Shape& s) {
+    stage::Rect ink = shapeInk(s);
+    double xs[4] = {ink.x, ink.x + ink.w, ink.x, ink.x + ink.w};
+    double ys[4] = {ink.y, ink.y, ink.y + ink.h, ink.y + ink.h};
+    double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+        x0 = std::min(x0, xs[i]);
+        y0 = std::min(y0, ys[i]);
+        x1 = std::max(x1, xs[i]);
+        y1 = std::max(y1, ys[i]);
+    }
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    cairo_identity_matrix(cr);
+    // A pixel to spare on each side for the antialiased edge.
+    x0 = std::floor(x0) - 1;
+    y0 = std::floor(y0) - 1;
+    cairo_rectangle(cr, x0, y0, std::ceil(x1) + 1 - x0, std::ceil(y1) + 1 - y0);
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &m);
+}
+
 }  // namespace
 
 void drawVectorShape(cairo_t* cr, const Shape& s, double alpha) {
@@ -181,6 +205,10 @@ void drawVectorShape(cairo_t* cr, const Shape& s, double alpha) {
     // Fill and stroke fade together, so the stroke's inner half does not show the fill through.
     bool group = fill && stroke && a < 1;
     if (group) {
+        // The group covers the shape alone: left to the clip it would be as big as the
+        // whole raster, for each such shape.
+        cairo_save(cr);
+        clipToInk(cr, s);
         cairo_push_group(cr);
         a = 1;
     }
@@ -201,6 +229,7 @@ void drawVectorShape(cairo_t* cr, const Shape& s, double alpha) {
     if (group) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, alpha * std::clamp(s.opacity, 0.0, 1.0));
+        cairo_restore(cr);
     }
 }
 

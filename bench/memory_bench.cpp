@@ -1,0 +1,81 @@
+// What a level's file costs in memory as the level starts: the most the read holds at
+// once (its text, its tree, what is copied out) and what stays once it is read. Counted by
+// the C++ allocations of this program, which is where the asset library keeps everything.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "assets/Library.hpp"
+#include "assets/OnDemand.hpp"
+
+namespace {
+
+std::atomic<long> liveBytes{0}, mostBytes{0};
+
+void counted(long bytes) {
+    long now = liveBytes.fetch_add(bytes, std::memory_order_relaxed) + bytes;
+    long most = mostBytes.load(std::memory_order_relaxed);
+    while (now > most && !mostBytes.compare_exchange_weak(most, now, std::memory_order_relaxed)) {
+    }
+}
+
+// Each block carries its size ahead of it, so that a delete knows what it gives back.
+constexpr size_t kHeader = 16;
+
+void* take(size_t bytes) {
+    auto* p = static_cast<char*>(std::malloc(bytes + kHeader));
+    if (!p) throw std::bad_alloc();
+    *reinterpret_cast<size_t*>(p) = bytes;
+    counted(static_cast<long>(bytes));
+    return p + kHeader;
+}
+
+void give(void* q) {
+    if (!q) return;
+    char* p = static_cast<char*>(q) - kHeader;
+    counted(-static_cast<long>(*reinterpret_cast<size_t*>(p)));
+    std::free(p);
+}
+
+}  // namespace
+
+void* operator new(size_t n) { return take(n); }
+void* operator new[](size_t n) { return take(n); }
+void operator delete(void* p) noexcept { give(p); }
+void operator delete[](void* p) noexcept { give(p); }
+void operator delete(void* p, size_t) noexcept { give(p); }
+void operator delete[](void* p, size_t) noexcept { give(p); }
+
+namespace {
+
+void BM_LevelFileMemory(benchmark::State& state) {
+    const std::string level = "level" + std::to_string(state.range(0));
+    double peak = 0, held = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto lib = std::make_unique<assets::Library>();
+        auto symbols = std::make_unique<assets::OnDemand>(*lib, nullptr);
+        symbols->loadFolder(ESCAPE_ASSET_DIR, assets::OnDemand::isLevelFile);
+        long before = liveBytes.load();
+        mostBytes.store(before);
+        state.ResumeTiming();
+        if (!symbols->findClassSymbol(level)) state.SkipWithError(("no class " + level).c_str());
+        state.PauseTiming();
+        peak = static_cast<double>(mostBytes.load() - before);
+        held = static_cast<double>(liveBytes.load() - before);
+        symbols.reset();
+        lib.reset();
+        state.ResumeTiming();
+    }
+    state.counters["peak MB"] = peak / (1 << 20);
+    state.counters["held MB"] = held / (1 << 20);
+}
+BENCHMARK(BM_LevelFileMemory)->DenseRange(1, 5)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

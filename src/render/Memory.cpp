@@ -1,0 +1,16 @@
+#include "render/Memory.hpp"
+
+#include <cstdlib>  // the C library's own macros, __GLIBC__ among them
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace render {
+
+void giveBackFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace render

@@ -1,0 +1,156 @@
+// What the rasters hold beyond their budget, and the heaps giving back what they hold free.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "RenderFixture.hpp"
+#include "render/Memory.hpp"
+#include "render/Pool.hpp"
+#include "render/Rasters.hpp"
+#include "render/Vector.hpp"
+
+namespace rendertest {
+namespace {
+
+constexpr size_t kBudget = 8u << 20;
+constexpr int kAsked = 40;
+constexpr double kSide = 200;  // 160 KB a raster; all of them fit the budget
+constexpr size_t kRasterBytes = 200 * 200 * 4;
+
+void ask(render::Rasters& rasters, int i, render::Rasters::Need need) {
+    auto c = render::Content::ofShapes({rectShape({0, 0, kSide, kSide}, 0x010203u * (i + 1))});
+    rasters.request(c, render::place(*c, Matrix{}, Rect{0, 0, 1280, 800}), need);
+}
+
+void askMany(render::Rasters& rasters) {
+    for (int i = 0; i < kAsked; ++i) ask(rasters, i, render::Rasters::Need::Ahead);
+}
+
+// Until nothing more is made in a while.
+void letWorkersRun() {
+    for (size_t last = render::pooledBytesInUse();;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        size_t now = render::pooledBytesInUse();
+        if (now == last) return;
+        last = now;
+    }
+}
+
+// A main thread held up (a level being built) finds no budget's worth made ahead on top
+// of what it keeps: past their share the workers make only what shows now, and go on
+// with the rest once it is collected.
+TEST(RasterMemoryTest, WhatNobodyCollectedStaysWithinItsShare) {
+    render::Rasters rasters("", kBudget, 3);
+    askMany(rasters);
+    letWorkersRun();
+    size_t held = render::pooledBytesInUse();
+    EXPECT_LE(held, rasters.uncollectedShare() + 3 * (kRasterBytes + 4096));
+    EXPECT_GT(rasters.pending(), 0u) << "the rest waits";
+
+    ask(rasters, kAsked, render::Rasters::Need::Now);
+    letWorkersRun();
+    EXPECT_GE(render::pooledBytesInUse(), held + kRasterBytes) << "what shows now is made all the same";
+
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (rasters.pending() > 0 && std::chrono::steady_clock::now() < until) {
+        rasters.collect();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    rasters.collect();
+    EXPECT_EQ(rasters.count(), static_cast<size_t>(kAsked + 1)) << "every one asked came once collected";
+}
+
+// Waiting for the workers collects nothing, so they make all that is queued meanwhile.
+TEST(RasterMemoryTest, WaitingForTheWorkersLetsThemMakeAllThatIsQueued) {
+    render::Rasters rasters("", kBudget, 3);
+    askMany(rasters);
+    ASSERT_TRUE(rasters.waitIdle(20000));
+    rasters.collect();
+    EXPECT_EQ(rasters.count(), static_cast<size_t>(kAsked));
+    EXPECT_EQ(rasters.pending(), 0u);
+}
+
+std::vector<uint32_t> pixelsOf(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    const auto* p = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s));
+    int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    std::vector<uint32_t> out;
+    for (int y = 0; y < h; ++y)
+        out.insert(out.end(), p + y * cairo_image_surface_get_stride(s) / 4, p + y * cairo_image_surface_get_stride(s) / 4 + w);
+    return out;
+}
+
+// A faded shape with a fill and a stroke fades as one through a layer of its own size,
+// not the raster's: it paints just as a layer of the whole raster faded at once does,
+// to the last antialiased pixel of its corners.
+TEST(FadedShapeTest, PaintsAsTheWholeFadedAtOnce) {
+    Shape miter = rectShape({40, 30, 120, 60}, 0x3070c0);
+    miter.stroke.join = Stroke::Join::Miter;
+    Shape squareEnds;
+    squareEnds.kind = Shape::Kind::Path;
+    squareEnds.path = {{PathCmd::Op::Move, {20, 150}}, {PathCmd::Op::Line, {180, 20}}, {PathCmd::Op::Line, {190, 170}}};
+    squareEnds.fill = Paint::solid(Color::rgb(0xc04020));
+    squareEnds.stroke.cap = Stroke::Cap::Square;
+    squareEnds.stroke.join = Stroke::Join::Miter;
+    Shape ellipse = rectShape({10, 10, 170, 90}, 0x40a040);
+    ellipse.kind = Shape::Kind::Ellipse;
+    struct Case {
+        const char* name;
+        Shape shape;
+        double width;
+        Matrix m;
+    };
+    const Case cases[] = {
+        {"a rectangle, mitred", miter, 9, Matrix{}},
+        {"a path, square ends, turned and scaled", squareEnds, 7, Matrix{1.3, 0.5, -0.5, 1.3, 60, -10}},
+        {"an ellipse, half a pixel in, off the edge", ellipse, 12, Matrix{1, 0, 0, 1, 100.5, 120.25}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shape s = c.shape;
+        s.hasStroke = true;
+        s.stroke.paint = Paint::solid(Color::rgb(0xf0e0a0));
+        s.stroke.width = c.width;
+        s.opacity = 0.55;
+        cairo_matrix_t cm;
+        cairo_matrix_init(&cm, c.m.a, c.m.b, c.m.c, c.m.d, c.m.tx, c.m.ty);
+
+        render::SurfacePtr got = render::makeSurface(256, 256);
+        cairo_t* cr = cairo_create(got.get());
+        cairo_set_matrix(cr, &cm);
+        render::drawVectorShape(cr, s, 0.8);
+        cairo_destroy(cr);
+
+        render::SurfacePtr want = render::makeSurface(256, 256);
+        cr = cairo_create(want.get());
+        cairo_push_group(cr);
+        cairo_set_matrix(cr, &cm);
+        Shape opaque = s;
+        opaque.opacity = 1;
+        render::drawVectorShape(cr, opaque, 1.0);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, 0.55 * 0.8);
+        cairo_destroy(cr);
+
+        EXPECT_EQ(worstChannelDifference(pixelsOf(got.get()), pixelsOf(want.get())), 0);
+    }
+}
+
+// Free pages go back; what is still held keeps every byte.
+TEST(HeapTest, GivingBackFreePagesKeepsWhatIsHeld) {
+    std::vector<std::string> blocks;
+    for (int i = 0; i < 2000; ++i) blocks.emplace_back(4000 + i % 7 * 1000, static_cast<char>('a' + i % 26));
+    for (size_t i = 0; i < blocks.size(); i += 2) std::string().swap(blocks[i]);
+    render::giveBackFreeMemory();
+    for (size_t i = 1; i < blocks.size(); i += 2) {
+        ASSERT_EQ(blocks[i].size(), 4000u + i % 7 * 1000) << i;
+        ASSERT_EQ(blocks[i].find_first_not_of(static_cast<char>('a' + i % 26)), std::string::npos) << i;
+    }
+}
+
+}  // namespace
+}  // namespace rendertest
