@@ -237,17 +237,54 @@ bool holds(const Rect& outer, const Rect& inner) {
            inner.bottom() <= outer.bottom();
 }
 
-// Stage pixels a leaf's raster lays whole, were the raster opaque: all of it when laid by
-// whole pixels; when scaled (without turning), what lies a pixel inside its edges, where the
-// filter reads nothing outside it.
-Rect coverOf(const Drawn& d) {
-    // Serial 0: the still part's own raster, never opaque whole and not kept by serial.
-    if (d.op != Item::Op::Leaf || !d.raster || !d.raster->surface || d.raster->serial == 0 || d.alpha < 1) return {};
+// Stage pixels a leaf's raster lays whole from `solid`, a part of it all opaque (in its
+// pixels): all of that when laid by whole pixels; when scaled (without turning), what lies a
+// pixel inside it, less half a pixel of the raster, where the filter reads nothing else.
+Rect coverOf(const Drawn& d, const Rect& solid) {
     const Rect own{0, 0, d.raster->area.w, d.raster->area.h};
+    const Rect part = solid.intersected(own);
+    if (part.empty()) return {};
     const stage::Matrix& t = d.toStage;
-    if (d.whole) return Rect{t.tx, t.ty, own.w, own.h};
+    if (d.whole) return Rect{t.tx + part.x, t.ty + part.y, part.w, part.h}.intersected(d.area);
     if (t.b != 0 || t.c != 0 || t.a <= 0 || t.d <= 0) return {};
-    return roundIn(t.mapRect(own).inflated(-1).intersected(d.area));
+    return roundIn(t.mapRect(part.inflated(-0.5)).inflated(-1).intersected(d.area));
+}
+
+// Whether a leaf could cover anything laid under it: a raster laid whole, at full alpha.
+bool mayCover(const Drawn& d) {
+    // Serial 0: the still part's own raster, never opaque whole and not kept by serial.
+    return d.op == Item::Op::Leaf && d.raster && d.raster->surface && d.raster->serial != 0 && d.alpha >= 1;
+}
+
+// The opaque part of an ARGB32 image: the run of opaque pixels through the middle of its
+// middle row, as far up and down as every row is opaque over it (empty when the middle is
+// not). A picture's soft edges or a corner cut away leave its inside opaque.
+Rect solidPart(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    if (!data || cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32) return {};
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    if (w <= 0 || h <= 0) return {};
+    const int stride = cairo_image_surface_get_stride(s);
+    auto row = [&](int y) { return reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride); };
+    auto solid = [](uint32_t p) { return (p & 0xff000000u) == 0xff000000u; };
+    const int my = h / 2, mx = w / 2;
+    const uint32_t* mid = row(my);
+    if (!solid(mid[mx])) return {};
+    int x0 = mx, x1 = mx + 1;
+    while (x0 > 0 && solid(mid[x0 - 1])) --x0;
+    while (x1 < w && solid(mid[x1])) ++x1;
+    auto rowSolid = [&](int y) {
+        const uint32_t* r = row(y);
+        uint32_t both = 0xff000000u;
+        for (int x = x0; x < x1; ++x) both &= r[x];
+        return solid(both);
+    };
+    int y0 = my, y1 = my + 1;
+    while (y0 > 0 && rowSolid(y0 - 1)) --y0;
+    while (y1 < h && rowSolid(y1)) ++y1;
+    return Rect{static_cast<double>(x0), static_cast<double>(y0), static_cast<double>(x1 - x0),
+                static_cast<double>(y1 - y0)};
 }
 
 // The leaves' signatures and the other items' places, from `from` on: what the kept raster
@@ -367,25 +404,13 @@ FrameCompositor::FrameCompositor() : FrameCompositor(Options{}) {}
 FrameCompositor::FrameCompositor(Options o) : crew_(std::make_unique<BandCrew>(o.threads)), bandArea_(o.bandArea) {}
 FrameCompositor::~FrameCompositor() = default;
 
-bool FrameCompositor::opaque(const RasterPtr& r) {
-    auto it = opaque_.find(r->serial);
-    if (it != opaque_.end()) return it->second.second;
-    if (opaque_.size() > 512)
-        std::erase_if(opaque_, [](const auto& e) { return e.second.first.expired(); });
-    cairo_surface_t* s = r->surface.get();
-    cairo_surface_flush(s);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    bool all = data && cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32;
-    for (int y = 0; all && y < h; ++y) {
-        auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-        uint32_t both = 0xff000000u;
-        for (int x = 0; x < w; ++x) both &= row[x];
-        all = (both & 0xff000000u) == 0xff000000u;
-    }
-    opaque_.emplace(r->serial, std::make_pair(std::weak_ptr<const Raster>(r), all));
-    return all;
+const Rect& FrameCompositor::solid(const RasterPtr& r) {
+    auto it = solid_.find(r->serial);
+    if (it != solid_.end()) return it->second.second;
+    if (solid_.size() > 512)
+        std::erase_if(solid_, [](const auto& e) { return e.second.first.expired(); });
+    return solid_.emplace(r->serial, std::make_pair(std::weak_ptr<const Raster>(r), solidPart(r->surface.get())))
+        .first->second.second;
 }
 
 void FrameCompositor::lay(cairo_surface_t* target, const std::vector<Drawn>& list, const std::vector<Rect>& regions,
@@ -485,8 +510,9 @@ void FrameCompositor::lay(cairo_surface_t* target, const std::vector<Drawn>& lis
         for (size_t k = top.size(); k-- > 0;) {
             const Drawn& d = (*use)[top[k]];
             if (!d.area.overlaps(r)) continue;
-            Rect c = coverOf(d);
-            if (!c.empty() && holds(c, r) && opaque(d.raster)) {
+            if (!mayCover(d)) continue;
+            Rect c = coverOf(d, solid(d.raster));
+            if (!c.empty() && holds(c, r)) {
                 st = {top[k], true};
                 break;
             }

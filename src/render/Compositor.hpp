@@ -23,8 +23,8 @@ void composite(cairo_surface_t* target, const std::vector<Drawn>& list, const st
                const stage::Color& background, Painter& painter);
 
 // Frames laid one after another onto the same target, as composite() lays them, without
-// the work a frame that repaints most of the stage (a zoom) would do again: what an opaque
-// raster covers whole inside a region is not laid under it, nor the background; and with
+// the work a frame that repaints most of the stage (a zoom) would do again: what the opaque
+// part of a raster covers whole inside a region is not laid under it, nor the background; and with
 // `keepStill`, what lies still over everything that moves (the vignette, the tray, the
 // buttons) is laid from one raster of it, made on the first such frame and kept while it
 // stays the same, instead of leaf by leaf. The pixels differ from composite()'s by the
@@ -59,14 +59,15 @@ public:
 
 private:
     struct Still;
-    bool opaque(const RasterPtr& r);
+    // The part of a raster all opaque, in its pixels, found once.
+    const stage::Rect& solid(const RasterPtr& r);
 
     std::unique_ptr<BandCrew> crew_;
     double bandArea_;
     std::unique_ptr<Still> still_;
     uint64_t candidate_ = 0;          // what lay still in the last frame
     std::vector<uint64_t> lastSigs_;  // the leaves of the last frame, sorted
-    std::unordered_map<uint64_t, std::pair<std::weak_ptr<const Raster>, bool>> opaque_;  // by serial
+    std::unordered_map<uint64_t, std::pair<std::weak_ptr<const Raster>, stage::Rect>> solid_;  // by serial
     size_t stillLeaves_ = 0;
     int coveredRegions_ = 0;
     int bands_ = 1;

@@ -87,6 +87,17 @@ std::vector<Rect> mergeRegions(std::vector<Rect> in) {
 // What the scene keeps per display object (in RenderCache::data): its content while it
 // stays the same, and where it was last drawn.
 struct Scene::Node {
+    // What kind of object it is, found once: a tree is walked every frame.
+    enum class Kind : uint8_t { Unknown, Clip, Graphic, Text, Other };
+    Kind kind = Kind::Unknown;
+    Kind kindOf(DisplayObject& o) {
+        if (kind == Kind::Unknown)
+            kind = dynamic_cast<Clip*>(&o)          ? Kind::Clip
+                   : dynamic_cast<Graphic*>(&o)   ? Kind::Graphic
+                   : dynamic_cast<TextField*>(&o) ? Kind::Text
+                                                  : Kind::Other;
+        return kind;
+    }
     ContentPtr content;
     uint64_t version = 0;  // of the leaf `content` was made from
     ContentPtr filtered;
@@ -146,12 +157,15 @@ ContentPtr Scene::textContent(const std::string& text, const stage::TextStyle& s
 // marks may have been read by another, and what is drawn must not hang on them. The leaf's
 // version says whether its shapes or text were set since.
 ContentPtr Scene::contentOf(DisplayObject& o, Node& n) {
-    if (auto* g = dynamic_cast<Graphic*>(&o)) {
+    const Node::Kind kind = n.kindOf(o);
+    if (kind == Node::Kind::Graphic) {
+        auto* g = static_cast<Graphic*>(&o);
         if (!n.content || n.version != g->version()) {
             n.content = Content::ofShapes(g->shapes());
             n.version = g->version();
         }
-    } else if (auto* t = dynamic_cast<TextField*>(&o)) {
+    } else if (kind == Node::Kind::Text) {
+        auto* t = static_cast<TextField*>(&o);
         if (!n.content || n.version != t->version()) {
             n.content = textContent(t->text(), t->style(), t->box());
             n.version = t->version();
@@ -167,7 +181,7 @@ ContentPtr Scene::contentOf(DisplayObject& o, Node& n) {
 void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t path, bool self,
                   std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>* info) {
     Node& n = node(o);
-    auto* clip = dynamic_cast<Clip*>(&o);
+    auto* clip = n.kindOf(o) == Node::Kind::Clip ? static_cast<Clip*>(&o) : nullptr;
     // Depth in the tree, and from where down things animate, restored on the way out.
     struct Depth {
         Scene& s;

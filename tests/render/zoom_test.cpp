@@ -371,6 +371,49 @@ TEST_F(RenderTest, WhatLiesStillOverAZoomIsLaidAsOne) {
     }
 }
 
+// A zoomed picture whose raster is opaque only inside (soft edges) is laid from itself
+// alone once it covers the stage; one with a gap through its middle never is. Either way
+// the frames look as the same list laid leaf by leaf.
+TEST_F(RenderTest, AZoomedPictureCoversWhatIsBelowOnlyWhereItIsOpaque) {
+    struct Case {
+        const char* name;
+        std::vector<Rect> parts;  // of the picture
+        bool covers;
+    };
+    const std::vector<Case> cases{
+        {"soft edges", {{0.5, 0.5, 1279, 799}}, true},
+        {"a gap through the middle", {{0.5, 0.5, 630, 799}, {650, 0.5, 629.5, 799}}, false},
+    };
+    render::Painter painter("");
+    render::SurfacePtr leafByLeaf = render::makeSurface(1280, 800);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        render::Renderer own;
+        root = std::make_shared<Clip>();
+        stage.setRoot(root);
+        auto picture = addClip(*root);
+        for (const Rect& r : c.parts) addShapes(*picture, {rectShape(r, 0x304050)});
+        for (int i = 0; i < 4; ++i) addSquare(*picture, 80 + i * 290.0, 250, 120, 0x806040 + 0x080810 * i);
+        settleOn(own, 3);
+        stage.tween(picture, {{Prop::ScaleX, 2.5}, {Prop::ScaleY, 2.5}, {Prop::X, -900.0}, {Prop::Y, -500.0}}, 0.5);
+        int frames = 0, covered = 0, worst = 0;
+        while (stage.tweens().anyOn(picture.get())) {
+            stage.advanceFrames(1);
+            auto s = own.draw(stage);
+            own.prepare(stage, 1000);
+            ++frames;
+            if (s.covered > 0) ++covered;
+            render::composite(leafByLeaf.get(), own.scene().list(), {Rect{0, 0, 1280, 800}}, {0, 0, 0, 1}, painter);
+            worst = std::max(worst, worstChannelDifference(rendertest::pixelsOf(own), rendertest::pixelsOf(leafByLeaf.get())));
+        }
+        if (c.covers)
+            EXPECT_GE(covered, frames / 2) << "of " << frames << " frames";
+        else
+            EXPECT_EQ(covered, 0);
+        EXPECT_LE(worst, 2) << "one more rounding at most";
+    }
+}
+
 // Zooming out of a view that rested as one raster, under a budget too small for the
 // rasters of both ends: the picture where the zoom ends, made at its start, is kept until
 // it shows, so every frame of the way out is one raster, none of it drawn part by part.
