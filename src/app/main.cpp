@@ -20,6 +20,7 @@
 #include "platform/Random.hpp"
 #include "platform/Settings.hpp"
 #include "platform/SqliteStore.hpp"
+#include "render/Memory.hpp"
 #include "render/Renderer.hpp"
 #include "render/Scene.hpp"
 #include "render/SdlCompositor.hpp"
@@ -176,6 +177,7 @@ bool inside(const SDL_Rect& r, int x, int y) { return x >= r.x && y >= r.y && x 
 }  // namespace
 
 int main(int argc, char** argv) {
+    render::tuneHeap();
     Args args;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];

@@ -2,6 +2,7 @@
 
 #include "driver/Session.hpp"
 #include "game/Game.hpp"
+#include "render/Memory.hpp"
 
 namespace {
 driver::GameRoot theGame(stage::Stage& stage, const platform::Services& services) {
@@ -10,4 +11,7 @@ driver::GameRoot theGame(stage::Stage& stage, const platform::Services& services
 }
 }  // namespace
 
-int main(int argc, char** argv) { return driver::runMain(argc, argv, theGame, std::cin, std::cout, std::cerr); }
+int main(int argc, char** argv) {
+    render::tuneHeap();  // as the app does
+    return driver::runMain(argc, argv, theGame, std::cin, std::cout, std::cerr);
+}

@@ -13,4 +13,10 @@ void giveBackFreeMemory() {
 #endif
 }
 
+void tuneHeap() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 }  // namespace render
