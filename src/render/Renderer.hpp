@@ -56,7 +56,7 @@ public:
     bool waitIdle(double ms);
     // How long a starting process waits for its first screen's rasters before its first
     // frame (about what opening a window takes); what is not made by then is drawn.
-    static constexpr double kFirstScreenMs = 250;
+    static constexpr double kFirstScreenMs = 100;
 
     // What shows where nothing is drawn; opaque black unless set. The next draw repaints all.
     void setBackground(stage::Color c);
