@@ -179,6 +179,16 @@ struct RenderTest : ::testing::Test {
     }
 
     // The same with another renderer (one of other options), the workers given a little less.
+    // `def`'s rasters asked ahead on `other` and made by its workers, joined: true unless
+    // the workers were still busy after a long wait.
+    bool readAheadOn(render::Renderer& other, const SymbolDef& def, const SymbolSource* symbols) {
+        other.readAhead(def, symbols);
+        other.prepare(stage, 1000);
+        const bool idle = other.waitIdle(10000);
+        other.prepare(stage, 1000);
+        return idle;
+    }
+
     void settleOn(render::Renderer& other, int frames) {
         for (int f = 0; f < frames; ++f) {
             stage.advanceFrames(1);

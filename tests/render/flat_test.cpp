@@ -192,10 +192,7 @@ TEST_F(FlatTest, TheClipsOwnLookAppliesToItsRaster) {
 // Read ahead from the symbols, the backdrop is the content the stage then draws: laid from
 // its raster on its first frame, nothing made or drawn on the spot.
 TEST_F(FlatTest, WhatIsReadAheadIsWhatIsDrawn) {
-    renderer.readAhead(art.symbols.defs["room"], &art.symbols);
-    renderer.prepare(stage, 1000);
-    ASSERT_TRUE(renderer.waitIdle(10000));
-    renderer.prepare(stage, 1000);
+    ASSERT_TRUE(readAheadOn(renderer, art.symbols.defs["room"], &art.symbols));
     root->addChild(stage.build("room"));
     auto s = renderer.draw(stage);
     EXPECT_EQ(s.objectsDrawn, 1);
@@ -280,10 +277,7 @@ TEST_F(FlatTest, ARoomEnteredEarlyIsDrawnFromItsSpares) {
     render::Scene::Options o;
     o.budgetBytes = 5u << 20;
     render::Renderer early("", o);
-    early.readAhead(symbols.defs["room"], &symbols);
-    early.prepare(stage, 1000);
-    ASSERT_TRUE(early.waitIdle(10000));
-    early.prepare(stage, 1000);
+    ASSERT_TRUE(readAheadOn(early, symbols.defs["room"], &symbols));
     root->addChild(stage.build("room"));
     auto s = early.draw(stage);
     EXPECT_EQ(s.direct, 0);

@@ -65,10 +65,7 @@ TEST_F(RenderTest, AScreenReadAheadFromItsSymbolsIsLaidFromRastersOnItsFirstFram
     symbols.defs["screen"] = screen;
     stage.setSymbols(&symbols);
 
-    renderer.readAhead(symbols.defs["screen"], &symbols);
-    renderer.prepare(stage, 1000);
-    ASSERT_TRUE(renderer.waitIdle(10000));
-    renderer.prepare(stage, 1000);
+    ASSERT_TRUE(readAheadOn(renderer, symbols.defs["screen"], &symbols));
     root->addChild(stage.build("screen"));
     auto s = renderer.draw(stage);
     EXPECT_EQ(s.objectsDrawn, 4);
