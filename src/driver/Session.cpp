@@ -480,6 +480,11 @@ struct Session::Impl {
     int benchUnasked = 0, benchQueued = 0, benchDropped = 0;  // leaves drawn directly, by why
     int benchInLayers = 0;                                    // ... inside layers laid then
     std::optional<std::chrono::steady_clock::time_point> benchNext;  // when the next bench frame is due
+    // For tuning: every bench frame's figures, one line each, to the file this names.
+    std::unique_ptr<std::ofstream> frameLog = [] {
+        const char* path = std::getenv("ESCAPE_BENCH_FRAMES");
+        return path && *path ? std::make_unique<std::ofstream>(path) : nullptr;
+    }();
 
     // Frames as the app plays them: the stage frame, the draw, then the idle time's
     // main-thread part (what the workers made joins, the next screens are asked for),
@@ -508,6 +513,10 @@ struct Session::Impl {
             auto t2 = clock::now();
             update += std::chrono::duration<double, std::milli>(t1 - t0).count();
             double all = std::chrono::duration<double, std::milli>(t2 - t1).count();
+            if (frameLog)
+                *frameLog << benchFrames.size() << ' ' << d << ' ' << all - d << ' ' << s.regions << ' ' << s.area
+                          << ' ' << s.objectsDrawn << ' ' << s.direct << ' ' << s.directInLayers << ' '
+                          << s.approximate << ' ' << s.stillAsOne << ' ' << s.covered << ' ' << c.line << '\n';
             draw += all;
             drawMax = std::max(drawMax, all);
             benchFrames.push_back(all);

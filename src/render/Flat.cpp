@@ -142,7 +142,7 @@ struct Objects {
     const std::function<ContentPtr(DisplayObject&)>& content;
     const std::unordered_set<const DisplayObject*>& tweened;
 
-    static Clip* asClip(Node n) { return dynamic_cast<Clip*>(n); }
+    static Clip* asClip(Node n) { return n->asClip(); }
     int numChildren(Node n) const { return asClip(n)->numChildren(); }
     std::optional<Rect> clipRect(Node n) const { return asClip(n)->clipRect(); }
     template <class F>

@@ -25,6 +25,8 @@ constexpr double kStandInPixels = 0.5 * 1280 * 800;
 constexpr double kSpareFrom = 128 * 128;
 // A bigger one's spare: blurred for the frame or two it shows, a sixty-fourth of the bytes.
 constexpr double kSpareScale = 1.0 / 8;
+// How long the workers stay idle before the heaps give back what they hold free.
+constexpr std::chrono::milliseconds kQuietBeforeGivingBack{300};
 
 size_t areaBytes(const Rect& area) { return static_cast<size_t>(area.w * area.h * 4); }
 
@@ -129,8 +131,22 @@ void Rasters::run(int) {
     auto queued = [&] { return !queues_[0].empty() || !queues_[1].empty() || !queues_[2].empty(); };
     // What shows now is always made; the rest waits while the uncollected share is full.
     auto mayTakeLater = [&] { return doneBytes_ < uncollectedShare() || draining_; };
+    auto hasWork = [&] { return stop_ || !queues_[0].empty() || (queued() && mayTakeLater()); };
     for (;;) {
-        wake_.wait(lock, [&] { return stop_ || !queues_[0].empty() || (queued() && mayTakeLater()); });
+        if (giveBackDue_) {
+            // What the painters freed goes back to the system once the workers have been
+            // quiet for a while. Giving it back takes the pages out of every thread's view,
+            // the main thread's too, so doing it between the jobs of a busy spell costs frames.
+            if (!wake_.wait_for(lock, kQuietBeforeGivingBack, hasWork) && giveBackDue_ && busy_ == 0) {
+                giveBackDue_ = false;
+                lock.unlock();
+                giveBackFreeMemory();
+                lock.lock();
+            }
+        } else {
+            wake_.wait(lock, hasWork);
+        }
+        if (!hasWork()) continue;
         if (stop_) return;
         Job job;
         for (auto& q : queues_)
@@ -147,13 +163,7 @@ void Rasters::run(int) {
         doneBytes_ += areaBytes(job.place.area);
         done_.emplace_back(std::move(job), std::move(s));
         idle_.notify_all();
-        if (busy_ == 0 && !queued()) {
-            // Nothing left to make: what the painters freed goes back to the system before
-            // the next frame needs it elsewhere.
-            lock.unlock();
-            giveBackFreeMemory();
-            lock.lock();
-        }
+        if (busy_ == 0 && !queued()) giveBackDue_ = true;
     }
 }
 

@@ -154,6 +154,7 @@ private:
     size_t doneBytes_ = 0;  // of done_
     bool draining_ = false;  // in waitIdle: made whatever is uncollected
     int busy_ = 0;
+    bool giveBackDue_ = false;  // made something since the heaps last gave back memory
     size_t queuedBytes_ = 0;
     bool stop_ = false;
     std::string assetDir_;

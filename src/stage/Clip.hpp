@@ -45,6 +45,7 @@ public:
     ~Clip() override;
 
     std::string className() const override;
+    Clip* asClip() override { return this; }
     // Called once the clip's frame-1 children exist (and it stands in its parent, when
     // the timeline built it). Subclasses put their construction work here.
     virtual void constructed() {}

@@ -40,6 +40,8 @@ public:
     Clip* parent() const { return parent_; }
     // The class a player-facing tool reports: the linked class, else the symbol, else the kind.
     virtual std::string className() const = 0;
+    // This object as a clip, or null: cheaper than a cast in walks done every frame.
+    virtual Clip* asClip() { return nullptr; }
 
     // Transform, in the parent's coordinates.
     double x() const { return tf_.x; }

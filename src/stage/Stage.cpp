@@ -233,7 +233,7 @@ void Stage::runFrame() {
             stack.pop_back();
             if (c->isPlaying()) playing.push_back(std::static_pointer_cast<Clip>(c->shared_from_this()));
             for (int i = c->numChildren() - 1; i >= 0; --i)
-                if (auto* k = dynamic_cast<Clip*>(c->childAt(i))) stack.push_back(k);
+                if (Clip* k = c->childAt(i)->asClip()) stack.push_back(k);
         }
         uint64_t serial = frameSerial_;
         for (auto& w : playing) {
