@@ -232,8 +232,9 @@ void Stage::runFrame() {
             Clip* c = stack.back();
             stack.pop_back();
             if (c->isPlaying()) playing.push_back(std::static_pointer_cast<Clip>(c->shared_from_this()));
-            for (int i = c->numChildren() - 1; i >= 0; --i)
-                if (Clip* k = c->childAt(i)->asClip()) stack.push_back(k);
+            const auto& kids = c->children();
+            for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+                if (Clip* k = (*it)->asClip()) stack.push_back(k);
         }
         uint64_t serial = frameSerial_;
         for (auto& w : playing) {
