@@ -507,25 +507,27 @@ struct Session::Impl {
             stage.advanceFrames(1);
             auto t1 = clock::now();
             render::DrawStats s = r.draw(stage);
-            double d = std::chrono::duration<double, std::milli>(clock::now() - t1).count();
+            const double u = std::chrono::duration<double, std::milli>(t1 - t0).count();
+            const double d = std::chrono::duration<double, std::milli>(clock::now() - t1).count();
             readAhead();
-            r.prepare(stage, std::max(0.0, 4.0 - d));  // the rest of the frame's main-thread share
-            auto t2 = clock::now();
-            update += std::chrono::duration<double, std::milli>(t1 - t0).count();
-            double all = std::chrono::duration<double, std::milli>(t2 - t1).count();
-            if (frameLog)
-                *frameLog << benchFrames.size() << ' ' << d << ' ' << all - d << ' ' << s.regions << ' ' << s.area
-                          << ' ' << s.objectsDrawn << ' ' << s.direct << ' ' << s.directInLayers << ' '
-                          << s.approximate << ' ' << s.stillAsOne << ' ' << s.covered << ' ' << c.line << '\n';
-            draw += all;
-            drawMax = std::max(drawMax, all);
+            r.prepare(stage, std::max(0.0, 4.0 - u - d));  // the rest of the frame's main-thread share
+            // The stage's frame is main-thread work too: a level built in it counts.
+            const double all = std::chrono::duration<double, std::milli>(clock::now() - t0).count();
+            update += u;
+            draw += all - u;
+            drawMax = std::max(drawMax, all - u);
             benchFrames.push_back(all);
+            if (frameLog)
+                *frameLog << benchFrames.size() << ' ' << d << ' ' << all - d - u << ' ' << s.regions << ' ' << s.area
+                          << ' ' << s.objectsDrawn << ' ' << s.direct << ' ' << s.directInLayers << ' '
+                          << s.approximate << ' ' << s.stillAsOne << ' ' << s.covered << ' ' << c.line << ' ' << u
+                          << '\n';
             if (s.direct + s.directInLayers > 0) ++direct;
             benchInLayers += s.directInLayers;
             benchUnasked += s.directUnasked;
             benchQueued += s.directQueued;
             benchDropped += s.directDropped;
-            benchNext = t1 + std::chrono::microseconds(16667);
+            benchNext = t0 + std::chrono::microseconds(16667);
         }
         benchDirect += direct;
         char buf[256];
