@@ -142,14 +142,20 @@ bool Scene::readSeeds(double budgetMs) {
     auto start = Clock::now();
     auto spent = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
     if (seeds_.empty() && deferred_.empty() && slowSeeds_.empty()) return true;
-    flatMemo_.clear();  // the symbols may have changed since the last read
     // Room for what is made ahead: its part of the budget, what has not shown for a while
     // counting as free (the least recently used go first when the budget is passed).
     // The spares' share is theirs.
-    aheadRoom_ = kAheadPart * static_cast<double>(rasters_.budget() - rasters_.spareShare()) -
-                 (static_cast<double>(rasters_.bytes()) - static_cast<double>(rasters_.spareBytes()) -
-                  static_cast<double>(rasters_.bytesUsedBefore(frame_ - std::min(frame_, kStaleFrames))) +
-                  static_cast<double>(rasters_.pendingBytes()));
+    const double share = kAheadPart * static_cast<double>(rasters_.budget() - rasters_.spareShare());
+    const double pending = static_cast<double>(rasters_.pendingBytes());
+    // Most frames nothing can be read: no time, or only what waits for room, and more of it
+    // than there could be even if all that is kept had not shown for a while. Counting what
+    // is kept walks every raster, so it is left uncounted then.
+    if (budgetMs <= 0 || (seeds_.empty() && slowSeeds_.empty() && deferred_.front().bytes > share - pending))
+        return false;
+    flatMemo_.clear();  // the symbols may have changed since the last read
+    aheadRoom_ = share - (static_cast<double>(rasters_.bytes()) - static_cast<double>(rasters_.spareBytes()) -
+                          static_cast<double>(rasters_.bytesUsedBefore(frame_ - std::min(frame_, kStaleFrames))) +
+                          pending);
     // What found no room before comes first.
     while (!deferred_.empty() && spent() < budgetMs && deferred_.front().bytes <= aheadRoom_) {
         if (deferred_.front().leaf && !textKnown(*deferred_.front().leaf) && budgetMs - spent() < textCost_) break;

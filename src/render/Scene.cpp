@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <thread>
 
@@ -125,16 +126,228 @@ struct Scene::Node {
         RasterPtr last, ends;
     };
     std::vector<Run> runs;
+    // A clip drawn as layers: its subtree as last built, replayed while nothing in it changed.
+    std::unique_ptr<Kept> kept;
+};
+
+// A layer's subtree as it was built: every object the build looked at, in the order it
+// did, with what it read of each, so that a frame in which none of it changed (a camera's
+// picture zooming) checks the objects against it and lays out the same items again from
+// it, without the walk's lookups, its contents found again and its still parts made into
+// one again. What the build does per object (reading ahead, where each was drawn) is done
+// again too: the items and all else come out as a full build's would.
+struct Scene::Kept {
+    enum class Way : uint8_t { Hidden, Leaf, Still, Children, Inside };
+    struct Obj {
+        DisplayObject* o = nullptr;
+        Node* n = nullptr;
+        int parent = -1;  // index of the clip holding it, -1 for the layer's own children
+        int index = 0;    // among its parent's children
+        int children = -1;  // a clip whose children were looked at: how many it had
+        size_t end = 0;     // past its subtree in `objs`
+        Way way = Way::Hidden;
+        Node::Kind kind = Node::Kind::Other;
+        bool visible = true, named = false, plain = true, playing = false;
+        stage::Transform tf;
+        Matrix local;
+        double alpha = 1;
+        uint64_t version = 0;
+        const stage::SymbolDef* symbol = nullptr;
+        int frame = 0, frames = 0;
+        std::optional<Rect> clipRect;
+        ContentPtr content;  // Leaf, Still: what it drew
+    };
+    std::vector<Obj> objs;
+    bool usable = true;  // false: something in it is rebuilt every frame anyway (a glow, a layer)
+    double alpha = 1;    // handed to the children
+    uint64_t path = 0;
+    int depth = 0, liveFrom = 0;
+    size_t children = 0;
 };
 
 namespace {
 
 bool sameLinear(const Matrix& p, const Matrix& q) { return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d; }
 
+// Bit for bit: what is hashed or multiplied must not differ even in the sign of a zero.
+template <class T>
+bool sameBits(const T& p, const T& q) {
+    return std::memcmp(&p, &q, sizeof(T)) == 0;
+}
+
+bool sameClipRect(const std::optional<Rect>& p, const std::optional<Rect>& q) {
+    return p.has_value() == q.has_value() && (!p || sameBits(*p, *q));
+}
+
 }  // namespace
+
+void Scene::record(DisplayObject& o, Node& n, Clip* clip) {
+    Kept::Obj e;
+    e.o = &o;
+    e.n = &n;
+    e.parent = recParent_;
+    e.index = recIndex_;
+    e.kind = n.kind;
+    e.visible = o.visible();
+    e.named = !o.name().empty();
+    e.tf = o.transform();
+    e.local = o.matrix();
+    e.alpha = o.alpha();
+    if (e.kind == Node::Kind::Graphic) e.version = static_cast<stage::Graphic&>(o).version();
+    if (e.kind == Node::Kind::Text) e.version = static_cast<TextField&>(o).version();
+    if (clip) {
+        e.symbol = clip->symbol();
+        e.frame = clip->currentFrame();
+        e.frames = clip->totalFrames();
+        e.clipRect = clip->clipRect();
+        e.playing = clip->isPlaying();
+    }
+    e.plain = o.filters().empty();
+    rec_->objs.push_back(std::move(e));
+}
+
+// What a still clip's one content was made from: all flatOfClip looks at, below the clip.
+void Scene::recordInside(Clip& clip, int at) {
+    const int parent = recParent_, index = recIndex_;
+    recParent_ = at;
+    rec_->objs[static_cast<size_t>(at)].children = clip.numChildren();
+    for (size_t i = 0; i < clip.children().size(); ++i) {
+        DisplayObject& ch = *clip.children()[i];
+        Node& n = node(ch);
+        recIndex_ = static_cast<int>(i);
+        const int me = static_cast<int>(rec_->objs.size());
+        Clip* c = n.kindOf(ch) == Node::Kind::Clip ? static_cast<Clip*>(&ch) : nullptr;
+        record(ch, n, c);
+        rec_->objs.back().way = Kept::Way::Inside;
+        if (c && ch.visible() && ch.alpha() > 0) recordInside(*c, me);
+        rec_->objs[static_cast<size_t>(me)].end = rec_->objs.size();
+    }
+    recParent_ = parent;
+    recIndex_ = index;
+}
+
+// Whether every object kept still stands as it was built: the same children in the same
+// places, transforms, alphas, contents and frames; nothing in it moved by a tween.
+bool Scene::unchanged(const Kept& k, Clip& root) const {
+    if (!k.usable || root.children().size() != k.children) return false;
+    for (const Kept::Obj& e : k.objs) {
+        Clip* parent = e.parent < 0 ? &root : static_cast<Clip*>(k.objs[static_cast<size_t>(e.parent)].o);
+        if (parent->children()[static_cast<size_t>(e.index)].get() != e.o) return false;
+        DisplayObject& o = *e.o;
+        if (o.renderCache.data.get() != e.n || o.visible() != e.visible || !sameBits(o.alpha(), e.alpha) ||
+            !sameBits(o.transform(), e.tf) || o.filters().empty() != e.plain || o.name().empty() == e.named)
+            return false;
+        switch (e.kind) {
+            case Node::Kind::Graphic:
+                if (static_cast<stage::Graphic&>(o).version() != e.version) return false;
+                break;
+            case Node::Kind::Text:
+                if (static_cast<TextField&>(o).version() != e.version) return false;
+                break;
+            case Node::Kind::Clip: {
+                auto& c = static_cast<Clip&>(o);
+                if (c.symbol() != e.symbol || c.currentFrame() != e.frame || c.totalFrames() != e.frames ||
+                    c.isPlaying() != e.playing || !sameClipRect(c.clipRect(), e.clipRect) ||
+                    (e.children >= 0 && c.numChildren() != e.children))
+                    return false;
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    for (const DisplayObject* t : tweened_)
+        for (const DisplayObject* up = t->parent(); up; up = up->parent())
+            if (up == &root) return false;
+    return true;
+}
+
+// The kept object `i` built again at `parent`, as build would: the same items, in the same
+// order, with the same reading ahead and record of where it was drawn.
+void Scene::replay(const Kept& k, size_t i, const Matrix& parent, double alpha, uint64_t path,
+                   std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>& info) {
+    const Kept::Obj& e = k.objs[i];
+    DisplayObject& o = *e.o;
+    Node& n = *e.n;
+    if (e.kind == Node::Kind::Clip && e.symbol) seedClip(static_cast<Clip&>(o), n, parent * e.local);
+    if (e.way == Kept::Way::Hidden) {
+        o.renderCache.hasDrawn = false;
+        return;
+    }
+    const Matrix m = parent * e.local;
+    const double a = alpha * std::min(1.0, e.alpha);
+    auto drawnAt = [&](const Rect& r) {
+        o.renderCache.drawn = r;
+        o.renderCache.hasDrawn = !r.empty();
+    };
+    auto push = [&](Item it, Node* leafNode) {
+        it.liveFrom = liveFrom_;
+        out.push_back(std::move(it));
+        info.emplace_back(leafNode, path);
+    };
+    if (e.way != Kept::Way::Children) {
+        const ContentPtr& c = e.content;
+        const bool ink = c && !c->ink.empty();
+        if (ink) push(Item{Item::Op::Leaf, c, m, {}, a}, &n);
+        drawnAt(ink ? deviceArea(*c, m) : Rect{});
+        return;
+    }
+    const size_t start = out.size();
+    const bool group = a < 1 && e.children > 1;
+    if (group) push(Item{Item::Op::PushGroup, nullptr, m, {}, a}, nullptr);
+    if (e.clipRect) push(Item{Item::Op::PushClip, nullptr, m, *e.clipRect, 1}, nullptr);
+    bool any = false;
+    Rect drawn;
+    for (size_t c = i + 1, index = 0; c < e.end; c = k.objs[c].end, ++index) {
+        const size_t before = out.size();
+        replay(k, c, m, group ? 1.0 : a, mix(path, static_cast<uint64_t>(index + 1)), out, info);
+        any = any || out.size() > before;
+        const auto& rc = k.objs[c].o->renderCache;
+        if (rc.hasDrawn) drawn = drawn.united(rc.drawn);
+    }
+    drawnAt(e.clipRect ? drawn.intersected(m.mapRect(*e.clipRect)) : drawn);
+    // As build leaves a clip that is no layer: its scale did not move.
+    n.layered = false;
+    n.scaling = false;
+    n.lastLocal = e.local;
+    n.lastAt = m;
+    n.hasLocal = true;
+    if (!any) {
+        out.resize(start);
+        info.resize(start);
+        return;
+    }
+    if (e.clipRect) push(Item{Item::Op::PopClip, nullptr, m, {}, 1}, nullptr);
+    if (group) {
+        Rect r;
+        for (size_t j = start; j < out.size(); ++j)
+            if (out[j].op == Item::Op::Leaf) r = r.united(deviceArea(*out[j].content, out[j].m));
+        out[start].rect = r;
+        push(Item{Item::Op::PopGroup, nullptr, m, {}, a}, nullptr);
+    }
+}
+
+// Read ahead where it first shows, and again where it comes to rest at another scale or
+// place between pixels (a level easing in, a view zoomed into).
+void Scene::seedClip(Clip& clip, Node& n, const Matrix& at) {
+    bool resting = n.placed && sameMatrix(n.lastM, at);
+    bool elsewhere = n.seeded && resting && !sameMatrix(n.seededAt, at) &&
+                     !(at.a == n.seededAt.a && at.b == n.seededAt.b && at.c == n.seededAt.c &&
+                       at.d == n.seededAt.d && at.tx - n.seededAt.tx == std::round(at.tx - n.seededAt.tx) &&
+                       at.ty - n.seededAt.ty == std::round(at.ty - n.seededAt.ty));
+    if (!n.seeded || elsewhere) {
+        n.seeded = true;
+        n.seededAt = at;
+        // What shows now is read before what was waiting: the level just entered first.
+        if (seed(*clip.symbol(), at)) seeds_.push_front({clip.symbol(), nullptr, at, clip.currentFrame(), ++generation_});
+    }
+    n.placed = true;
+    n.lastM = at;
+}
 
 Scene::Scene(std::string assetDir, Options o)
     : rasters_(std::move(assetDir), o.budgetBytes, o.workers < 0 ? defaultWorkers() : o.workers),
+      keepLayers_(o.keepLayers),
       limit_(kStage.inflated(kCutMargin)) {}
 
 Scene::~Scene() = default;
@@ -193,25 +406,24 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
     } depthGuard{*this, liveFrom_};
     const int depth = ++depth_;
     if (!self && ((clip && clip->isPlaying()) || tweened_.count(&o))) liveFrom_ = depth;
-    if (clip && clip->symbol()) {
-        // Read ahead where it first shows, and again where it comes to rest at another
-        // scale or place between pixels (a level easing in, a view zoomed into).
-        Matrix at = parent * o.matrix();
-        bool resting = n.placed && sameMatrix(n.lastM, at);
-        bool elsewhere = n.seeded && resting && !sameMatrix(n.seededAt, at) &&
-                         !(at.a == n.seededAt.a && at.b == n.seededAt.b && at.c == n.seededAt.c &&
-                           at.d == n.seededAt.d && at.tx - n.seededAt.tx == std::round(at.tx - n.seededAt.tx) &&
-                           at.ty - n.seededAt.ty == std::round(at.ty - n.seededAt.ty));
-        if (!n.seeded || elsewhere) {
-            n.seeded = true;
-            n.seededAt = at;
-            // What shows now is read before what was waiting: the level just entered first.
-            if (seed(*clip->symbol(), at))
-                seeds_.push_front({clip->symbol(), nullptr, at, clip->currentFrame(), ++generation_});
+    // Kept for a layer around it: what it is, and (`end`) where its subtree ends.
+    Kept* const rec = self ? nullptr : rec_;
+    const size_t recAt = rec ? rec->objs.size() : 0;
+    if (rec) record(o, n, clip);
+    struct Close {
+        Scene& s;
+        Kept* rec;
+        size_t at;
+        ~Close() {
+            if (rec && s.rec_ == rec) rec->objs[at].end = rec->objs.size();
         }
-        n.placed = true;
-        n.lastM = at;
-    }
+    } close{*this, rec, recAt};
+    auto way = [&](Kept::Way w, ContentPtr c = nullptr) {
+        if (rec_ != rec || !rec) return;
+        rec->objs[recAt].way = w;
+        rec->objs[recAt].content = std::move(c);
+    };
+    if (clip && clip->symbol()) seedClip(*clip, n, parent * o.matrix());
     if (!self && (!o.visible() || o.alpha() <= 0)) {
         o.renderCache.hasDrawn = false;
         return;
@@ -230,6 +442,8 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
         if (info) info->emplace_back(leafNode, path);
     };
     if (!self && !o.filters().empty()) {
+        if (rec_) rec_->usable = false;  // its parts are built into one again every frame
+        rec_ = nullptr;
         std::vector<Item> parts;
         build(o, Matrix{}, 1.0, 0, true, parts, nullptr);
         ContentPtr c = Content::ofFiltered(std::move(parts), o.filters());
@@ -243,6 +457,7 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
     }
     if (!clip) {
         ContentPtr c = contentOf(o, n);
+        way(Kept::Way::Leaf, c);
         if (c && !c->ink.empty()) push(Item{Item::Op::Leaf, c, m, {}, a}, &n);
         drawnAt(c && !c->ink.empty() ? deviceArea(*c, m) : Rect{});
         return;
@@ -255,6 +470,10 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
                 c = n.filtered;
             else
                 n.filtered = c;
+            if (rec && rec_ == rec) {
+                way(Kept::Way::Still, c);
+                recordInside(*clip, static_cast<int>(recAt));
+            }
             push(Item{Item::Op::Leaf, c, m, {}, a}, &n);
             drawnAt(deviceArea(*c, m));
             return;
@@ -268,17 +487,60 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
     const size_t first = out.size();
     bool any = false;
     Rect drawn;
-    for (size_t i = 0; i < clip->children().size(); ++i) {
-        size_t before = out.size();
-        DisplayObject& ch = *clip->children()[i];
-        build(ch, m, group ? 1.0 : a, mix(path, static_cast<uint64_t>(i + 1)), false, out, info);
-        any = any || out.size() > before;
-        if (ch.renderCache.hasDrawn) drawn = drawn.united(ch.renderCache.drawn);
+    const bool scaling = !self && n.hasLocal && !sameLinear(n.lastLocal, o.matrix());
+    const bool layer = !self && info && buildMode_ != Mode::Exact && (scaling || n.layered || n.restsAsLayer || n.zooms);
+    const bool keep = layer && keepLayers_;
+    const double childAlpha = group ? 1.0 : a;
+    way(Kept::Way::Children);
+    if (keep && rec_) {
+        rec_->usable = false;  // a layer inside a layer is laid again every frame
+        rec_ = nullptr;
+    }
+    Kept* k = keep ? n.kept.get() : nullptr;
+    if (k && sameBits(k->alpha, childAlpha) && k->path == path && k->depth == depth && k->liveFrom == liveFrom_ &&
+        unchanged(*k, *clip)) {
+        for (size_t c = 0; c < k->objs.size(); c = k->objs[c].end) {
+            const size_t before = out.size();
+            const Kept::Obj& e = k->objs[c];
+            replay(*k, c, m, childAlpha, mix(path, static_cast<uint64_t>(e.index + 1)), out, *info);
+            any = any || out.size() > before;
+            if (e.o->renderCache.hasDrawn) drawn = drawn.united(e.o->renderCache.drawn);
+        }
+    } else {
+        if (keep) {
+            n.kept = std::make_unique<Kept>();
+            k = n.kept.get();
+            k->alpha = childAlpha;
+            k->path = path;
+            k->depth = depth;
+            k->liveFrom = liveFrom_;
+            k->children = clip->children().size();
+            rec_ = k;
+        }
+        if (rec_) {
+            rec_->objs.reserve(rec_->objs.size() + clip->children().size());
+            if (rec_ == rec) rec->objs[recAt].children = clip->numChildren();
+        }
+        const int recParent = recParent_, recIndex = recIndex_;
+        if (rec_) recParent_ = rec_ == rec ? static_cast<int>(recAt) : -1;
+        for (size_t i = 0; i < clip->children().size(); ++i) {
+            size_t before = out.size();
+            DisplayObject& ch = *clip->children()[i];
+            recIndex_ = static_cast<int>(i);
+            build(ch, m, childAlpha, mix(path, static_cast<uint64_t>(i + 1)), false, out, info);
+            any = any || out.size() > before;
+            if (ch.renderCache.hasDrawn) drawn = drawn.united(ch.renderCache.drawn);
+        }
+        recParent_ = recParent;
+        recIndex_ = recIndex;
+        if (keep) {
+            if (rec_ != k || !k->usable) n.kept.reset();
+            rec_ = nullptr;
+        }
     }
     drawnAt(cr ? drawn.intersected(m.mapRect(*cr)) : drawn);
     if (!self && info) {
-        bool scaling = n.hasLocal && !sameLinear(n.lastLocal, o.matrix());
-        if ((scaling || n.layered || n.restsAsLayer || n.zooms) && buildMode_ != Mode::Exact)
+        if (layer)
         {
             // Where a zoom out will end: the picture laid there too, from the rasters it had
             // when it rested there, so that the way out is covered.
@@ -369,7 +631,7 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
     for (size_t k = runs.size(); k-- > 0;) {
         Node::Run& run = n.runs[k];
         const size_t from = runs[k].first, end = runs[k].second;
-        ContentPtr c = layerOf(out.data() + from, end - from, m.inverted());
+        ContentPtr c = layerOf(run.layer, out.data() + from, end - from, m.inverted());
         ContentPtr before = run.layer;
         if (run.layer && run.layer->hash == c->hash)
             c = run.layer;

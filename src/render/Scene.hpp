@@ -68,6 +68,9 @@ public:
     struct Options {
         size_t budgetBytes = 56u << 20;
         int workers = -1;  // -1: what the machine has to spare, at most 3
+        // A layer's subtree that did not change is laid out again from what it was, not
+        // walked and built again; off, every frame builds all of it (to compare with).
+        bool keepLayers = true;
     };
     explicit Scene(std::string assetDir, Options o);
     explicit Scene(std::string assetDir = {}) : Scene(std::move(assetDir), Options{}) {}
@@ -97,7 +100,15 @@ public:
 
 private:
     struct Node;
+    struct Kept;
     Node& node(stage::DisplayObject& o);
+    void seedClip(stage::Clip& clip, Node& n, const stage::Matrix& at);
+    // A layer's subtree kept as built (see Kept in Scene.cpp).
+    void record(stage::DisplayObject& o, Node& n, stage::Clip* clip);
+    void recordInside(stage::Clip& clip, int at);
+    bool unchanged(const Kept& k, stage::Clip& root) const;
+    void replay(const Kept& k, size_t i, const stage::Matrix& parent, double alpha, uint64_t path,
+                std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>& info);
     ContentPtr contentOf(stage::DisplayObject& o, Node& n);
     ContentPtr textContent(const std::string& text, const stage::TextStyle& style, const stage::Rect& box);
     void build(stage::DisplayObject& o, const stage::Matrix& parent, double alpha, uint64_t path, bool self,
@@ -124,6 +135,9 @@ private:
     std::unordered_set<const stage::DisplayObject*> tweened_;   // what tweens move this frame
     stage::Stage* stage_ = nullptr;                              // while building
     int depth_ = 0, liveFrom_ = 0;                               // while building
+    bool keepLayers_ = true;
+    Kept* rec_ = nullptr;                   // the layer whose subtree is being kept, while building
+    int recParent_ = -1, recIndex_ = 0;     // where the next object kept stands in it
     uint64_t frame_ = 0;
     const stage::Stage* lastStage_ = nullptr;
     bool arrived_ = false;  // rasters came since the list was built
