@@ -137,7 +137,7 @@ struct Scene::Node {
 // one again. What the build does per object (reading ahead, where each was drawn) is done
 // again too: the items and all else come out as a full build's would.
 struct Scene::Kept {
-    enum class Way : uint8_t { Hidden, Leaf, Still, Children, Inside };
+    enum class Way : uint8_t { Hidden, Leaf, Glow, Still, Children, Inside };
     struct Obj {
         DisplayObject* o = nullptr;
         Node* n = nullptr;
@@ -148,6 +148,7 @@ struct Scene::Kept {
         Way way = Way::Hidden;
         Node::Kind kind = Node::Kind::Other;
         bool visible = true, named = false, plain = true, playing = false;
+        bool neverStill = true;  // a clip that is never one content, whatever it holds
         stage::Transform tf;
         Matrix local;
         double alpha = 1;
@@ -158,7 +159,11 @@ struct Scene::Kept {
         ContentPtr content;  // Leaf, Still: what it drew
     };
     std::vector<Obj> objs;
-    bool usable = true;  // false: something in it is rebuilt every frame anyway (a glow, a layer)
+    // Of each, as the objects stand now: the same object, with the same children, drawn as
+    // it was, and all below it too.
+    enum : uint8_t { kSame = 1, kSameChildren = 2, kOwn = 4, kAll = 8, kBelowChanged = 16 };
+    std::vector<uint8_t> state;
+    bool usable = true;  // false: a layer inside it, laid again every frame anyway
     double alpha = 1;    // handed to the children
     uint64_t path = 0;
     int depth = 0, liveFrom = 0;
@@ -201,6 +206,7 @@ void Scene::record(DisplayObject& o, Node& n, Clip* clip) {
         e.frames = clip->totalFrames();
         e.clipRect = clip->clipRect();
         e.playing = clip->isPlaying();
+        e.neverStill = neverStill(*clip);
     }
     e.plain = o.filters().empty();
     rec_->objs.push_back(std::move(e));
@@ -226,40 +232,145 @@ void Scene::recordInside(Clip& clip, int at) {
     recIndex_ = index;
 }
 
-// Whether every object kept still stands as it was built: the same children in the same
-// places, transforms, alphas, contents and frames; nothing in it moved by a tween.
-bool Scene::unchanged(const Kept& k, Clip& root) const {
-    if (!k.usable || root.children().size() != k.children) return false;
-    for (const Kept::Obj& e : k.objs) {
+// Which of the objects kept still stand as they were built: the same children in the same
+// places, transforms, alphas, contents and frames, nothing moved by a tween, no clip
+// playing; true when all do.
+bool Scene::check(Kept& k, Clip& root) const {
+    const size_t count = k.objs.size();
+    k.state.assign(count, 0);
+    bool tweenedInside = false;
+    for (const DisplayObject* t : tweened_)
+        for (const DisplayObject* up = t->parent(); up && !tweenedInside; up = up->parent())
+            tweenedInside = up == &root;
+    for (size_t i = 0; i < count; ++i) {
+        const Kept::Obj& e = k.objs[i];
+        if (e.parent >= 0 && !(k.state[static_cast<size_t>(e.parent)] & Kept::kSameChildren)) continue;
         Clip* parent = e.parent < 0 ? &root : static_cast<Clip*>(k.objs[static_cast<size_t>(e.parent)].o);
-        if (parent->children()[static_cast<size_t>(e.index)].get() != e.o) return false;
+        if (parent->children()[static_cast<size_t>(e.index)].get() != e.o) continue;
         DisplayObject& o = *e.o;
-        if (o.renderCache.data.get() != e.n || o.visible() != e.visible || !sameBits(o.alpha(), e.alpha) ||
-            !sameBits(o.transform(), e.tf) || o.filters().empty() != e.plain || o.name().empty() == e.named)
-            return false;
+        uint8_t st = Kept::kSame;
+        bool own = o.renderCache.data.get() == e.n && o.visible() == e.visible && sameBits(o.alpha(), e.alpha) &&
+                   sameBits(o.transform(), e.tf) && o.filters().empty() == e.plain &&
+                   o.name().empty() != e.named && e.way != Kept::Way::Glow &&
+                   !(tweenedInside && tweened_.count(&o));
         switch (e.kind) {
             case Node::Kind::Graphic:
-                if (static_cast<stage::Graphic&>(o).version() != e.version) return false;
+                own = own && static_cast<stage::Graphic&>(o).version() == e.version;
                 break;
             case Node::Kind::Text:
-                if (static_cast<TextField&>(o).version() != e.version) return false;
+                own = own && static_cast<TextField&>(o).version() == e.version;
                 break;
             case Node::Kind::Clip: {
                 auto& c = static_cast<Clip&>(o);
-                if (c.symbol() != e.symbol || c.currentFrame() != e.frame || c.totalFrames() != e.frames ||
-                    c.isPlaying() != e.playing || !sameClipRect(c.clipRect(), e.clipRect) ||
-                    (e.children >= 0 && c.numChildren() != e.children))
-                    return false;
+                if (e.children >= 0 && c.numChildren() == e.children) st |= Kept::kSameChildren;
+                own = own && c.symbol() == e.symbol && c.currentFrame() == e.frame && c.totalFrames() == e.frames &&
+                      c.isPlaying() == e.playing && !(e.playing && e.way != Kept::Way::Hidden) &&
+                      sameClipRect(c.clipRect(), e.clipRect) && (e.children < 0 || (st & Kept::kSameChildren));
                 break;
             }
             default:
                 break;
         }
+        if (own) st |= Kept::kOwn;
+        k.state[i] = st;
     }
-    for (const DisplayObject* t : tweened_)
-        for (const DisplayObject* up = t->parent(); up; up = up->parent())
-            if (up == &root) return false;
-    return true;
+    bool all = root.children().size() == k.children;
+    for (size_t i = count; i-- > 0;) {
+        uint8_t& st = k.state[i];
+        if ((st & Kept::kOwn) && !(st & Kept::kBelowChanged)) st |= Kept::kAll;
+        if (st & Kept::kAll) continue;
+        all = false;
+        if (k.objs[i].parent >= 0) k.state[static_cast<size_t>(k.objs[i].parent)] |= Kept::kBelowChanged;
+    }
+    return all;
+}
+
+// The kept subtree at `i` as it stands in `next`, under what stands at `parent` there.
+void Scene::copyKept(const Kept& k, size_t i, Kept& next, int parent) {
+    const size_t end = k.objs[i].end;
+    const long shift = static_cast<long>(next.objs.size()) - static_cast<long>(i);
+    for (size_t j = i; j < end; ++j) {
+        Kept::Obj e = k.objs[j];
+        e.parent = j == i ? parent : static_cast<int>(e.parent + shift);
+        e.end = static_cast<size_t>(static_cast<long>(e.end) + shift);
+        next.objs.push_back(std::move(e));
+    }
+}
+
+// What stands at the kept object `i` (child `index` of `holder`) built again at `parent`:
+// laid out from what was kept where none of it changed, built where it did, and where only
+// something below it changed, its own items from what was kept and its children each so.
+// What it is kept as goes to `next`.
+void Scene::replayPart(Kept& k, size_t i, Clip& holder, const Matrix& parent, double alpha, uint64_t path,
+                       std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>& info, Kept& next) {
+    const Kept::Obj& e = k.objs[i];
+    const uint8_t st = k.state[i];
+    if (st & Kept::kAll) {
+        copyKept(k, i, next, recParent_);
+        replay(k, i, parent, alpha, path, out, info);
+        return;
+    }
+    if (!(st & Kept::kOwn) || e.way != Kept::Way::Children || !e.neverStill || rec_ != &next) {
+        recIndex_ = e.index;
+        build(*holder.children()[static_cast<size_t>(e.index)], parent, alpha, path, false, out, &info);
+        return;
+    }
+    auto& clip = static_cast<Clip&>(*e.o);
+    Node& n = *e.n;
+    struct Depth {
+        Scene& s;
+        ~Depth() { --s.depth_; }
+    } depthGuard{*this};
+    ++depth_;
+    if (e.symbol) seedClip(clip, n, parent * e.local);
+    const Matrix m = parent * e.local;
+    const double a = alpha * std::min(1.0, e.alpha);
+    const int me = static_cast<int>(next.objs.size());
+    next.objs.push_back(e);
+    next.objs.back().parent = recParent_;
+    auto push = [&](Item it, Node* leafNode) {
+        it.liveFrom = liveFrom_;
+        out.push_back(std::move(it));
+        info.emplace_back(leafNode, path);
+    };
+    const size_t start = out.size();
+    const bool group = a < 1 && e.children > 1;
+    if (group) push(Item{Item::Op::PushGroup, nullptr, m, {}, a}, nullptr);
+    if (e.clipRect) push(Item{Item::Op::PushClip, nullptr, m, *e.clipRect, 1}, nullptr);
+    bool any = false;
+    Rect drawn;
+    const int recParent = recParent_;
+    for (size_t c = i + 1; c < e.end; c = k.objs[c].end) {
+        const size_t before = out.size();
+        const int index = k.objs[c].index;
+        recParent_ = me;
+        replayPart(k, c, clip, m, group ? 1.0 : a, mix(path, static_cast<uint64_t>(index + 1)), out, info, next);
+        any = any || out.size() > before;
+        const auto& rc = clip.children()[static_cast<size_t>(index)]->renderCache;
+        if (rc.hasDrawn) drawn = drawn.united(rc.drawn);
+    }
+    recParent_ = recParent;
+    if (rec_ == &next) next.objs[static_cast<size_t>(me)].end = next.objs.size();
+    clip.renderCache.drawn = e.clipRect ? drawn.intersected(m.mapRect(*e.clipRect)) : drawn;
+    clip.renderCache.hasDrawn = !clip.renderCache.drawn.empty();
+    n.layered = false;
+    n.scaling = false;
+    n.lastLocal = e.local;
+    n.lastAt = m;
+    n.hasLocal = true;
+    if (!any) {
+        out.resize(start);
+        info.resize(start);
+        return;
+    }
+    if (e.clipRect) push(Item{Item::Op::PopClip, nullptr, m, {}, 1}, nullptr);
+    if (group) {
+        Rect r;
+        for (size_t j = start; j < out.size(); ++j)
+            if (out[j].op == Item::Op::Leaf) r = r.united(deviceArea(*out[j].content, out[j].m));
+        out[start].rect = r;
+        push(Item{Item::Op::PopGroup, nullptr, m, {}, a}, nullptr);
+    }
 }
 
 // The kept object `i` built again at `parent`, as build would: the same items, in the same
@@ -269,6 +380,7 @@ void Scene::replay(const Kept& k, size_t i, const Matrix& parent, double alpha, 
     const Kept::Obj& e = k.objs[i];
     DisplayObject& o = *e.o;
     Node& n = *e.n;
+    ++stats_.kept;
     if (e.kind == Node::Kind::Clip && e.symbol) seedClip(static_cast<Clip&>(o), n, parent * e.local);
     if (e.way == Kept::Way::Hidden) {
         o.renderCache.hasDrawn = false;
@@ -442,10 +554,13 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
         if (info) info->emplace_back(leafNode, path);
     };
     if (!self && !o.filters().empty()) {
-        if (rec_) rec_->usable = false;  // its parts are built into one again every frame
+        // Its parts are built into one again every frame: it is built again every frame.
+        way(Kept::Way::Glow);
+        Kept* const keeping = rec_;
         rec_ = nullptr;
         std::vector<Item> parts;
         build(o, Matrix{}, 1.0, 0, true, parts, nullptr);
+        rec_ = keeping;
         ContentPtr c = Content::ofFiltered(std::move(parts), o.filters());
         if (n.filtered && n.filtered->hash == c->hash)
             c = n.filtered;
@@ -497,8 +612,10 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
         rec_ = nullptr;
     }
     Kept* k = keep ? n.kept.get() : nullptr;
-    if (k && sameBits(k->alpha, childAlpha) && k->path == path && k->depth == depth && k->liveFrom == liveFrom_ &&
-        unchanged(*k, *clip)) {
+    if (k && (!k->usable || !sameBits(k->alpha, childAlpha) || k->path != path || k->depth != depth ||
+              k->liveFrom != liveFrom_ || clip->children().size() != k->children))
+        k = nullptr;
+    if (k && check(*k, *clip)) {
         for (size_t c = 0; c < k->objs.size(); c = k->objs[c].end) {
             const size_t before = out.size();
             const Kept::Obj& e = k->objs[c];
@@ -506,6 +623,36 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
             any = any || out.size() > before;
             if (e.o->renderCache.hasDrawn) drawn = drawn.united(e.o->renderCache.drawn);
         }
+    } else if (k) {
+        // Some of it changed: that part built again, the rest laid out from what was kept.
+        // Built in what the last such frame left (a layer inside has its own).
+        std::unique_ptr<Kept> made = spareKept_ ? std::move(spareKept_) : std::make_unique<Kept>();
+        Kept& next = *made;
+        next.objs.clear();
+        next.usable = true;
+        next.alpha = k->alpha;
+        next.path = k->path;
+        next.depth = k->depth;
+        next.liveFrom = k->liveFrom;
+        next.children = k->children;
+        rec_ = &next;
+        for (size_t c = 0; c < k->objs.size(); c = k->objs[c].end) {
+            const size_t before = out.size();
+            const int index = k->objs[c].index;
+            recParent_ = -1;
+            replayPart(*k, c, *clip, m, childAlpha, mix(path, static_cast<uint64_t>(index + 1)), out, *info, next);
+            any = any || out.size() > before;
+            const auto& rc = clip->children()[static_cast<size_t>(index)]->renderCache;
+            if (rc.hasDrawn) drawn = drawn.united(rc.drawn);
+        }
+        const bool usable = rec_ == &next && next.usable;
+        rec_ = nullptr;
+        recParent_ = -1;
+        if (usable)
+            std::swap(n.kept, made);
+        else
+            n.kept.reset();
+        spareKept_ = std::move(made);
     } else {
         if (keep) {
             n.kept = std::make_unique<Kept>();

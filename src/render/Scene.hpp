@@ -57,6 +57,7 @@ struct FrameStats {
     int approximate = 0;  // leaves drawn from a raster of another scale or place
     int madeNow = 0;      // rasters made on the main thread
     int layersMade = 0;   // layers laid from rasters on the main thread
+    int kept = 0;         // objects of a layer laid out again from what was kept, not built
     int regions = 0;
     double area = 0;
 };
@@ -106,7 +107,10 @@ private:
     // A layer's subtree kept as built (see Kept in Scene.cpp).
     void record(stage::DisplayObject& o, Node& n, stage::Clip* clip);
     void recordInside(stage::Clip& clip, int at);
-    bool unchanged(const Kept& k, stage::Clip& root) const;
+    bool check(Kept& k, stage::Clip& root) const;
+    void copyKept(const Kept& k, size_t i, Kept& next, int parent);
+    void replayPart(Kept& k, size_t i, stage::Clip& holder, const stage::Matrix& parent, double alpha, uint64_t path,
+                    std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>& info, Kept& next);
     void replay(const Kept& k, size_t i, const stage::Matrix& parent, double alpha, uint64_t path,
                 std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>& info);
     ContentPtr contentOf(stage::DisplayObject& o, Node& n);
@@ -136,6 +140,7 @@ private:
     stage::Stage* stage_ = nullptr;                              // while building
     int depth_ = 0, liveFrom_ = 0;                               // while building
     bool keepLayers_ = true;
+    std::unique_ptr<Kept> spareKept_;       // what the next frame's partly kept subtree is built in
     Kept* rec_ = nullptr;                   // the layer whose subtree is being kept, while building
     int recParent_ = -1, recIndex_ = 0;     // where the next object kept stands in it
     uint64_t frame_ = 0;
