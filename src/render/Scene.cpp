@@ -126,29 +126,26 @@ struct Scene::Node {
         RasterPtr last, ends;
     };
     std::vector<Run> runs;
-    // A clip drawn as layers: its subtree as last built, replayed while nothing in it changed.
-    std::unique_ptr<Kept> kept;
 };
 
-// A layer's subtree as it was built: every object the build looked at, in the order it
-// did, with what it read of each, so that a frame in which none of it changed (a camera's
-// picture zooming) checks the objects against it and lays out the same items again from
-// it, without the walk's lookups, its contents found again and its still parts made into
-// one again. What the build does per object (reading ahead, where each was drawn) is done
-// again too: the items and all else come out as a full build's would.
+// The display tree as the last frame built it: every object the build looked at, in the
+// order it did, with what it read of each. A frame checks the objects against it, and lays
+// out what did not change (a camera's picture zooming, the panels around it) from it: no
+// lookups of each object's data, no contents found again, no still parts made into one
+// again. What the build does per object (reading ahead, where each was drawn, layers) is
+// done again too: the items and all else come out as a full build's would.
 struct Scene::Kept {
     enum class Way : uint8_t { Hidden, Leaf, Glow, Still, Children, Inside };
     struct Obj {
         DisplayObject* o = nullptr;
-        Node* n = nullptr;
-        int parent = -1;  // index of the clip holding it, -1 for the layer's own children
+        std::shared_ptr<void> node;  // its Node, held so that no other takes its place meanwhile
+        int parent = -1;  // index of the clip holding it, -1 for the root
         int index = 0;    // among its parent's children
         int children = -1;  // a clip whose children were looked at: how many it had
         size_t end = 0;     // past its subtree in `objs`
         Way way = Way::Hidden;
         Node::Kind kind = Node::Kind::Other;
         bool visible = true, named = false, plain = true, playing = false;
-        bool neverStill = true;  // a clip that is never one content, whatever it holds
         stage::Transform tf;
         Matrix local;
         double alpha = 1;
@@ -157,17 +154,13 @@ struct Scene::Kept {
         int frame = 0, frames = 0;
         std::optional<Rect> clipRect;
         ContentPtr content;  // Leaf, Still: what it drew
+        Node& n() const { return *static_cast<Node*>(node.get()); }
     };
     std::vector<Obj> objs;
     // Of each, as the objects stand now: the same object, with the same children, drawn as
     // it was, and all below it too.
     enum : uint8_t { kSame = 1, kSameChildren = 2, kOwn = 4, kAll = 8, kBelowChanged = 16 };
     std::vector<uint8_t> state;
-    bool usable = true;  // false: a layer inside it, laid again every frame anyway
-    double alpha = 1;    // handed to the children
-    uint64_t path = 0;
-    int depth = 0, liveFrom = 0;
-    size_t children = 0;
 };
 
 namespace {
@@ -186,13 +179,13 @@ bool sameClipRect(const std::optional<Rect>& p, const std::optional<Rect>& q) {
 
 }  // namespace
 
-void Scene::record(DisplayObject& o, Node& n, Clip* clip) {
+void Scene::record(DisplayObject& o, Clip* clip) {
     Kept::Obj e;
     e.o = &o;
-    e.n = &n;
+    e.node = o.renderCache.data;
     e.parent = recParent_;
     e.index = recIndex_;
-    e.kind = n.kind;
+    e.kind = static_cast<Node*>(e.node.get())->kind;
     e.visible = o.visible();
     e.named = !o.name().empty();
     e.tf = o.transform();
@@ -206,7 +199,6 @@ void Scene::record(DisplayObject& o, Node& n, Clip* clip) {
         e.frames = clip->totalFrames();
         e.clipRect = clip->clipRect();
         e.playing = clip->isPlaying();
-        e.neverStill = neverStill(*clip);
     }
     e.plain = o.filters().empty();
     rec_->objs.push_back(std::move(e));
@@ -223,7 +215,7 @@ void Scene::recordInside(Clip& clip, int at) {
         recIndex_ = static_cast<int>(i);
         const int me = static_cast<int>(rec_->objs.size());
         Clip* c = n.kindOf(ch) == Node::Kind::Clip ? static_cast<Clip*>(&ch) : nullptr;
-        record(ch, n, c);
+        record(ch, c);
         rec_->objs.back().way = Kept::Way::Inside;
         if (c && ch.visible() && ch.alpha() > 0) recordInside(*c, me);
         rec_->objs[static_cast<size_t>(me)].end = rec_->objs.size();
@@ -235,21 +227,24 @@ void Scene::recordInside(Clip& clip, int at) {
 // Which of the objects kept still stand as they were built: the same children in the same
 // places, transforms, alphas, contents and frames, nothing moved by a tween, no clip
 // playing; true when all do.
-bool Scene::check(Kept& k, Clip& root) const {
+bool Scene::check(Kept& k, DisplayObject& root) const {
     const size_t count = k.objs.size();
     k.state.assign(count, 0);
     bool tweenedInside = false;
     for (const DisplayObject* t : tweened_)
-        for (const DisplayObject* up = t->parent(); up && !tweenedInside; up = up->parent())
+        for (const DisplayObject* up = t; up && !tweenedInside; up = up->parent())
             tweenedInside = up == &root;
     for (size_t i = 0; i < count; ++i) {
         const Kept::Obj& e = k.objs[i];
         if (e.parent >= 0 && !(k.state[static_cast<size_t>(e.parent)] & Kept::kSameChildren)) continue;
-        Clip* parent = e.parent < 0 ? &root : static_cast<Clip*>(k.objs[static_cast<size_t>(e.parent)].o);
-        if (parent->children()[static_cast<size_t>(e.index)].get() != e.o) continue;
+        if (e.parent < 0 ? e.o != &root
+                         : static_cast<Clip*>(k.objs[static_cast<size_t>(e.parent)].o)
+                                   ->children()[static_cast<size_t>(e.index)]
+                                   .get() != e.o)
+            continue;
         DisplayObject& o = *e.o;
         uint8_t st = Kept::kSame;
-        bool own = o.renderCache.data.get() == e.n && o.visible() == e.visible && sameBits(o.alpha(), e.alpha) &&
+        bool own = o.renderCache.data == e.node && o.visible() == e.visible && sameBits(o.alpha(), e.alpha) &&
                    sameBits(o.transform(), e.tf) && o.filters().empty() == e.plain &&
                    o.name().empty() != e.named && e.way != Kept::Way::Glow &&
                    !(tweenedInside && tweened_.count(&o));
@@ -274,7 +269,7 @@ bool Scene::check(Kept& k, Clip& root) const {
         if (own) st |= Kept::kOwn;
         k.state[i] = st;
     }
-    bool all = root.children().size() == k.children;
+    bool all = count > 0;
     for (size_t i = count; i-- > 0;) {
         uint8_t& st = k.state[i];
         if ((st & Kept::kOwn) && !(st & Kept::kBelowChanged)) st |= Kept::kAll;
@@ -285,91 +280,17 @@ bool Scene::check(Kept& k, Clip& root) const {
     return all;
 }
 
-// The kept subtree at `i` as it stands in `next`, under what stands at `parent` there.
-void Scene::copyKept(const Kept& k, size_t i, Kept& next, int parent) {
+// The kept subtree at `i` moved to `next`, under what stands at `parent` there (the last
+// frame's is not looked at again but for where its subtrees end).
+void Scene::moveKept(Kept& k, size_t i, Kept& next, int parent) {
     const size_t end = k.objs[i].end;
     const long shift = static_cast<long>(next.objs.size()) - static_cast<long>(i);
     for (size_t j = i; j < end; ++j) {
-        Kept::Obj e = k.objs[j];
+        Kept::Obj e = std::move(k.objs[j]);
+        k.objs[j].end = e.end;
         e.parent = j == i ? parent : static_cast<int>(e.parent + shift);
         e.end = static_cast<size_t>(static_cast<long>(e.end) + shift);
         next.objs.push_back(std::move(e));
-    }
-}
-
-// What stands at the kept object `i` (child `index` of `holder`) built again at `parent`:
-// laid out from what was kept where none of it changed, built where it did, and where only
-// something below it changed, its own items from what was kept and its children each so.
-// What it is kept as goes to `next`.
-void Scene::replayPart(Kept& k, size_t i, Clip& holder, const Matrix& parent, double alpha, uint64_t path,
-                       std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>& info, Kept& next) {
-    const Kept::Obj& e = k.objs[i];
-    const uint8_t st = k.state[i];
-    if (st & Kept::kAll) {
-        copyKept(k, i, next, recParent_);
-        replay(k, i, parent, alpha, path, out, info);
-        return;
-    }
-    if (!(st & Kept::kOwn) || e.way != Kept::Way::Children || !e.neverStill || rec_ != &next) {
-        recIndex_ = e.index;
-        build(*holder.children()[static_cast<size_t>(e.index)], parent, alpha, path, false, out, &info);
-        return;
-    }
-    auto& clip = static_cast<Clip&>(*e.o);
-    Node& n = *e.n;
-    struct Depth {
-        Scene& s;
-        ~Depth() { --s.depth_; }
-    } depthGuard{*this};
-    ++depth_;
-    if (e.symbol) seedClip(clip, n, parent * e.local);
-    const Matrix m = parent * e.local;
-    const double a = alpha * std::min(1.0, e.alpha);
-    const int me = static_cast<int>(next.objs.size());
-    next.objs.push_back(e);
-    next.objs.back().parent = recParent_;
-    auto push = [&](Item it, Node* leafNode) {
-        it.liveFrom = liveFrom_;
-        out.push_back(std::move(it));
-        info.emplace_back(leafNode, path);
-    };
-    const size_t start = out.size();
-    const bool group = a < 1 && e.children > 1;
-    if (group) push(Item{Item::Op::PushGroup, nullptr, m, {}, a}, nullptr);
-    if (e.clipRect) push(Item{Item::Op::PushClip, nullptr, m, *e.clipRect, 1}, nullptr);
-    bool any = false;
-    Rect drawn;
-    const int recParent = recParent_;
-    for (size_t c = i + 1; c < e.end; c = k.objs[c].end) {
-        const size_t before = out.size();
-        const int index = k.objs[c].index;
-        recParent_ = me;
-        replayPart(k, c, clip, m, group ? 1.0 : a, mix(path, static_cast<uint64_t>(index + 1)), out, info, next);
-        any = any || out.size() > before;
-        const auto& rc = clip.children()[static_cast<size_t>(index)]->renderCache;
-        if (rc.hasDrawn) drawn = drawn.united(rc.drawn);
-    }
-    recParent_ = recParent;
-    if (rec_ == &next) next.objs[static_cast<size_t>(me)].end = next.objs.size();
-    clip.renderCache.drawn = e.clipRect ? drawn.intersected(m.mapRect(*e.clipRect)) : drawn;
-    clip.renderCache.hasDrawn = !clip.renderCache.drawn.empty();
-    n.layered = false;
-    n.scaling = false;
-    n.lastLocal = e.local;
-    n.lastAt = m;
-    n.hasLocal = true;
-    if (!any) {
-        out.resize(start);
-        info.resize(start);
-        return;
-    }
-    if (e.clipRect) push(Item{Item::Op::PopClip, nullptr, m, {}, 1}, nullptr);
-    if (group) {
-        Rect r;
-        for (size_t j = start; j < out.size(); ++j)
-            if (out[j].op == Item::Op::Leaf) r = r.united(deviceArea(*out[j].content, out[j].m));
-        out[start].rect = r;
-        push(Item{Item::Op::PopGroup, nullptr, m, {}, a}, nullptr);
     }
 }
 
@@ -379,8 +300,13 @@ void Scene::replay(const Kept& k, size_t i, const Matrix& parent, double alpha, 
                    std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>& info) {
     const Kept::Obj& e = k.objs[i];
     DisplayObject& o = *e.o;
-    Node& n = *e.n;
+    Node& n = e.n();
     ++stats_.kept;
+    struct Depth {
+        Scene& s;
+        ~Depth() { --s.depth_; }
+    } depthGuard{*this};
+    const int depth = ++depth_;
     if (e.kind == Node::Kind::Clip && e.symbol) seedClip(static_cast<Clip&>(o), n, parent * e.local);
     if (e.way == Kept::Way::Hidden) {
         o.renderCache.hasDrawn = false;
@@ -408,22 +334,18 @@ void Scene::replay(const Kept& k, size_t i, const Matrix& parent, double alpha, 
     const bool group = a < 1 && e.children > 1;
     if (group) push(Item{Item::Op::PushGroup, nullptr, m, {}, a}, nullptr);
     if (e.clipRect) push(Item{Item::Op::PushClip, nullptr, m, *e.clipRect, 1}, nullptr);
+    const size_t first = out.size();
     bool any = false;
     Rect drawn;
-    for (size_t c = i + 1, index = 0; c < e.end; c = k.objs[c].end, ++index) {
+    for (size_t c = i + 1; c < e.end; c = k.objs[c].end) {
         const size_t before = out.size();
-        replay(k, c, m, group ? 1.0 : a, mix(path, static_cast<uint64_t>(index + 1)), out, info);
+        replay(k, c, m, group ? 1.0 : a, mix(path, static_cast<uint64_t>(k.objs[c].index + 1)), out, info);
         any = any || out.size() > before;
         const auto& rc = k.objs[c].o->renderCache;
         if (rc.hasDrawn) drawn = drawn.united(rc.drawn);
     }
     drawnAt(e.clipRect ? drawn.intersected(m.mapRect(*e.clipRect)) : drawn);
-    // As build leaves a clip that is no layer: its scale did not move.
-    n.layered = false;
-    n.scaling = false;
-    n.lastLocal = e.local;
-    n.lastAt = m;
-    n.hasLocal = true;
+    asLayer(o, n, e.local, m, depth, first, out, info);
     if (!any) {
         out.resize(start);
         info.resize(start);
@@ -437,6 +359,29 @@ void Scene::replay(const Kept& k, size_t i, const Matrix& parent, double alpha, 
         out[start].rect = r;
         push(Item{Item::Op::PopGroup, nullptr, m, {}, a}, nullptr);
     }
+}
+
+// A clip's items from `first` on, drawn as layers when its scale moves or moved (see
+// drawAsLayer); `local`: its own matrix, `m`: to the stage.
+void Scene::asLayer(DisplayObject& o, Node& n, const Matrix& local, const Matrix& m, int depth, size_t first,
+                    std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>& info) {
+    const bool scaling = n.hasLocal && !sameLinear(n.lastLocal, local);
+    if ((scaling || n.layered || n.restsAsLayer || n.zooms) && buildMode_ != Mode::Exact) {
+        // Where a zoom out will end: the picture laid there too, from the rasters it had
+        // when it rested there, so that the way out is covered.
+        std::optional<Matrix> ends;
+        stage::Transform t;
+        if (scaling && !n.scaling && stage_ && stage_->tweens().restingPlace(o, &t))
+            ends = m * local.inverted() * t.matrix();
+        drawAsLayer(n, m, depth, scaling && !n.scaling ? &n.lastAt : nullptr, ends ? &*ends : nullptr, scaling, first,
+                    out, info);
+    } else {
+        n.layered = false;
+    }
+    n.scaling = scaling;
+    n.lastLocal = local;
+    n.lastAt = m;
+    n.hasLocal = true;
 }
 
 // Read ahead where it first shows, and again where it comes to rest at another scale or
@@ -459,7 +404,7 @@ void Scene::seedClip(Clip& clip, Node& n, const Matrix& at) {
 
 Scene::Scene(std::string assetDir, Options o)
     : rasters_(std::move(assetDir), o.budgetBytes, o.workers < 0 ? defaultWorkers() : o.workers),
-      keepLayers_(o.keepLayers),
+      keepTree_(o.keepTree),
       limit_(kStage.inflated(kCutMargin)) {}
 
 Scene::~Scene() = default;
@@ -504,7 +449,7 @@ ContentPtr Scene::contentOf(DisplayObject& o, Node& n) {
 // Items of the subtree, in `out`; `self`: the object drawn without its own transform,
 // alpha and filters (the parts of a glowing one).
 void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t path, bool self,
-                  std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>* info) {
+                  std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>* info, Kept* from, size_t at) {
     Node& n = node(o);
     auto* clip = n.kindOf(o) == Node::Kind::Clip ? static_cast<Clip*>(&o) : nullptr;
     // Depth in the tree, and from where down things animate, restored on the way out.
@@ -518,29 +463,29 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
     } depthGuard{*this, liveFrom_};
     const int depth = ++depth_;
     if (!self && ((clip && clip->isPlaying()) || tweened_.count(&o))) liveFrom_ = depth;
-    // Kept for a layer around it: what it is, and (`end`) where its subtree ends.
+    // Kept for the next frame: what it is, and (`end`) where its subtree ends.
     Kept* const rec = self ? nullptr : rec_;
     const size_t recAt = rec ? rec->objs.size() : 0;
-    if (rec) record(o, n, clip);
+    if (rec) record(o, clip);
     struct Close {
-        Scene& s;
         Kept* rec;
         size_t at;
         ~Close() {
-            if (rec && s.rec_ == rec) rec->objs[at].end = rec->objs.size();
+            if (rec) rec->objs[at].end = rec->objs.size();
         }
-    } close{*this, rec, recAt};
+    } close{rec, recAt};
     auto way = [&](Kept::Way w, ContentPtr c = nullptr) {
-        if (rec_ != rec || !rec) return;
+        if (!rec) return;
         rec->objs[recAt].way = w;
         rec->objs[recAt].content = std::move(c);
     };
-    if (clip && clip->symbol()) seedClip(*clip, n, parent * o.matrix());
+    const Matrix local = o.matrix();
+    if (clip && clip->symbol()) seedClip(*clip, n, parent * local);
     if (!self && (!o.visible() || o.alpha() <= 0)) {
         o.renderCache.hasDrawn = false;
         return;
     }
-    Matrix m = self ? parent : parent * o.matrix();
+    Matrix m = self ? parent : parent * local;
     // The stage asks for a frame when an object that was drawn leaves it.
     auto drawnAt = [&](const Rect& r) {
         if (self) return;
@@ -554,7 +499,7 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
         if (info) info->emplace_back(leafNode, path);
     };
     if (!self && !o.filters().empty()) {
-        // Its parts are built into one again every frame: it is built again every frame.
+        // Its parts are made into one again every frame: nothing of it is kept.
         way(Kept::Way::Glow);
         Kept* const keeping = rec_;
         rec_ = nullptr;
@@ -585,7 +530,7 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
                 c = n.filtered;
             else
                 n.filtered = c;
-            if (rec && rec_ == rec) {
+            if (rec) {
                 way(Kept::Way::Still, c);
                 recordInside(*clip, static_cast<int>(recAt));
             }
@@ -602,109 +547,35 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
     const size_t first = out.size();
     bool any = false;
     Rect drawn;
-    const bool scaling = !self && n.hasLocal && !sameLinear(n.lastLocal, o.matrix());
-    const bool layer = !self && info && buildMode_ != Mode::Exact && (scaling || n.layered || n.restsAsLayer || n.zooms);
-    const bool keep = layer && keepLayers_;
     const double childAlpha = group ? 1.0 : a;
     way(Kept::Way::Children);
-    if (keep && rec_) {
-        rec_->usable = false;  // a layer inside a layer is laid again every frame
-        rec_ = nullptr;
+    if (rec) rec->objs[recAt].children = clip->numChildren();
+    // What was kept of its children, where they are the ones it had.
+    const bool kept = from && info && from->objs[at].way == Kept::Way::Children &&
+                      (from->state[at] & Kept::kSameChildren);
+    size_t c = at + 1;
+    const int recParent = recParent_, recIndex = recIndex_;
+    for (size_t i = 0; i < clip->children().size(); ++i) {
+        size_t before = out.size();
+        DisplayObject& ch = *clip->children()[i];
+        const uint64_t chPath = mix(path, static_cast<uint64_t>(i + 1));
+        recParent_ = static_cast<int>(recAt);
+        recIndex_ = static_cast<int>(i);
+        const uint8_t st = kept ? from->state[c] : 0;
+        if (st & Kept::kAll) {
+            replay(*from, c, m, childAlpha, chPath, out, *info);
+            if (rec) moveKept(*from, c, *rec, static_cast<int>(recAt));
+        } else {
+            build(ch, m, childAlpha, chPath, false, out, info, st & Kept::kSame ? from : nullptr, c);
+        }
+        if (kept) c = from->objs[c].end;
+        any = any || out.size() > before;
+        if (ch.renderCache.hasDrawn) drawn = drawn.united(ch.renderCache.drawn);
     }
-    Kept* k = keep ? n.kept.get() : nullptr;
-    if (k && (!k->usable || !sameBits(k->alpha, childAlpha) || k->path != path || k->depth != depth ||
-              k->liveFrom != liveFrom_ || clip->children().size() != k->children))
-        k = nullptr;
-    if (k && check(*k, *clip)) {
-        for (size_t c = 0; c < k->objs.size(); c = k->objs[c].end) {
-            const size_t before = out.size();
-            const Kept::Obj& e = k->objs[c];
-            replay(*k, c, m, childAlpha, mix(path, static_cast<uint64_t>(e.index + 1)), out, *info);
-            any = any || out.size() > before;
-            if (e.o->renderCache.hasDrawn) drawn = drawn.united(e.o->renderCache.drawn);
-        }
-    } else if (k) {
-        // Some of it changed: that part built again, the rest laid out from what was kept.
-        // Built in what the last such frame left (a layer inside has its own).
-        std::unique_ptr<Kept> made = spareKept_ ? std::move(spareKept_) : std::make_unique<Kept>();
-        Kept& next = *made;
-        next.objs.clear();
-        next.usable = true;
-        next.alpha = k->alpha;
-        next.path = k->path;
-        next.depth = k->depth;
-        next.liveFrom = k->liveFrom;
-        next.children = k->children;
-        rec_ = &next;
-        for (size_t c = 0; c < k->objs.size(); c = k->objs[c].end) {
-            const size_t before = out.size();
-            const int index = k->objs[c].index;
-            recParent_ = -1;
-            replayPart(*k, c, *clip, m, childAlpha, mix(path, static_cast<uint64_t>(index + 1)), out, *info, next);
-            any = any || out.size() > before;
-            const auto& rc = clip->children()[static_cast<size_t>(index)]->renderCache;
-            if (rc.hasDrawn) drawn = drawn.united(rc.drawn);
-        }
-        const bool usable = rec_ == &next && next.usable;
-        rec_ = nullptr;
-        recParent_ = -1;
-        if (usable)
-            std::swap(n.kept, made);
-        else
-            n.kept.reset();
-        spareKept_ = std::move(made);
-    } else {
-        if (keep) {
-            n.kept = std::make_unique<Kept>();
-            k = n.kept.get();
-            k->alpha = childAlpha;
-            k->path = path;
-            k->depth = depth;
-            k->liveFrom = liveFrom_;
-            k->children = clip->children().size();
-            rec_ = k;
-        }
-        if (rec_) {
-            rec_->objs.reserve(rec_->objs.size() + clip->children().size());
-            if (rec_ == rec) rec->objs[recAt].children = clip->numChildren();
-        }
-        const int recParent = recParent_, recIndex = recIndex_;
-        if (rec_) recParent_ = rec_ == rec ? static_cast<int>(recAt) : -1;
-        for (size_t i = 0; i < clip->children().size(); ++i) {
-            size_t before = out.size();
-            DisplayObject& ch = *clip->children()[i];
-            recIndex_ = static_cast<int>(i);
-            build(ch, m, childAlpha, mix(path, static_cast<uint64_t>(i + 1)), false, out, info);
-            any = any || out.size() > before;
-            if (ch.renderCache.hasDrawn) drawn = drawn.united(ch.renderCache.drawn);
-        }
-        recParent_ = recParent;
-        recIndex_ = recIndex;
-        if (keep) {
-            if (rec_ != k || !k->usable) n.kept.reset();
-            rec_ = nullptr;
-        }
-    }
+    recParent_ = recParent;
+    recIndex_ = recIndex;
     drawnAt(cr ? drawn.intersected(m.mapRect(*cr)) : drawn);
-    if (!self && info) {
-        if (layer)
-        {
-            // Where a zoom out will end: the picture laid there too, from the rasters it had
-            // when it rested there, so that the way out is covered.
-            std::optional<Matrix> ends;
-            stage::Transform t;
-            if (scaling && !n.scaling && stage_ && stage_->tweens().restingPlace(o, &t))
-                ends = m * o.matrix().inverted() * t.matrix();
-            drawAsLayer(n, m, depth, scaling && !n.scaling ? &n.lastAt : nullptr, ends ? &*ends : nullptr, scaling,
-                        first, out, *info);
-        }
-        else
-            n.layered = false;
-        n.scaling = scaling;
-        n.lastLocal = o.matrix();
-        n.lastAt = m;
-        n.hasLocal = true;
-    }
+    if (!self && info) asLayer(o, n, local, m, depth, first, out, *info);
     if (!any) {
         out.resize(start);
         if (info) info->resize(start);
@@ -910,6 +781,7 @@ bool Scene::update(stage::Stage& st, Mode mode, bool full) {
         return false;
     }
     ++frame_;
+    if (lastStage_ != &st) kept_.reset();
     lastStage_ = &st;
     mode_ = mode;
     arrived_ = false;
@@ -922,7 +794,25 @@ bool Scene::update(stage::Stage& st, Mode mode, bool full) {
     tweened_.clear();
     st.tweens().collectTargets(tweened_);
     stage_ = &st;
-    if (Clip* root = st.root()) build(*root, Matrix{}, 1.0, 1, false, items, &info);
+    if (Clip* root = st.root()) {
+        // What did not change since the last frame is laid out from what was kept of it;
+        // what is built is kept for the next. An exact frame builds all of it.
+        if (!keepTree_ || mode == Mode::Exact) {
+            build(*root, Matrix{}, 1.0, 1, false, items, &info);
+        } else if (kept_ && check(*kept_, *root)) {
+            replay(*kept_, 0, Matrix{}, 1.0, 1, items, info);
+        } else {
+            if (!next_) next_ = std::make_unique<Kept>();
+            next_->objs.clear();
+            rec_ = next_.get();
+            recParent_ = -1;
+            recIndex_ = 0;
+            const bool same = kept_ && !kept_->state.empty() && (kept_->state[0] & Kept::kSame);
+            build(*root, Matrix{}, 1.0, 1, false, items, &info, same ? kept_.get() : nullptr, 0);
+            rec_ = nullptr;
+            std::swap(kept_, next_);
+        }
+    }
 
     std::vector<Drawn> next;
     next.reserve(items.size());

@@ -57,7 +57,7 @@ struct FrameStats {
     int approximate = 0;  // leaves drawn from a raster of another scale or place
     int madeNow = 0;      // rasters made on the main thread
     int layersMade = 0;   // layers laid from rasters on the main thread
-    int kept = 0;         // objects of a layer laid out again from what was kept, not built
+    int kept = 0;         // objects laid out again from what was kept, not built
     int regions = 0;
     double area = 0;
 };
@@ -69,9 +69,9 @@ public:
     struct Options {
         size_t budgetBytes = 56u << 20;
         int workers = -1;  // -1: what the machine has to spare, at most 3
-        // A layer's subtree that did not change is laid out again from what it was, not
-        // walked and built again; off, every frame builds all of it (to compare with).
-        bool keepLayers = true;
+        // What did not change since the last frame is laid out again from what was kept of
+        // it, not walked and built again; off, every frame builds all of it (to compare with).
+        bool keepTree = true;
     };
     explicit Scene(std::string assetDir, Options o);
     explicit Scene(std::string assetDir = {}) : Scene(std::move(assetDir), Options{}) {}
@@ -104,19 +104,21 @@ private:
     struct Kept;
     Node& node(stage::DisplayObject& o);
     void seedClip(stage::Clip& clip, Node& n, const stage::Matrix& at);
-    // A layer's subtree kept as built (see Kept in Scene.cpp).
-    void record(stage::DisplayObject& o, Node& n, stage::Clip* clip);
+    // The tree kept as built (see Kept in Scene.cpp).
+    void record(stage::DisplayObject& o, stage::Clip* clip);
     void recordInside(stage::Clip& clip, int at);
-    bool check(Kept& k, stage::Clip& root) const;
-    void copyKept(const Kept& k, size_t i, Kept& next, int parent);
-    void replayPart(Kept& k, size_t i, stage::Clip& holder, const stage::Matrix& parent, double alpha, uint64_t path,
-                    std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>& info, Kept& next);
+    bool check(Kept& k, stage::DisplayObject& root) const;
+    void moveKept(Kept& k, size_t i, Kept& next, int parent);
     void replay(const Kept& k, size_t i, const stage::Matrix& parent, double alpha, uint64_t path,
                 std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>& info);
     ContentPtr contentOf(stage::DisplayObject& o, Node& n);
     ContentPtr textContent(const std::string& text, const stage::TextStyle& style, const stage::Rect& box);
+    // `from`: what was kept, where entry `at` is this same object.
     void build(stage::DisplayObject& o, const stage::Matrix& parent, double alpha, uint64_t path, bool self,
-               std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>* info);
+               std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>* info, Kept* from = nullptr,
+               size_t at = 0);
+    void asLayer(stage::DisplayObject& o, Node& n, const stage::Matrix& local, const stage::Matrix& m, int depth,
+                 size_t first, std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>& info);
     void drawAsLayer(Node& n, const stage::Matrix& m, int depth, const stage::Matrix* rested, const stage::Matrix* ends,
                      bool scaling, size_t first, std::vector<Item>& out,
                      std::vector<std::pair<Node*, uint64_t>>& info);
@@ -139,10 +141,10 @@ private:
     std::unordered_set<const stage::DisplayObject*> tweened_;   // what tweens move this frame
     stage::Stage* stage_ = nullptr;                              // while building
     int depth_ = 0, liveFrom_ = 0;                               // while building
-    bool keepLayers_ = true;
-    std::unique_ptr<Kept> spareKept_;       // what the next frame's partly kept subtree is built in
-    Kept* rec_ = nullptr;                   // the layer whose subtree is being kept, while building
-    int recParent_ = -1, recIndex_ = 0;     // where the next object kept stands in it
+    bool keepTree_ = true;
+    std::unique_ptr<Kept> kept_, next_;  // the tree as the last frame built it; the next one's, while building
+    Kept* rec_ = nullptr;                // what the build keeps, while building
+    int recParent_ = -1, recIndex_ = 0;  // where the next object kept stands in it
     uint64_t frame_ = 0;
     const stage::Stage* lastStage_ = nullptr;
     bool arrived_ = false;  // rasters came since the list was built

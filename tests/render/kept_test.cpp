@@ -24,7 +24,7 @@ struct World {
     render::Renderer renderer;
 
     explicit World(bool keep) : renderer("", render::Scene::Options{.budgetBytes = 64u << 20, .workers = 0,
-                                                                    .keepLayers = keep}) {
+                                                                    .keepTree = keep}) {
         stage.setRoot(root);
         root->addChild(picture);
         picture->addChild(std::make_shared<Graphic>(std::vector<Shape>{rectShape({0, 0, 1280, 800}, 0x203040)}));
