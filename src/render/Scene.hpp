@@ -172,6 +172,13 @@ private:
     bool askAhead(const ContentPtr& c, const Placing& at, const Seed& from);
     std::deque<Seed> deferred_;  // asked ahead when room comes
     double aheadRoom_ = 0;
+    // What the last count of stale rasters bounds: those drawn before `until`, while the
+    // spares hold what they did.
+    struct StaleCount {
+        bool known = false;
+        uint64_t until = 0;
+        size_t bytes = 0, spareBytes = 0;
+    } stale_;
     std::unordered_set<uint64_t> seen_;
     const stage::SymbolSource* symbols_ = nullptr;
     // Which symbols stay as built (drawn as one leaf), for one read of the seeds.
