@@ -177,14 +177,6 @@ ContentPtr flatOfSymbol(const SymbolDef& def, const stage::SymbolSource* symbols
     return contentOf(std::move(out));
 }
 
-bool neverStill(const Clip& clip) {
-    const SymbolDef* def = clip.symbol();
-    if (!def || def->frames > 1 || !def->className.empty() || clip.totalFrames() != 1 || !unnamed(*def)) return true;
-    return std::any_of(def->placements.begin(), def->placements.end(), [](const Placement& p) {
-        return onFirstFrame(p) && (!p.filters.empty() || p.kind == Placement::Kind::Text);
-    });
-}
-
 ContentPtr flatOfClip(Clip& clip, const std::function<ContentPtr(DisplayObject&)>& leaf,
                       const std::unordered_set<const DisplayObject*>& tweened) {
     const SymbolDef* def = clip.symbol();

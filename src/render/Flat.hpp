@@ -36,7 +36,4 @@ ContentPtr flatOfSymbol(const stage::SymbolDef& def, const stage::SymbolSource* 
 ContentPtr flatOfClip(stage::Clip& clip, const std::function<ContentPtr(stage::DisplayObject&)>& leaf,
                       const std::unordered_set<const stage::DisplayObject*>& tweened);
 
-// Whether flatOfClip turns the clip down whatever its subtree holds: by what its symbol is.
-bool neverStill(const stage::Clip& clip);
-
 }  // namespace render

@@ -1,5 +1,5 @@
-// A layer's subtree that did not change is laid out again from what was kept of it, not
-// walked and built again: every frame's list must be the one a full build gives.
+// What did not change since the last frame is laid out again from what was kept of the
+// tree, not walked and built again: every frame's list must be the one a full build gives.
 
 #include <cstring>
 #include <functional>
@@ -69,7 +69,7 @@ bool same(const render::Drawn& a, const render::Drawn& b) {
            a.alpha == b.alpha && a.sig == b.sig && (a.raster != nullptr) == (b.raster != nullptr);
 }
 
-TEST(KeptLayerTest, AZoomLaidFromWhatWasKeptGivesTheListOfAFullBuild) {
+TEST(KeptTreeTest, AZoomLaidFromWhatWasKeptGivesTheListOfAFullBuild) {
     struct Case {
         const char* name;
         std::function<void(World&, int)> during;  // on each frame of the zoom
@@ -87,6 +87,8 @@ TEST(KeptLayerTest, AZoomLaidFromWhatWasKeptGivesTheListOfAFullBuild) {
              if (f == 9) w.picture->removeChild(w.props[5].get());
              if (f == 12) w.props[0]->addChild(w.extra);
          }},
+        {"parts change places", [](World& w, int f) { if (f == 7) w.picture->setChildIndex(w.props[1].get(), 5); }},
+        {"an exact frame comes between", [](World& w, int f) { if (f == 6 || f == 7) w.renderer.drawExact(w.stage); }},
         {"a part is hidden and shown", [](World& w, int f) {
              if (f == 4) w.props[0]->setVisible(false);
              if (f == 10) w.props[0]->setVisible(true);
