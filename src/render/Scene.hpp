@@ -11,7 +11,9 @@
 // made on the spot (Mode::Rasters, for a front end that only lays textures). Mode::Exact
 // waits for nothing and draws nothing from another scale: every raster made exact now
 // (shots, tests). What changed is found by comparing the list with the last one, so a
-// frame equals a fresh one whatever came before.
+// frame equals a fresh one whatever came before. The tree as the last frame built it is
+// kept: the objects are checked against it, and what did not change is laid out from it,
+// not built again (a camera's picture zooming is one transform changed over it).
 //
 // The idle time (prepare) collects what the workers made and asks them for what may show
 // next: every placement of the symbols on the stage, at the scale they would show at (the
