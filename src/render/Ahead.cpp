@@ -22,6 +22,8 @@ namespace {
 constexpr double kAheadPart = 0.8;
 // Rasters not shown for this many frames make room for those made ahead.
 constexpr uint64_t kStaleFrames = 120;
+// A count of those holds as a bound on them for this many frames (fewer than the above).
+constexpr uint64_t kStaleBound = 64;
 
 }  // namespace
 
@@ -145,13 +147,34 @@ bool Scene::readSeeds(double budgetMs) {
     flatMemo_.clear();  // the symbols may have changed since the last read
     // Room for what is made ahead: its part of the budget, what has not shown for a while
     // counting as free (the least recently used go first when the budget is passed).
-    // The spares' share is theirs.
-    aheadRoom_ = kAheadPart * static_cast<double>(rasters_.budget() - rasters_.spareShare()) -
-                 (static_cast<double>(rasters_.bytes()) - static_cast<double>(rasters_.spareBytes()) -
-                  static_cast<double>(rasters_.bytesUsedBefore(frame_ - std::min(frame_, kStaleFrames))) +
-                  static_cast<double>(rasters_.pendingBytes()));
+    // The spares' share is theirs. Counting what has not shown walks every raster: it is
+    // counted once something may be read, before anything is asked (most frames only
+    // what waits for more room than there could be is waiting, or nothing has the time).
+    const double share = kAheadPart * static_cast<double>(rasters_.budget() - rasters_.spareShare());
+    const double pending = static_cast<double>(rasters_.pendingBytes());
+    const double kept = static_cast<double>(rasters_.bytes()) - static_cast<double>(rasters_.spareBytes());
+    const uint64_t staleFrom = frame_ - std::min(frame_, kStaleFrames);
+    // No more is free than what a count a few frames ago found could have become by now
+    // (the spares as they were then), nor than all that is kept.
+    const double most =
+        share - pending -
+        (stale_.known && staleFrom <= stale_.until && stale_.spareBytes == rasters_.spareBytes()
+             ? kept - static_cast<double>(stale_.bytes)
+             : 0.0);
+    bool counted = false;
+    auto room = [&] {
+        if (!counted) {
+            counted = true;
+            size_t soon = 0;
+            const double stale = static_cast<double>(rasters_.bytesUsedBefore(staleFrom, staleFrom + kStaleBound, soon));
+            stale_ = {true, staleFrom + kStaleBound, soon, rasters_.spareBytes()};
+            aheadRoom_ = share - (kept - stale + pending);
+        }
+        return aheadRoom_;
+    };
     // What found no room before comes first.
-    while (!deferred_.empty() && spent() < budgetMs && deferred_.front().bytes <= aheadRoom_) {
+    while (!deferred_.empty() && spent() < budgetMs && deferred_.front().bytes <= most &&
+           deferred_.front().bytes <= room()) {
         if (deferred_.front().leaf && !textKnown(*deferred_.front().leaf) && budgetMs - spent() < textCost_) break;
         Seed s = std::move(deferred_.front());
         deferred_.pop_front();
@@ -172,13 +195,14 @@ bool Scene::readSeeds(double budgetMs) {
         if (slow) textCost_ = 0.5 * (textCost_ + std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     };
     while (!seeds_.empty() && spent() < until) {
+        room();
         Seed s = std::move(seeds_.front());
         seeds_.pop_front();
         if (s.leaf && !textKnown(*s.leaf)) {
             // Laying a field out loads its fonts: not before there is room for its raster.
             const Rect& box = s.leaf->textBox;
             s.bytes = box.w * box.h * 4 * std::abs(s.m.a * s.m.d - s.m.b * s.m.c);
-            if (s.bytes > aheadRoom_) {
+            if (s.bytes > room()) {
                 rasters_.noteAsked(Content::ofText(s.leaf->text, s.leaf->textStyle, box, {})->hash);
                 deferred_.push_back(std::move(s));
                 continue;
@@ -190,6 +214,7 @@ bool Scene::readSeeds(double budgetMs) {
             read(s);
     }
     while (!slowSeeds_.empty() && until - spent() >= textCost_) {
+        room();
         Seed s = std::move(slowSeeds_.front());
         slowSeeds_.pop_front();
         read(s);

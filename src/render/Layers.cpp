@@ -33,16 +33,56 @@ void placeRaster(Drawn& d, const RasterPtr& r, const Matrix& m) {
     }
 }
 
-ContentPtr layerOf(const Item* items, size_t count, const Matrix& toLocal) {
+namespace {
+
+// A part's matrix in the layer's space, rounded.
+Matrix localOf(const Matrix& toLocal, const Matrix& m) {
     auto q = [](double v, double steps) { return std::round(v * steps) / steps; };
+    Matrix l = toLocal * m;
+    return {q(l.a, 65536), q(l.b, 65536), q(l.c, 65536), q(l.d, 65536), q(l.tx, 1024), q(l.ty, 1024)};
+}
+
+bool sameBits(double p, double q) { return std::memcmp(&p, &q, sizeof p) == 0; }
+
+bool sameBits(const Matrix& p, const Matrix& q) { return std::memcmp(&p, &q, sizeof p) == 0; }
+
+}  // namespace
+
+ContentPtr layerOf(const Item* items, size_t count, const Matrix& toLocal) {
     std::vector<Item> parts(items, items + count);
     for (auto& p : parts) {
         if (p.op == Item::Op::PushGroup) p.rect = toLocal.mapRect(p.rect);
         if (p.op != Item::Op::Leaf && p.op != Item::Op::PushClip) continue;
-        Matrix l = toLocal * p.m;
-        p.m = {q(l.a, 65536), q(l.b, 65536), q(l.c, 65536), q(l.d, 65536), q(l.tx, 1024), q(l.ty, 1024)};
+        p.m = localOf(toLocal, p.m);
     }
     return Content::ofFiltered(std::move(parts), {});
+}
+
+ContentPtr layerOf(const ContentPtr& last, const Item* items, size_t count, const Matrix& toLocal) {
+    if (!last || last->parts.size() != count) return layerOf(items, count, toLocal);
+    // All that the content's hash is made of, compared as it would be hashed.
+    for (size_t i = 0; i < count; ++i) {
+        const Item& it = items[i];
+        const Item& was = last->parts[i];
+        if (it.op != was.op) return layerOf(items, count, toLocal);
+        bool same = true;
+        switch (it.op) {
+            case Item::Op::Leaf:
+                same = it.content->hash == was.content->hash && sameBits(it.alpha, was.alpha) &&
+                       sameBits(localOf(toLocal, it.m), was.m);
+                break;
+            case Item::Op::PushClip:
+                same = sameBits(localOf(toLocal, it.m), was.m) && std::memcmp(&it.rect, &was.rect, sizeof it.rect) == 0;
+                break;
+            case Item::Op::PopGroup:
+                same = sameBits(it.alpha, was.alpha);
+                break;
+            default:
+                break;
+        }
+        if (!same) return layerOf(items, count, toLocal);
+    }
+    return last;
 }
 
 namespace {

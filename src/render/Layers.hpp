@@ -24,6 +24,8 @@ void placeRaster(Drawn& d, const RasterPtr& r, const stage::Matrix& m);
 // through `toLocal`, matrices rounded so that the same picture gives the same content
 // from frame to frame.
 ContentPtr layerOf(const Item* items, size_t count, const stage::Matrix& toLocal);
+// The same, `last` itself when the layer would hash as it does (nothing made again).
+ContentPtr layerOf(const ContentPtr& last, const Item* items, size_t count, const stage::Matrix& toLocal);
 
 // `layer` laid at `m` (its space to stage) from the rasters its leaves have there (those
 // placed for `limit`, or the nearest, or drawn directly), over the stage pixels it covers

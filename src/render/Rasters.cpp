@@ -356,9 +356,18 @@ void Rasters::trim(uint64_t frame) {
 }
 
 size_t Rasters::bytesUsedBefore(uint64_t frame) const {
+    size_t upTo = 0;
+    return bytesUsedBefore(frame, frame, upTo);
+}
+
+size_t Rasters::bytesUsedBefore(uint64_t frame, uint64_t until, size_t& upTo) const {
     size_t n = 0;
+    upTo = 0;
     for (const auto& [k, r] : byKey_)
-        if (r->used < frame && !spares_.count(k)) n += r->bytes;
+        if (r->used < std::max(frame, until) && !spares_.count(k)) {
+            if (r->used < frame) n += r->bytes;
+            if (r->used < until) upTo += r->bytes;
+        }
     return n;
 }
 

@@ -108,6 +108,10 @@ public:
     size_t bytes() const { return bytes_; }
     // Bytes of the rasters last drawn before `frame`, the spares kept apart not counted.
     size_t bytesUsedBefore(uint64_t frame) const;
+    // The same, and in `upTo` those last drawn before `until`: as shown rasters stay newer
+    // and new ones come in as of their frame, no more than that of those kept now is drawn
+    // before `until - 120` at any frame up to it, spares aside.
+    size_t bytesUsedBefore(uint64_t frame, uint64_t until, size_t& upTo) const;
     size_t budget() const { return budget_; }
     size_t count() const { return byKey_.size(); }
     size_t pending();  // queued or being made

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <thread>
 
@@ -127,14 +128,283 @@ struct Scene::Node {
     std::vector<Run> runs;
 };
 
+// The display tree as the last frame built it: every object the build looked at, in the
+// order it did, with what it read of each. A frame checks the objects against it, and lays
+// out what did not change (a camera's picture zooming, the panels around it) from it: no
+// lookups of each object's data, no contents found again, no still parts made into one
+// again. What the build does per object (reading ahead, where each was drawn, layers) is
+// done again too: the items and all else come out as a full build's would.
+struct Scene::Kept {
+    enum class Way : uint8_t { Hidden, Leaf, Glow, Still, Children, Inside };
+    struct Obj {
+        DisplayObject* o = nullptr;
+        std::shared_ptr<void> node;  // its Node, held so that no other takes its place meanwhile
+        int parent = -1;  // index of the clip holding it, -1 for the root
+        int index = 0;    // among its parent's children
+        int children = -1;  // a clip whose children were looked at: how many it had
+        size_t end = 0;     // past its subtree in `objs`
+        Way way = Way::Hidden;
+        Node::Kind kind = Node::Kind::Other;
+        bool visible = true, named = false, plain = true, playing = false;
+        stage::Transform tf;
+        Matrix local;
+        double alpha = 1;
+        uint64_t version = 0;
+        const stage::SymbolDef* symbol = nullptr;
+        int frame = 0, frames = 0;
+        std::optional<Rect> clipRect;
+        ContentPtr content;  // Leaf, Still: what it drew
+        Node& n() const { return *static_cast<Node*>(node.get()); }
+    };
+    std::vector<Obj> objs;
+    // Of each, as the objects stand now: the same object, with the same children, drawn as
+    // it was, and all below it too.
+    enum : uint8_t { kSame = 1, kSameChildren = 2, kOwn = 4, kAll = 8, kBelowChanged = 16 };
+    std::vector<uint8_t> state;
+};
+
 namespace {
 
 bool sameLinear(const Matrix& p, const Matrix& q) { return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d; }
 
+// Bit for bit: what is hashed or multiplied must not differ even in the sign of a zero.
+template <class T>
+bool sameBits(const T& p, const T& q) {
+    return std::memcmp(&p, &q, sizeof(T)) == 0;
+}
+
+bool sameClipRect(const std::optional<Rect>& p, const std::optional<Rect>& q) {
+    return p.has_value() == q.has_value() && (!p || sameBits(*p, *q));
+}
+
 }  // namespace
+
+void Scene::record(DisplayObject& o, Clip* clip) {
+    Kept::Obj e;
+    e.o = &o;
+    e.node = o.renderCache.data;
+    e.parent = recParent_;
+    e.index = recIndex_;
+    e.kind = static_cast<Node*>(e.node.get())->kind;
+    e.visible = o.visible();
+    e.named = !o.name().empty();
+    e.tf = o.transform();
+    e.local = o.matrix();
+    e.alpha = o.alpha();
+    if (e.kind == Node::Kind::Graphic) e.version = static_cast<stage::Graphic&>(o).version();
+    if (e.kind == Node::Kind::Text) e.version = static_cast<TextField&>(o).version();
+    if (clip) {
+        e.symbol = clip->symbol();
+        e.frame = clip->currentFrame();
+        e.frames = clip->totalFrames();
+        e.clipRect = clip->clipRect();
+        e.playing = clip->isPlaying();
+    }
+    e.plain = o.filters().empty();
+    rec_->objs.push_back(std::move(e));
+}
+
+// What a still clip's one content was made from: all flatOfClip looks at, below the clip.
+void Scene::recordInside(Clip& clip, int at) {
+    const int parent = recParent_, index = recIndex_;
+    recParent_ = at;
+    rec_->objs[static_cast<size_t>(at)].children = clip.numChildren();
+    for (size_t i = 0; i < clip.children().size(); ++i) {
+        DisplayObject& ch = *clip.children()[i];
+        Node& n = node(ch);
+        recIndex_ = static_cast<int>(i);
+        const int me = static_cast<int>(rec_->objs.size());
+        Clip* c = n.kindOf(ch) == Node::Kind::Clip ? static_cast<Clip*>(&ch) : nullptr;
+        record(ch, c);
+        rec_->objs.back().way = Kept::Way::Inside;
+        if (c && ch.visible() && ch.alpha() > 0) recordInside(*c, me);
+        rec_->objs[static_cast<size_t>(me)].end = rec_->objs.size();
+    }
+    recParent_ = parent;
+    recIndex_ = index;
+}
+
+// Which of the objects kept still stand as they were built: the same children in the same
+// places, transforms, alphas, contents and frames, nothing moved by a tween, no clip
+// playing; true when all do.
+bool Scene::check(Kept& k, DisplayObject& root) const {
+    const size_t count = k.objs.size();
+    k.state.assign(count, 0);
+    bool tweenedInside = false;
+    for (const DisplayObject* t : tweened_)
+        for (const DisplayObject* up = t; up && !tweenedInside; up = up->parent())
+            tweenedInside = up == &root;
+    for (size_t i = 0; i < count; ++i) {
+        const Kept::Obj& e = k.objs[i];
+        if (e.parent >= 0 && !(k.state[static_cast<size_t>(e.parent)] & Kept::kSameChildren)) continue;
+        if (e.parent < 0 ? e.o != &root
+                         : static_cast<Clip*>(k.objs[static_cast<size_t>(e.parent)].o)
+                                   ->children()[static_cast<size_t>(e.index)]
+                                   .get() != e.o)
+            continue;
+        DisplayObject& o = *e.o;
+        uint8_t st = Kept::kSame;
+        bool own = o.renderCache.data == e.node && o.visible() == e.visible && sameBits(o.alpha(), e.alpha) &&
+                   sameBits(o.transform(), e.tf) && o.filters().empty() == e.plain &&
+                   o.name().empty() != e.named && e.way != Kept::Way::Glow &&
+                   !(tweenedInside && tweened_.count(&o));
+        switch (e.kind) {
+            case Node::Kind::Graphic:
+                own = own && static_cast<stage::Graphic&>(o).version() == e.version;
+                break;
+            case Node::Kind::Text:
+                own = own && static_cast<TextField&>(o).version() == e.version;
+                break;
+            case Node::Kind::Clip: {
+                auto& c = static_cast<Clip&>(o);
+                if (e.children >= 0 && c.numChildren() == e.children) st |= Kept::kSameChildren;
+                own = own && c.symbol() == e.symbol && c.currentFrame() == e.frame && c.totalFrames() == e.frames &&
+                      c.isPlaying() == e.playing && !(e.playing && e.way != Kept::Way::Hidden) &&
+                      sameClipRect(c.clipRect(), e.clipRect) && (e.children < 0 || (st & Kept::kSameChildren));
+                break;
+            }
+            default:
+                break;
+        }
+        if (own) st |= Kept::kOwn;
+        k.state[i] = st;
+    }
+    bool all = count > 0;
+    for (size_t i = count; i-- > 0;) {
+        uint8_t& st = k.state[i];
+        if ((st & Kept::kOwn) && !(st & Kept::kBelowChanged)) st |= Kept::kAll;
+        if (st & Kept::kAll) continue;
+        all = false;
+        if (k.objs[i].parent >= 0) k.state[static_cast<size_t>(k.objs[i].parent)] |= Kept::kBelowChanged;
+    }
+    return all;
+}
+
+// The kept subtree at `i` moved to `next`, under what stands at `parent` there (the last
+// frame's is not looked at again but for where its subtrees end).
+void Scene::moveKept(Kept& k, size_t i, Kept& next, int parent) {
+    const size_t end = k.objs[i].end;
+    const long shift = static_cast<long>(next.objs.size()) - static_cast<long>(i);
+    for (size_t j = i; j < end; ++j) {
+        Kept::Obj e = std::move(k.objs[j]);
+        k.objs[j].end = e.end;
+        e.parent = j == i ? parent : static_cast<int>(e.parent + shift);
+        e.end = static_cast<size_t>(static_cast<long>(e.end) + shift);
+        next.objs.push_back(std::move(e));
+    }
+}
+
+// The kept object `i` built again at `parent`, as build would: the same items, in the same
+// order, with the same reading ahead and record of where it was drawn.
+void Scene::replay(const Kept& k, size_t i, const Matrix& parent, double alpha, uint64_t path,
+                   std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>& info) {
+    const Kept::Obj& e = k.objs[i];
+    DisplayObject& o = *e.o;
+    Node& n = e.n();
+    ++stats_.kept;
+    struct Depth {
+        Scene& s;
+        ~Depth() { --s.depth_; }
+    } depthGuard{*this};
+    const int depth = ++depth_;
+    if (e.kind == Node::Kind::Clip && e.symbol) seedClip(static_cast<Clip&>(o), n, parent * e.local);
+    if (e.way == Kept::Way::Hidden) {
+        o.renderCache.hasDrawn = false;
+        return;
+    }
+    const Matrix m = parent * e.local;
+    const double a = alpha * std::min(1.0, e.alpha);
+    auto drawnAt = [&](const Rect& r) {
+        o.renderCache.drawn = r;
+        o.renderCache.hasDrawn = !r.empty();
+    };
+    auto push = [&](Item it, Node* leafNode) {
+        it.liveFrom = liveFrom_;
+        out.push_back(std::move(it));
+        info.emplace_back(leafNode, path);
+    };
+    if (e.way != Kept::Way::Children) {
+        const ContentPtr& c = e.content;
+        const bool ink = c && !c->ink.empty();
+        if (ink) push(Item{Item::Op::Leaf, c, m, {}, a}, &n);
+        drawnAt(ink ? deviceArea(*c, m) : Rect{});
+        return;
+    }
+    const size_t start = out.size();
+    const bool group = a < 1 && e.children > 1;
+    if (group) push(Item{Item::Op::PushGroup, nullptr, m, {}, a}, nullptr);
+    if (e.clipRect) push(Item{Item::Op::PushClip, nullptr, m, *e.clipRect, 1}, nullptr);
+    const size_t first = out.size();
+    bool any = false;
+    Rect drawn;
+    for (size_t c = i + 1; c < e.end; c = k.objs[c].end) {
+        const size_t before = out.size();
+        replay(k, c, m, group ? 1.0 : a, mix(path, static_cast<uint64_t>(k.objs[c].index + 1)), out, info);
+        any = any || out.size() > before;
+        const auto& rc = k.objs[c].o->renderCache;
+        if (rc.hasDrawn) drawn = drawn.united(rc.drawn);
+    }
+    drawnAt(e.clipRect ? drawn.intersected(m.mapRect(*e.clipRect)) : drawn);
+    asLayer(o, n, e.local, m, depth, first, out, info);
+    if (!any) {
+        out.resize(start);
+        info.resize(start);
+        return;
+    }
+    if (e.clipRect) push(Item{Item::Op::PopClip, nullptr, m, {}, 1}, nullptr);
+    if (group) {
+        Rect r;
+        for (size_t j = start; j < out.size(); ++j)
+            if (out[j].op == Item::Op::Leaf) r = r.united(deviceArea(*out[j].content, out[j].m));
+        out[start].rect = r;
+        push(Item{Item::Op::PopGroup, nullptr, m, {}, a}, nullptr);
+    }
+}
+
+// A clip's items from `first` on, drawn as layers when its scale moves or moved (see
+// drawAsLayer); `local`: its own matrix, `m`: to the stage.
+void Scene::asLayer(DisplayObject& o, Node& n, const Matrix& local, const Matrix& m, int depth, size_t first,
+                    std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>& info) {
+    const bool scaling = n.hasLocal && !sameLinear(n.lastLocal, local);
+    if ((scaling || n.layered || n.restsAsLayer || n.zooms) && buildMode_ != Mode::Exact) {
+        // Where a zoom out will end: the picture laid there too, from the rasters it had
+        // when it rested there, so that the way out is covered.
+        std::optional<Matrix> ends;
+        stage::Transform t;
+        if (scaling && !n.scaling && stage_ && stage_->tweens().restingPlace(o, &t))
+            ends = m * local.inverted() * t.matrix();
+        drawAsLayer(n, m, depth, scaling && !n.scaling ? &n.lastAt : nullptr, ends ? &*ends : nullptr, scaling, first,
+                    out, info);
+    } else {
+        n.layered = false;
+    }
+    n.scaling = scaling;
+    n.lastLocal = local;
+    n.lastAt = m;
+    n.hasLocal = true;
+}
+
+// Read ahead where it first shows, and again where it comes to rest at another scale or
+// place between pixels (a level easing in, a view zoomed into).
+void Scene::seedClip(Clip& clip, Node& n, const Matrix& at) {
+    bool resting = n.placed && sameMatrix(n.lastM, at);
+    bool elsewhere = n.seeded && resting && !sameMatrix(n.seededAt, at) &&
+                     !(at.a == n.seededAt.a && at.b == n.seededAt.b && at.c == n.seededAt.c &&
+                       at.d == n.seededAt.d && at.tx - n.seededAt.tx == std::round(at.tx - n.seededAt.tx) &&
+                       at.ty - n.seededAt.ty == std::round(at.ty - n.seededAt.ty));
+    if (!n.seeded || elsewhere) {
+        n.seeded = true;
+        n.seededAt = at;
+        // What shows now is read before what was waiting: the level just entered first.
+        if (seed(*clip.symbol(), at)) seeds_.push_front({clip.symbol(), nullptr, at, clip.currentFrame(), ++generation_});
+    }
+    n.placed = true;
+    n.lastM = at;
+}
 
 Scene::Scene(std::string assetDir, Options o)
     : rasters_(std::move(assetDir), o.budgetBytes, o.workers < 0 ? defaultWorkers() : o.workers),
+      keepTree_(o.keepTree),
       limit_(kStage.inflated(kCutMargin)) {}
 
 Scene::~Scene() = default;
@@ -179,7 +449,7 @@ ContentPtr Scene::contentOf(DisplayObject& o, Node& n) {
 // Items of the subtree, in `out`; `self`: the object drawn without its own transform,
 // alpha and filters (the parts of a glowing one).
 void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t path, bool self,
-                  std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>* info) {
+                  std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>* info, Kept* from, size_t at) {
     Node& n = node(o);
     auto* clip = n.kindOf(o) == Node::Kind::Clip ? static_cast<Clip*>(&o) : nullptr;
     // Depth in the tree, and from where down things animate, restored on the way out.
@@ -193,30 +463,29 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
     } depthGuard{*this, liveFrom_};
     const int depth = ++depth_;
     if (!self && ((clip && clip->isPlaying()) || tweened_.count(&o))) liveFrom_ = depth;
-    if (clip && clip->symbol()) {
-        // Read ahead where it first shows, and again where it comes to rest at another
-        // scale or place between pixels (a level easing in, a view zoomed into).
-        Matrix at = parent * o.matrix();
-        bool resting = n.placed && sameMatrix(n.lastM, at);
-        bool elsewhere = n.seeded && resting && !sameMatrix(n.seededAt, at) &&
-                         !(at.a == n.seededAt.a && at.b == n.seededAt.b && at.c == n.seededAt.c &&
-                           at.d == n.seededAt.d && at.tx - n.seededAt.tx == std::round(at.tx - n.seededAt.tx) &&
-                           at.ty - n.seededAt.ty == std::round(at.ty - n.seededAt.ty));
-        if (!n.seeded || elsewhere) {
-            n.seeded = true;
-            n.seededAt = at;
-            // What shows now is read before what was waiting: the level just entered first.
-            if (seed(*clip->symbol(), at))
-                seeds_.push_front({clip->symbol(), nullptr, at, clip->currentFrame(), ++generation_});
+    // Kept for the next frame: what it is, and (`end`) where its subtree ends.
+    Kept* const rec = self ? nullptr : rec_;
+    const size_t recAt = rec ? rec->objs.size() : 0;
+    if (rec) record(o, clip);
+    struct Close {
+        Kept* rec;
+        size_t at;
+        ~Close() {
+            if (rec) rec->objs[at].end = rec->objs.size();
         }
-        n.placed = true;
-        n.lastM = at;
-    }
+    } close{rec, recAt};
+    auto way = [&](Kept::Way w, ContentPtr c = nullptr) {
+        if (!rec) return;
+        rec->objs[recAt].way = w;
+        rec->objs[recAt].content = std::move(c);
+    };
+    const Matrix local = o.matrix();
+    if (clip && clip->symbol()) seedClip(*clip, n, parent * local);
     if (!self && (!o.visible() || o.alpha() <= 0)) {
         o.renderCache.hasDrawn = false;
         return;
     }
-    Matrix m = self ? parent : parent * o.matrix();
+    Matrix m = self ? parent : parent * local;
     // The stage asks for a frame when an object that was drawn leaves it.
     auto drawnAt = [&](const Rect& r) {
         if (self) return;
@@ -230,8 +499,13 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
         if (info) info->emplace_back(leafNode, path);
     };
     if (!self && !o.filters().empty()) {
+        // Its parts are made into one again every frame: nothing of it is kept.
+        way(Kept::Way::Glow);
+        Kept* const keeping = rec_;
+        rec_ = nullptr;
         std::vector<Item> parts;
         build(o, Matrix{}, 1.0, 0, true, parts, nullptr);
+        rec_ = keeping;
         ContentPtr c = Content::ofFiltered(std::move(parts), o.filters());
         if (n.filtered && n.filtered->hash == c->hash)
             c = n.filtered;
@@ -243,6 +517,7 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
     }
     if (!clip) {
         ContentPtr c = contentOf(o, n);
+        way(Kept::Way::Leaf, c);
         if (c && !c->ink.empty()) push(Item{Item::Op::Leaf, c, m, {}, a}, &n);
         drawnAt(c && !c->ink.empty() ? deviceArea(*c, m) : Rect{});
         return;
@@ -255,6 +530,10 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
                 c = n.filtered;
             else
                 n.filtered = c;
+            if (rec) {
+                way(Kept::Way::Still, c);
+                recordInside(*clip, static_cast<int>(recAt));
+            }
             push(Item{Item::Op::Leaf, c, m, {}, a}, &n);
             drawnAt(deviceArea(*c, m));
             return;
@@ -268,34 +547,35 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
     const size_t first = out.size();
     bool any = false;
     Rect drawn;
+    const double childAlpha = group ? 1.0 : a;
+    way(Kept::Way::Children);
+    if (rec) rec->objs[recAt].children = clip->numChildren();
+    // What was kept of its children, where they are the ones it had.
+    const bool kept = from && info && from->objs[at].way == Kept::Way::Children &&
+                      (from->state[at] & Kept::kSameChildren);
+    size_t c = at + 1;
+    const int recParent = recParent_, recIndex = recIndex_;
     for (size_t i = 0; i < clip->children().size(); ++i) {
         size_t before = out.size();
         DisplayObject& ch = *clip->children()[i];
-        build(ch, m, group ? 1.0 : a, mix(path, static_cast<uint64_t>(i + 1)), false, out, info);
+        const uint64_t chPath = mix(path, static_cast<uint64_t>(i + 1));
+        recParent_ = static_cast<int>(recAt);
+        recIndex_ = static_cast<int>(i);
+        const uint8_t st = kept ? from->state[c] : 0;
+        if (st & Kept::kAll) {
+            replay(*from, c, m, childAlpha, chPath, out, *info);
+            if (rec) moveKept(*from, c, *rec, static_cast<int>(recAt));
+        } else {
+            build(ch, m, childAlpha, chPath, false, out, info, st & Kept::kSame ? from : nullptr, c);
+        }
+        if (kept) c = from->objs[c].end;
         any = any || out.size() > before;
         if (ch.renderCache.hasDrawn) drawn = drawn.united(ch.renderCache.drawn);
     }
+    recParent_ = recParent;
+    recIndex_ = recIndex;
     drawnAt(cr ? drawn.intersected(m.mapRect(*cr)) : drawn);
-    if (!self && info) {
-        bool scaling = n.hasLocal && !sameLinear(n.lastLocal, o.matrix());
-        if ((scaling || n.layered || n.restsAsLayer || n.zooms) && buildMode_ != Mode::Exact)
-        {
-            // Where a zoom out will end: the picture laid there too, from the rasters it had
-            // when it rested there, so that the way out is covered.
-            std::optional<Matrix> ends;
-            stage::Transform t;
-            if (scaling && !n.scaling && stage_ && stage_->tweens().restingPlace(o, &t))
-                ends = m * o.matrix().inverted() * t.matrix();
-            drawAsLayer(n, m, depth, scaling && !n.scaling ? &n.lastAt : nullptr, ends ? &*ends : nullptr, scaling,
-                        first, out, *info);
-        }
-        else
-            n.layered = false;
-        n.scaling = scaling;
-        n.lastLocal = o.matrix();
-        n.lastAt = m;
-        n.hasLocal = true;
-    }
+    if (!self && info) asLayer(o, n, local, m, depth, first, out, *info);
     if (!any) {
         out.resize(start);
         if (info) info->resize(start);
@@ -369,7 +649,7 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
     for (size_t k = runs.size(); k-- > 0;) {
         Node::Run& run = n.runs[k];
         const size_t from = runs[k].first, end = runs[k].second;
-        ContentPtr c = layerOf(out.data() + from, end - from, m.inverted());
+        ContentPtr c = layerOf(run.layer, out.data() + from, end - from, m.inverted());
         ContentPtr before = run.layer;
         if (run.layer && run.layer->hash == c->hash)
             c = run.layer;
@@ -501,6 +781,7 @@ bool Scene::update(stage::Stage& st, Mode mode, bool full) {
         return false;
     }
     ++frame_;
+    if (lastStage_ != &st) kept_.reset();
     lastStage_ = &st;
     mode_ = mode;
     arrived_ = false;
@@ -513,7 +794,25 @@ bool Scene::update(stage::Stage& st, Mode mode, bool full) {
     tweened_.clear();
     st.tweens().collectTargets(tweened_);
     stage_ = &st;
-    if (Clip* root = st.root()) build(*root, Matrix{}, 1.0, 1, false, items, &info);
+    if (Clip* root = st.root()) {
+        // What did not change since the last frame is laid out from what was kept of it;
+        // what is built is kept for the next. An exact frame builds all of it.
+        if (!keepTree_ || mode == Mode::Exact) {
+            build(*root, Matrix{}, 1.0, 1, false, items, &info);
+        } else if (kept_ && check(*kept_, *root)) {
+            replay(*kept_, 0, Matrix{}, 1.0, 1, items, info);
+        } else {
+            if (!next_) next_ = std::make_unique<Kept>();
+            next_->objs.clear();
+            rec_ = next_.get();
+            recParent_ = -1;
+            recIndex_ = 0;
+            const bool same = kept_ && !kept_->state.empty() && (kept_->state[0] & Kept::kSame);
+            build(*root, Matrix{}, 1.0, 1, false, items, &info, same ? kept_.get() : nullptr, 0);
+            rec_ = nullptr;
+            std::swap(kept_, next_);
+        }
+    }
 
     std::vector<Drawn> next;
     next.reserve(items.size());

@@ -11,7 +11,9 @@
 // made on the spot (Mode::Rasters, for a front end that only lays textures). Mode::Exact
 // waits for nothing and draws nothing from another scale: every raster made exact now
 // (shots, tests). What changed is found by comparing the list with the last one, so a
-// frame equals a fresh one whatever came before.
+// frame equals a fresh one whatever came before. The tree as the last frame built it is
+// kept: the objects are checked against it, and what did not change is laid out from it,
+// not built again (a camera's picture zooming is one transform changed over it).
 //
 // The idle time (prepare) collects what the workers made and asks them for what may show
 // next: every placement of the symbols on the stage, at the scale they would show at (the
@@ -57,6 +59,7 @@ struct FrameStats {
     int approximate = 0;  // leaves drawn from a raster of another scale or place
     int madeNow = 0;      // rasters made on the main thread
     int layersMade = 0;   // layers laid from rasters on the main thread
+    int kept = 0;         // objects laid out again from what was kept, not built
     int regions = 0;
     double area = 0;
 };
@@ -68,6 +71,9 @@ public:
     struct Options {
         size_t budgetBytes = 56u << 20;
         int workers = -1;  // -1: what the machine has to spare, at most 3
+        // What did not change since the last frame is laid out again from what was kept of
+        // it, not walked and built again; off, every frame builds all of it (to compare with).
+        bool keepTree = true;
     };
     explicit Scene(std::string assetDir, Options o);
     explicit Scene(std::string assetDir = {}) : Scene(std::move(assetDir), Options{}) {}
@@ -97,11 +103,24 @@ public:
 
 private:
     struct Node;
+    struct Kept;
     Node& node(stage::DisplayObject& o);
+    void seedClip(stage::Clip& clip, Node& n, const stage::Matrix& at);
+    // The tree kept as built (see Kept in Scene.cpp).
+    void record(stage::DisplayObject& o, stage::Clip* clip);
+    void recordInside(stage::Clip& clip, int at);
+    bool check(Kept& k, stage::DisplayObject& root) const;
+    void moveKept(Kept& k, size_t i, Kept& next, int parent);
+    void replay(const Kept& k, size_t i, const stage::Matrix& parent, double alpha, uint64_t path,
+                std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>& info);
     ContentPtr contentOf(stage::DisplayObject& o, Node& n);
     ContentPtr textContent(const std::string& text, const stage::TextStyle& style, const stage::Rect& box);
+    // `from`: what was kept, where entry `at` is this same object.
     void build(stage::DisplayObject& o, const stage::Matrix& parent, double alpha, uint64_t path, bool self,
-               std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>* info);
+               std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>* info, Kept* from = nullptr,
+               size_t at = 0);
+    void asLayer(stage::DisplayObject& o, Node& n, const stage::Matrix& local, const stage::Matrix& m, int depth,
+                 size_t first, std::vector<Item>& out, std::vector<std::pair<Node*, uint64_t>>& info);
     void drawAsLayer(Node& n, const stage::Matrix& m, int depth, const stage::Matrix* rested, const stage::Matrix* ends,
                      bool scaling, size_t first, std::vector<Item>& out,
                      std::vector<std::pair<Node*, uint64_t>>& info);
@@ -124,6 +143,10 @@ private:
     std::unordered_set<const stage::DisplayObject*> tweened_;   // what tweens move this frame
     stage::Stage* stage_ = nullptr;                              // while building
     int depth_ = 0, liveFrom_ = 0;                               // while building
+    bool keepTree_ = true;
+    std::unique_ptr<Kept> kept_, next_;  // the tree as the last frame built it; the next one's, while building
+    Kept* rec_ = nullptr;                // what the build keeps, while building
+    int recParent_ = -1, recIndex_ = 0;  // where the next object kept stands in it
     uint64_t frame_ = 0;
     const stage::Stage* lastStage_ = nullptr;
     bool arrived_ = false;  // rasters came since the list was built
@@ -151,6 +174,13 @@ private:
     bool askAhead(const ContentPtr& c, const Placing& at, const Seed& from);
     std::deque<Seed> deferred_;  // asked ahead when room comes
     double aheadRoom_ = 0;
+    // What the last count of stale rasters bounds: those drawn before `until`, while the
+    // spares hold what they did.
+    struct StaleCount {
+        bool known = false;
+        uint64_t until = 0;
+        size_t bytes = 0, spareBytes = 0;
+    } stale_;
     std::unordered_set<uint64_t> seen_;
     const stage::SymbolSource* symbols_ = nullptr;
     // Which symbols stay as built (drawn as one leaf), for one read of the seeds.

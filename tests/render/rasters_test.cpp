@@ -180,5 +180,36 @@ TEST(RasterBudgetTest, TheLeastRecentlyUsedGoPastTheBudget) {
     big.back()->setVisible(false);
 }
 
+// What has not shown for a while is counted up to two frames at once: the later count
+// bounds the earlier one's for the frames up to it.
+TEST(RasterBudgetTest, RastersLastDrawnBeforeAFrameAreCountedUpToALaterOneToo) {
+    render::Rasters rasters("", 64u << 20, 0);
+    std::vector<render::RasterPtr> made;
+    for (int i = 0; i < 4; ++i) {
+        auto c = render::Content::ofShapes({rectShape({0, 0, 10.0 + 10 * i, 10}, 0x203040)});
+        made.push_back(rasters.makeNow(c, render::place(*c, Matrix{}, {0, 0, 1280, 800})));
+        rasters.touch(made.back(), 10 + 10 * static_cast<uint64_t>(i));  // drawn last at 10, 20, 30, 40
+    }
+    auto c = made[3]->content;
+    rasters.requestSpare(c, render::place(*c, Matrix{}, {0, 0, 1280, 800}), 1);  // the one of 40 kept apart
+    const size_t b0 = made[0]->bytes, b1 = made[1]->bytes, b2 = made[2]->bytes;
+    struct Case {
+        uint64_t frame, until;
+        size_t before, upTo;
+    };
+    const Case cases[] = {
+        {5, 5, 0, 0},       {11, 11, b0, b0},           {15, 25, b0, b0 + b1},
+        {21, 35, b0 + b1, b0 + b1 + b2}, {31, 100, b0 + b1 + b2, b0 + b1 + b2},  // the spare never counts
+        {25, 15, b0 + b1, b0},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(testing::Message() << "before " << t.frame << ", up to " << t.until);
+        size_t upTo = 0;
+        EXPECT_EQ(rasters.bytesUsedBefore(t.frame, t.until, upTo), t.before);
+        EXPECT_EQ(upTo, t.upTo);
+        EXPECT_EQ(rasters.bytesUsedBefore(t.frame), t.before);
+    }
+}
+
 }  // namespace
 }  // namespace rendertest
