@@ -25,6 +25,8 @@ constexpr double kStandInPixels = 0.5 * 1280 * 800;
 constexpr double kSpareFrom = 128 * 128;
 // A bigger one's spare: blurred for the frame or two it shows, a sixty-fourth of the bytes.
 constexpr double kSpareScale = 1.0 / 8;
+// A picture of this many pixels or more is a screen's backdrop.
+constexpr double kPictureSpareFrom = 0.25 * 1280 * 800;
 // How long the workers stay idle before the heaps give back what they hold free.
 constexpr std::chrono::milliseconds kQuietBeforeGivingBack{300};
 
@@ -97,9 +99,10 @@ bool drawsPicture(const Content& c) {
 }  // namespace
 
 Placing placeSpare(const Content& c, const Matrix& m) {
-    // Spares of every picture would keep every picture loaded in every worker.
-    if (drawsPicture(c)) return {};
     Placing exact = placeAt(c, m, Rect{});
+    // Spares of every picture would keep every picture loaded in every worker; a screen's
+    // backdrop gets one, or its screen comes back drawn directly.
+    if (drawsPicture(c) && exact.area.w * exact.area.h < kPictureSpareFrom) return {};
     Matrix at = m;
     if (Placing standIn = placeStandIn(c, m); standIn.key)
         at = standIn.m;  // too big to keep whole where it shows: a part of its stand-in

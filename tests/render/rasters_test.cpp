@@ -213,3 +213,45 @@ TEST(RasterBudgetTest, RastersLastDrawnBeforeAFrameAreCountedUpToALaterOneToo) {
 
 }  // namespace
 }  // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+// A spare is what a screen shows before its exact rasters come back: a backdrop picture
+// needs one as much as drawn art does, or its screen comes back drawn directly.
+TEST(RasterSpareTest, BackdropsGetSparesAndSmallPicturesNone) {
+    auto picture = [](Rect box) {
+        Shape s;
+        s.kind = Shape::Kind::Picture;
+        s.file = "backdrop.svg";
+        s.box = box;
+        return s;
+    };
+    struct Case {
+        const char* what;
+        Shape shape;
+        bool spare;  // a key at all
+        bool exact;  // kept as it shows, not shrunk
+    } cases[] = {
+        {"a stage-sized picture", picture({0, 0, 1280, 800}), true, false},
+        {"a quarter-stage picture", picture({0, 0, 640, 400}), true, false},
+        {"a small picture", picture({100, 100, 300, 200}), false, false},
+        {"stage-sized art", radialRect({0, 0, 1280, 800}, 0x604050, 0x181014), true, false},
+        {"small art", rectShape({10, 10, 60, 40}, 0xc08040), true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto content = render::Content::ofShapes({c.shape});
+        render::Placing spare = render::placeSpare(*content, Matrix{});
+        EXPECT_EQ(spare.key != 0, c.spare);
+        if (!spare.key) continue;
+        render::Placing exact = render::place(*content, Matrix{}, {0, 0, 1280, 800});
+        EXPECT_EQ(spare.key == exact.key, c.exact);
+        if (!c.exact) {
+            EXPECT_LE(spare.area.w * spare.area.h, exact.area.w * exact.area.h / 32);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rendertest
