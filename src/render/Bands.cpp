@@ -11,7 +11,7 @@ BandCrew::BandCrew(int threads) {
         threads = std::clamp(cores - 1, 0, kMostThreads);
     }
     threads_.reserve(static_cast<size_t>(threads));
-    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { serve(); });
+    for (int i = 0; i < threads; ++i) threads_.emplace_back([this, i] { serve(i + 1); });
 }
 
 BandCrew::~BandCrew() {
@@ -24,9 +24,13 @@ BandCrew::~BandCrew() {
 }
 
 void BandCrew::run(int n, const std::function<void(int)>& job) {
+    run(n, std::function<void(int, int)>([&job](int i, int) { job(i); }));
+}
+
+void BandCrew::run(int n, const std::function<void(int, int)>& job) {
     if (n <= 0) return;
     if (threads_.empty() || n == 1) {
-        for (int i = 0; i < n; ++i) job(i);
+        for (int i = 0; i < n; ++i) job(i, 0);
         return;
     }
     {
@@ -37,13 +41,13 @@ void BandCrew::run(int n, const std::function<void(int)>& job) {
         running_ = 0;
     }
     wake_.notify_all();
-    job(0);
+    job(0, 0);
     std::unique_lock<std::mutex> lock(mutex_);
     // What no thread has taken yet is laid here rather than waited for.
     while (next_ < count_) {
         const int i = next_++;
         lock.unlock();
-        job(i);
+        job(i, 0);
         lock.lock();
     }
     done_.wait(lock, [this] { return running_ == 0; });
@@ -51,7 +55,7 @@ void BandCrew::run(int n, const std::function<void(int)>& job) {
     count_ = next_ = 0;
 }
 
-void BandCrew::serve() {
+void BandCrew::serve(int thread) {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || next_ < count_; });
@@ -59,9 +63,9 @@ void BandCrew::serve() {
         while (next_ < count_) {
             const int i = next_++;
             ++running_;
-            const std::function<void(int)>* job = job_;
+            const std::function<void(int, int)>* job = job_;
             lock.unlock();
-            (*job)(i);
+            (*job)(i, thread);
             lock.lock();
             if (--running_ == 0 && next_ >= count_) done_.notify_one();
         }
