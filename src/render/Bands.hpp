@@ -3,6 +3,7 @@
 // A few threads of the frame compositor's own, started once and asleep between frames,
 // that lay the bands of a big frame at once with the main thread.
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -37,7 +38,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     const std::function<void(int, int)>* job_ = nullptr;
-    int count_ = 0, next_ = 0, running_ = 0;
+    int count_ = 0, next_ = 0;
+    std::atomic<int> left_{0};  // jobs not done yet
     bool stop_ = false;
     std::vector<std::thread> threads_;
 };
