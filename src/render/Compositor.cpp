@@ -23,6 +23,7 @@ namespace {
 // two threads.
 struct View {
     std::weak_ptr<const Raster> of;
+    const unsigned char* data = nullptr;
     SurfacePtr surface;
 };
 using Views = std::unordered_map<const Raster*, View>;
@@ -38,8 +39,9 @@ public:
         if (!views_) return s;
         View& view = (*views_)[r.get()];
         // Expired: another raster where a dead one was.
-        if (!view.surface || view.of.expired()) {
+        if (!view.surface || view.of.expired() || view.data != cairo_image_surface_get_data(s)) {
             view.of = r;
+            view.data = cairo_image_surface_get_data(s);
             view.surface.reset(cairo_image_surface_create_for_data(
                 cairo_image_surface_get_data(s), cairo_image_surface_get_format(s), cairo_image_surface_get_width(s),
                 cairo_image_surface_get_height(s), cairo_image_surface_get_stride(s)));
