@@ -14,8 +14,6 @@ namespace {
 // How long the calling thread spins for the crew's last jobs before it sleeps: about what
 // a band takes; waking from a sleep costs about as much again.
 constexpr auto kSpinFor = std::chrono::milliseconds(2);
-// How long the crew, woken ahead, awaits the work awake.
-constexpr auto kReadyFor = std::chrono::milliseconds(1);
 
 inline void relax() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -62,7 +60,6 @@ void BandCrew::run(int n, const std::function<void(int, int)>& job) {
         count_ = n;
         next_ = 1;
         left_.store(n, std::memory_order_relaxed);
-        runs_.fetch_add(1, std::memory_order_release);
     }
     wake_.notify_all();
     job(0, 0);
@@ -89,35 +86,11 @@ void BandCrew::run(int n, const std::function<void(int, int)>& job) {
     count_ = next_ = 0;
 }
 
-void BandCrew::ready() {
-    if (threads_.empty()) return;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        ++readies_;
-    }
-    wake_.notify_all();
-}
-
 void BandCrew::serve(int thread) {
     std::unique_lock<std::mutex> lock(mutex_);
-    unsigned readied = readies_;
     for (;;) {
-        wake_.wait(lock, [&] { return stop_ || next_ < count_ || readies_ != readied; });
+        wake_.wait(lock, [this] { return stop_ || next_ < count_; });
         if (stop_) return;
-        readied = readies_;
-        if (next_ >= count_) {
-            // Woken ahead: the work is awaited awake, as waking takes about as long as the
-            // calling thread's work before it.
-            const unsigned runs = runs_.load(std::memory_order_acquire);
-            lock.unlock();
-            const auto until = std::chrono::steady_clock::now() + kReadyFor;
-            for (int spins = 0; runs_.load(std::memory_order_acquire) == runs; ++spins) {
-                relax();
-                if (spins % 64 == 63 && std::chrono::steady_clock::now() > until) break;
-            }
-            lock.lock();
-            continue;
-        }
         while (next_ < count_) {
             const int i = next_++;
             const std::function<void(int, int)>* job = job_;

@@ -32,10 +32,6 @@ public:
     // (what a thread keeps of its own from job to job).
     void run(int n, const std::function<void(int job, int thread)>& job);
 
-    // Wakes the crew ahead of a run() soon to come, after work the calling thread does
-    // first: they wait for it awake a millisecond at most, then sleep again.
-    void ready();
-
 private:
     void serve(int thread);
 
@@ -44,8 +40,6 @@ private:
     const std::function<void(int, int)>* job_ = nullptr;
     int count_ = 0, next_ = 0;
     std::atomic<int> left_{0};  // jobs not done yet
-    std::atomic<unsigned> runs_{0};  // run() calls with work for the crew
-    unsigned readies_ = 0;           // ready() calls
     bool stop_ = false;
     std::vector<std::thread> threads_;
 };

@@ -588,9 +588,6 @@ void FrameCompositor::lay(cairo_surface_t* target, const std::vector<Drawn>& lis
     coveredRegions_ = 0;
     double repainted = 0;
     for (const auto& r : regions) repainted += r.w * r.h;
-    // A frame to be laid in bands wakes the threads now: they wake while this one finds
-    // what lies still and where each region starts.
-    if (repainted >= bandArea_ * kStageArea) crew_->ready();
 
     // What lies still at the end of the list: from the first place at the top of the tree
     // after which every leaf was in the last frame as it is now.

@@ -3,7 +3,6 @@
 // of rounding where a raster is scaled.
 
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -57,33 +56,6 @@ TEST(BandCrew, EachJobIsToldItsThreadAndNoThreadHoldsTwoJobsAtOnce) {
             ASSERT_EQ(twice.load(), 0);
             ASSERT_EQ(callerElsewhere.load(), 0) << "thread 0 is the calling one, and only it";
             for (int i = 0; i < jobs; ++i) ASSERT_EQ(ran[static_cast<size_t>(i)].load(), 1) << "job " << i;
-        }
-    }
-}
-
-// Woken ahead of the work, the crew waits for it awake a while and then sleeps again: the
-// work finds it either way, and a crew woken for nothing still stops.
-TEST(BandCrew, WokenAheadTheCrewTakesTheWorkWhenItComes) {
-    struct Case {
-        const char* name;
-        int pauseUs;  // between the waking and the work; -1: no work
-    };
-    const Case cases[] = {{"at once", 0}, {"while awake", 300}, {"after it slept again", 5000}, {"never", -1}};
-    for (int threads : {1, 3}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::to_string(threads) + " threads, work " + c.name);
-            render::BandCrew crew(threads);
-            for (int round = 0; round < 5; ++round) {
-                crew.ready();
-                if (c.pauseUs < 0) continue;
-                std::this_thread::sleep_for(std::chrono::microseconds(c.pauseUs));
-                std::vector<std::atomic<int>> ran(8);
-                crew.run(8, [&](int i, int) {
-                    ran[static_cast<size_t>(i)].fetch_add(1);
-                    std::this_thread::sleep_for(std::chrono::microseconds(200));
-                });
-                for (int i = 0; i < 8; ++i) ASSERT_EQ(ran[static_cast<size_t>(i)].load(), 1) << "job " << i;
-            }
         }
     }
 }
