@@ -1,8 +1,29 @@
 #include "render/Bands.hpp"
 
 #include <algorithm>
+#include <chrono>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 namespace render {
+
+namespace {
+
+// How long the calling thread spins for the crew's last jobs before it sleeps: about what
+// a band takes; waking from a sleep costs about as much again.
+constexpr auto kSpinFor = std::chrono::milliseconds(2);
+
+inline void relax() {
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+}  // namespace
 
 BandCrew::BandCrew(int threads) {
     if (threads < 0) {
@@ -11,7 +32,7 @@ BandCrew::BandCrew(int threads) {
         threads = std::clamp(cores - 1, 0, kMostThreads);
     }
     threads_.reserve(static_cast<size_t>(threads));
-    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { serve(); });
+    for (int i = 0; i < threads; ++i) threads_.emplace_back([this, i] { serve(i + 1); });
 }
 
 BandCrew::~BandCrew() {
@@ -24,9 +45,13 @@ BandCrew::~BandCrew() {
 }
 
 void BandCrew::run(int n, const std::function<void(int)>& job) {
+    run(n, std::function<void(int, int)>([&job](int i, int) { job(i); }));
+}
+
+void BandCrew::run(int n, const std::function<void(int, int)>& job) {
     if (n <= 0) return;
     if (threads_.empty() || n == 1) {
-        for (int i = 0; i < n; ++i) job(i);
+        for (int i = 0; i < n; ++i) job(i, 0);
         return;
     }
     {
@@ -34,36 +59,45 @@ void BandCrew::run(int n, const std::function<void(int)>& job) {
         job_ = &job;
         count_ = n;
         next_ = 1;
-        running_ = 0;
+        left_.store(n, std::memory_order_relaxed);
     }
     wake_.notify_all();
-    job(0);
+    job(0, 0);
+    left_.fetch_sub(1, std::memory_order_acq_rel);
     std::unique_lock<std::mutex> lock(mutex_);
     // What no thread has taken yet is laid here rather than waited for.
     while (next_ < count_) {
         const int i = next_++;
         lock.unlock();
-        job(i);
+        job(i, 0);
+        left_.fetch_sub(1, std::memory_order_acq_rel);
         lock.lock();
     }
-    done_.wait(lock, [this] { return running_ == 0; });
+    lock.unlock();
+    // The last jobs end within a band's time: spun for, not slept through.
+    const auto until = std::chrono::steady_clock::now() + kSpinFor;
+    for (int spins = 0; left_.load(std::memory_order_acquire) != 0; ++spins) {
+        relax();
+        if (spins % 64 == 63 && std::chrono::steady_clock::now() > until) break;
+    }
+    lock.lock();
+    done_.wait(lock, [this] { return left_.load(std::memory_order_acquire) == 0; });
     job_ = nullptr;
     count_ = next_ = 0;
 }
 
-void BandCrew::serve() {
+void BandCrew::serve(int thread) {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || next_ < count_; });
         if (stop_) return;
         while (next_ < count_) {
             const int i = next_++;
-            ++running_;
-            const std::function<void(int)>* job = job_;
+            const std::function<void(int, int)>* job = job_;
             lock.unlock();
-            (*job)(i);
+            (*job)(i, thread);
             lock.lock();
-            if (--running_ == 0 && next_ >= count_) done_.notify_one();
+            if (left_.fetch_sub(1, std::memory_order_acq_rel) == 1) done_.notify_one();
         }
     }
 }

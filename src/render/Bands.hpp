@@ -3,6 +3,7 @@
 // A few threads of the frame compositor's own, started once and asleep between frames,
 // that lay the bands of a big frame at once with the main thread.
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -25,16 +26,20 @@ public:
     int threads() const { return static_cast<int>(threads_.size()); }
 
     // job(0) .. job(n - 1): job 0 on the calling thread, the others on whichever thread is
-    // free first; returns once all of them are done.
+    // free first, the calling one too; returns once all of them are done.
     void run(int n, const std::function<void(int)>& job);
+    // The same, told which thread lays each: 0 the calling one, 1 .. threads() the crew's
+    // (what a thread keeps of its own from job to job).
+    void run(int n, const std::function<void(int job, int thread)>& job);
 
 private:
-    void serve();
+    void serve(int thread);
 
     std::mutex mutex_;
     std::condition_variable wake_, done_;
-    const std::function<void(int)>* job_ = nullptr;
-    int count_ = 0, next_ = 0, running_ = 0;
+    const std::function<void(int, int)>* job_ = nullptr;
+    int count_ = 0, next_ = 0;
+    std::atomic<int> left_{0};  // jobs not done yet
     bool stop_ = false;
     std::vector<std::thread> threads_;
 };

@@ -18,31 +18,42 @@ using stage::Rect;
 
 namespace {
 
+// A band thread's views of the rasters' pixels, kept from frame to frame while the raster
+// lives: pixman counts the references to an image without atomics, so no image may serve
+// two threads.
+struct View {
+    std::weak_ptr<const Raster> of;
+    const unsigned char* data = nullptr;
+    SurfacePtr surface;
+};
+using Views = std::unordered_map<const Raster*, View>;
+
 // Where the leaves' pixels are read from: the rasters' own surfaces on the main thread
-// alone; on a band's thread, views of their pixels of its own, made once a frame: pixman
-// counts the references to an image without atomics, so no image may serve two threads.
+// alone; on a band's thread, its own views of them.
 class Sources {
 public:
-    explicit Sources(bool views) : views_(views) {}
+    explicit Sources(Views* views = nullptr) : views_(views) {}
 
-    cairo_surface_t* of(const Raster& r) {
-        cairo_surface_t* s = r.surface.get();
+    cairo_surface_t* of(const RasterPtr& r) {
+        cairo_surface_t* s = r->surface.get();
         if (!views_) return s;
-        SurfacePtr& view = made_[&r];
-        if (!view) {
-            view.reset(cairo_image_surface_create_for_data(
+        View& view = (*views_)[r.get()];
+        // Expired: another raster where a dead one was.
+        if (!view.surface || view.of.expired() || view.data != cairo_image_surface_get_data(s)) {
+            view.of = r;
+            view.data = cairo_image_surface_get_data(s);
+            view.surface.reset(cairo_image_surface_create_for_data(
                 cairo_image_surface_get_data(s), cairo_image_surface_get_format(s), cairo_image_surface_get_width(s),
                 cairo_image_surface_get_height(s), cairo_image_surface_get_stride(s)));
             double dx = 0, dy = 0;
             cairo_surface_get_device_offset(s, &dx, &dy);
-            cairo_surface_set_device_offset(view.get(), dx, dy);
+            cairo_surface_set_device_offset(view.surface.get(), dx, dy);
         }
-        return view.get();
+        return view.surface.get();
     }
 
 private:
-    bool views_;
-    std::unordered_map<const Raster*, SurfacePtr> made_;
+    Views* views_;
 };
 
 // `source`: the leaf replaces what is below it (an opaque raster laid first in a region).
@@ -51,7 +62,7 @@ void layLeaf(cairo_t* cr, const Drawn& d, Painter& painter, Sources& sources, bo
         painter.draw(cr, *d.content, d.m, d.alpha);
         return;
     }
-    cairo_surface_t* s = sources.of(*d.raster);
+    cairo_surface_t* s = sources.of(d.raster);
     if (source) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     if (d.whole) {
         cairo_identity_matrix(cr);
@@ -211,7 +222,7 @@ void layOver(cairo_t* cr, const std::vector<Drawn>& list, const Rect& r, const S
 void composite(cairo_surface_t* target, const std::vector<Drawn>& list, const std::vector<Rect>& regions,
                const stage::Color& background, Painter& painter) {
     cairo_t* cr = cairo_create(target);
-    Sources own(false);
+    Sources own;
     for (const auto& r : regions) layOver(cr, list, r, {}, background, painter, own);
     cairo_destroy(cr);
     cairo_surface_flush(target);
@@ -304,15 +315,34 @@ uint64_t keyOf(const std::vector<Drawn>& list, size_t from) {
     return k;
 }
 
-// Rows a band holds at least: below that, the threads' waking costs more than they lay.
+// Rows a band holds at least: below that, what each band costs to start outweighs what
+// sharing it saves.
 constexpr int kLeastBandRows = 16;
+// Bands a frame is cut into for each thread laying them, taken from one counter: a thread
+// done early takes the next, so none waits long for the slowest.
+constexpr int kBandsPerThread = 4;
+
+// What a leaf costs to lay, for each stage pixel, near enough to balance the bands by.
+double costOf(const Drawn& d) { return d.raster && !d.whole ? 4.0 : 1.0; }
+
+// The top-level leaves of the list, in order: those that may cover what lies under them.
+std::vector<size_t> topLeaves(const std::vector<Drawn>& list) {
+    std::vector<size_t> top;
+    for (size_t i = 0, open = 0; i < list.size(); ++i) {
+        Item::Op op = list[i].op;
+        if (op == Item::Op::Leaf && open == 0) top.push_back(i);
+        if (op == Item::Op::PushGroup || op == Item::Op::PushClip) ++open;
+        if (op == Item::Op::PopGroup || op == Item::Op::PopClip) --open;
+    }
+    return top;
+}
 
 // Where the bands of a frame begin and end (the target's rows of pixels, first to last),
-// each about as much of the regions as the others; fewer than two bands when the frame is
-// laid on one thread: no thread to share it, a target that is not plain pixels, or a leaf
-// in the regions without a raster (the painter serves one thread at a time).
+// each about as costly to lay as the others; fewer than two bands when the frame is laid
+// on one thread: no thread to share it, a target that is not plain pixels, or a leaf in
+// the regions without a raster (the painter serves one thread at a time).
 std::vector<int> bandEdges(cairo_surface_t* target, const std::vector<Drawn>& list, const std::vector<Rect>& regions,
-                           int bands) {
+                           const std::vector<Start>& starts, int bands) {
     if (bands < 2 || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return {};
     const cairo_format_t format = cairo_image_surface_get_format(target);
     double dx = 0, dy = 0;
@@ -328,24 +358,40 @@ std::vector<int> bandEdges(cairo_surface_t* target, const std::vector<Drawn>& li
         cairo_surface_flush(s);
         if (!cairo_image_surface_get_data(s)) return {};
     }
+    // The cost of each row: what is laid over it, by the pixels of each leaf and the
+    // background, summed from the rows where each begins and ends.
     const int height = cairo_image_surface_get_height(target);
-    std::vector<double> rowArea(static_cast<size_t>(std::max(height, 0)), 0.0);
-    double total = 0;
-    for (const Rect& r : regions) {
+    std::vector<double> step(static_cast<size_t>(std::max(height, 0)) + 1, 0.0);
+    auto add = [&](const Rect& r, double perPixel) {
         const int y0 = std::clamp(static_cast<int>(std::floor(r.y + dy)), 0, height);
         const int y1 = std::clamp(static_cast<int>(std::ceil(r.bottom() + dy)), 0, height);
-        for (int y = y0; y < y1; ++y) rowArea[static_cast<size_t>(y)] += r.w;
-        total += r.w * (y1 - y0);
+        if (y1 <= y0) return;
+        step[static_cast<size_t>(y0)] += r.w * perPixel;
+        step[static_cast<size_t>(y1)] -= r.w * perPixel;
+    };
+    for (size_t k = 0; k < regions.size(); ++k) {
+        const Rect& r = regions[k];
+        if (r.empty()) continue;
+        add(r, starts[k].covered ? 0.0 : 0.5);
+        for (size_t i = starts[k].from; i < list.size(); ++i)
+            if (list[i].op == Item::Op::Leaf) add(list[i].area.intersected(r), costOf(list[i]));
+    }
+    std::vector<double> rowCost(static_cast<size_t>(std::max(height, 0)), 0.0);
+    double total = 0, running = 0;
+    for (int y = 0; y < height; ++y) {
+        running += step[static_cast<size_t>(y)];
+        rowCost[static_cast<size_t>(y)] = std::max(running, 0.0);
+        total += rowCost[static_cast<size_t>(y)];
     }
     int first = 0, last = height;
-    while (first < last && rowArea[static_cast<size_t>(first)] == 0) ++first;
-    while (last > first && rowArea[static_cast<size_t>(last) - 1] == 0) --last;
+    while (first < last && rowCost[static_cast<size_t>(first)] == 0) ++first;
+    while (last > first && rowCost[static_cast<size_t>(last) - 1] == 0) --last;
     bands = std::min(bands, (last - first) / kLeastBandRows);
     if (bands < 2) return {};
     std::vector<int> edges{first};
     double sum = 0;
     for (int y = first; y < last && static_cast<int>(edges.size()) < bands; ++y) {
-        sum += rowArea[static_cast<size_t>(y)];
+        sum += rowCost[static_cast<size_t>(y)];
         if (sum >= total * static_cast<double>(edges.size()) / bands && y + 1 - edges.back() >= kLeastBandRows &&
             last - (y + 1) >= kLeastBandRows)
             edges.push_back(y + 1);
@@ -354,38 +400,150 @@ std::vector<int> bandEdges(cairo_surface_t* target, const std::vector<Drawn>& li
     return edges;
 }
 
+// Whether `d`'s raster lays opaque pixels over all of `part` (whole stage pixels): read
+// from its pixels, as coverOf() reckons what a scaled one samples.
+bool coversPart(const Drawn& d, const Rect& part) {
+    if (!holds(d.area, part)) return false;
+    cairo_surface_t* s = d.raster->surface.get();
+    const cairo_format_t format = cairo_image_surface_get_format(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    if (!data || (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24)) return false;
+    const stage::Matrix& t = d.toStage;
+    Rect need;  // in the raster's pixels, every one opaque
+    if (d.whole) {
+        need = {part.x - t.tx, part.y - t.ty, part.w, part.h};
+    } else {
+        if (t.b != 0 || t.c != 0 || t.a <= 0 || t.d <= 0) return false;
+        const Rect p = part.inflated(1);
+        need = roundOut(Rect{(p.x - t.tx) / t.a, (p.y - t.ty) / t.d, p.w / t.a, p.h / t.d}.inflated(0.5));
+    }
+    double dx = 0, dy = 0;
+    cairo_surface_get_device_offset(s, &dx, &dy);
+    const int x0 = static_cast<int>(std::floor(need.x + dx)), y0 = static_cast<int>(std::floor(need.y + dy));
+    const int x1 = static_cast<int>(std::ceil(need.right() + dx)), y1 = static_cast<int>(std::ceil(need.bottom() + dy));
+    if (x0 < 0 || y0 < 0 || x1 > cairo_image_surface_get_width(s) || y1 > cairo_image_surface_get_height(s) ||
+        x1 <= x0 || y1 <= y0)
+        return false;
+    if (format == CAIRO_FORMAT_RGB24) return true;
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = y0; y < y1; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        uint32_t both = 0xff000000u;
+        for (int x = x0; x < x1; ++x) both &= row[x];
+        if ((both & 0xff000000u) != 0xff000000u) return false;
+    }
+    return true;
+}
+
+// What one thread keeps from band to band and frame to frame: a surface over the target's
+// pixels, a context on it and views of the rasters.
+struct Lane {
+    SurfacePtr band;
+    cairo_t* cr = nullptr;
+    unsigned char* data = nullptr;
+    cairo_format_t format = CAIRO_FORMAT_INVALID;
+    int width = 0, height = 0, stride = 0;
+    Views views;
+
+    Lane() = default;
+    Lane(const Lane&) = delete;
+    Lane& operator=(const Lane&) = delete;
+    ~Lane() {
+        if (cr) cairo_destroy(cr);
+    }
+
+    // The context over `target`'s pixels, made again only for other pixels.
+    cairo_t* over(cairo_surface_t* target) {
+        unsigned char* d = cairo_image_surface_get_data(target);
+        const cairo_format_t f = cairo_image_surface_get_format(target);
+        const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+        const int st = cairo_image_surface_get_stride(target);
+        if (!cr || d != data || f != format || w != width || h != height || st != stride) {
+            if (cr) cairo_destroy(cr);
+            band.reset(cairo_image_surface_create_for_data(d, f, w, h, st));
+            cr = cairo_create(band.get());
+            data = d;
+            format = f;
+            width = w;
+            height = h;
+            stride = st;
+        }
+        double dx = 0, dy = 0;
+        cairo_surface_get_device_offset(target, &dx, &dy);
+        cairo_surface_set_device_offset(band.get(), dx, dy);
+        if (views.size() > 256) std::erase_if(views, [](const auto& e) { return e.second.of.expired(); });
+        return cr;
+    }
+};
+
+// A raster leaf that may hide what lies under it, where its pixels are opaque.
+bool mayCoverPart(const Drawn& d) {
+    return d.op == Item::Op::Leaf && d.raster && d.raster->surface && d.alpha >= 1;
+}
+
+}  // namespace
+
+// The crew's threads and the calling one, each with what it keeps; the rows of the last
+// frame's bands.
+class BandLanes {
+public:
+    explicit BandLanes(int threads) : lanes(static_cast<size_t>(threads) + 1) {}
+    std::vector<Lane> lanes;
+    std::vector<int> edges;
+    std::vector<int> covered;  // each band's parts started at a raster covering the band
+};
+
+namespace {
+
 // `regions` of `target` laid in bands on the crew's threads and the calling one: the bands
 // it took, 0 when it could not (see bandEdges).
-int layInBands(BandCrew& crew, cairo_surface_t* target, const std::vector<Drawn>& list,
+int layInBands(BandCrew& crew, BandLanes& lanes, cairo_surface_t* target, const std::vector<Drawn>& list,
                const std::vector<Rect>& regions, const std::vector<Start>& starts, const stage::Color& background,
                Painter& painter) {
-    const std::vector<int> edges = bandEdges(target, list, regions, crew.threads() + 1);
-    if (edges.size() < 3) return 0;
+    std::vector<int>& edges = lanes.edges;
+    edges = crew.threads() > 0 ? bandEdges(target, list, regions, starts, (crew.threads() + 1) * kBandsPerThread)
+                               : std::vector<int>{};
+    if (edges.size() < 3) {
+        edges.clear();
+        lanes.covered.clear();
+        return 0;
+    }
+    const std::vector<size_t> top = topLeaves(list);
     // Each band a surface of its own over all of the target's pixels, placed as it is,
     // laying its rows alone. Not one over its rows only, placed further by a device offset:
     // that moves the fixed-point matrix pixman samples a scaled raster by, and the pixels.
     cairo_surface_flush(target);
-    unsigned char* data = cairo_image_surface_get_data(target);
-    const cairo_format_t format = cairo_image_surface_get_format(target);
-    const int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
-    const int stride = cairo_image_surface_get_stride(target);
+    const int width = cairo_image_surface_get_width(target);
     double dx = 0, dy = 0;
     cairo_surface_get_device_offset(target, &dx, &dy);
     const int bands = static_cast<int>(edges.size()) - 1;
-    crew.run(bands, [&](int b) {
+    lanes.covered.assign(static_cast<size_t>(bands), 0);
+    crew.run(bands, [&](int b, int thread) {
+        Lane& lane = lanes.lanes[static_cast<size_t>(thread)];
+        cairo_t* cr = lane.over(target);
+        Sources views(&lane.views);
         const int y0 = edges[static_cast<size_t>(b)], y1 = edges[static_cast<size_t>(b) + 1];
-        cairo_surface_t* band = cairo_image_surface_create_for_data(data, format, width, height, stride);
-        cairo_surface_set_device_offset(band, dx, dy);
-        cairo_t* cr = cairo_create(band);
-        Sources views(true);
         const Rect rows{-dx, y0 - dy, static_cast<double>(width), static_cast<double>(y1 - y0)};
         for (size_t k = 0; k < regions.size(); ++k) {
             const Rect part = regions[k].intersected(rows);
-            if (!part.empty()) layOver(cr, list, part, starts[k], background, painter, views);
+            if (part.empty()) continue;
+            // What an opaque raster covers in the band is not laid under it, though it does
+            // not cover the region.
+            Start st = starts[k];
+            const Rect in = roundIn(part);
+            const bool whole = in.x == part.x && in.y == part.y && in.w == part.w && in.h == part.h;
+            for (size_t j = top.size(); whole && j-- > 0;) {
+                if (top[j] < st.from || (top[j] == st.from && st.covered)) break;
+                const Drawn& d = list[top[j]];
+                if (mayCoverPart(d) && coversPart(d, part)) {
+                    st = {top[j], true};
+                    ++lanes.covered[static_cast<size_t>(b)];
+                    break;
+                }
+            }
+            layOver(cr, list, part, st, background, painter, views);
         }
-        cairo_destroy(cr);
-        cairo_surface_finish(band);
-        cairo_surface_destroy(band);
+        cairo_surface_flush(lane.band.get());
     });
     cairo_surface_mark_dirty(target);
     return bands;
@@ -401,8 +559,19 @@ struct FrameCompositor::Still {
 };
 
 FrameCompositor::FrameCompositor() : FrameCompositor(Options{}) {}
-FrameCompositor::FrameCompositor(Options o) : crew_(std::make_unique<BandCrew>(o.threads)), bandArea_(o.bandArea) {}
+FrameCompositor::FrameCompositor(Options o)
+    : crew_(std::make_unique<BandCrew>(o.threads)),
+      lanes_(std::make_unique<BandLanes>(crew_->threads())),
+      bandArea_(o.bandArea) {}
 FrameCompositor::~FrameCompositor() = default;
+
+const std::vector<int>& FrameCompositor::bandRows() const { return lanes_->edges; }
+
+int FrameCompositor::coveredBands() const {
+    int n = 0;
+    for (int c : lanes_->covered) n += c;
+    return n;
+}
 
 const Rect& FrameCompositor::solid(const RasterPtr& r) {
     auto it = solid_.find(r->serial);
@@ -462,7 +631,7 @@ void FrameCompositor::lay(cairo_surface_t* target, const std::vector<Drawn>& lis
                 std::vector<Drawn> part(list.begin() + static_cast<long>(from), list.end());
                 cairo_surface_set_device_offset(s.get(), -area.x, -area.y);
                 const stage::Color clear{0, 0, 0, 0};
-                if (layInBands(*crew_, s.get(), part, {area}, {Start{}}, clear, painter) == 0)
+                if (layInBands(*crew_, *lanes_, s.get(), part, {area}, {Start{}}, clear, painter) == 0)
                     composite(s.get(), part, {area}, clear, painter);
                 cairo_surface_set_device_offset(s.get(), 0, 0);
                 auto r = std::make_shared<Raster>();
@@ -496,13 +665,7 @@ void FrameCompositor::lay(cairo_surface_t* target, const std::vector<Drawn>& lis
 
     // Where each region starts: at the last leaf at the top of the tree whose opaque raster
     // covers it whole.
-    std::vector<size_t> top;
-    for (size_t i = 0, open = 0; i < use->size(); ++i) {
-        Item::Op op = (*use)[i].op;
-        if (op == Item::Op::Leaf && open == 0) top.push_back(i);
-        if (op == Item::Op::PushGroup || op == Item::Op::PushClip) ++open;
-        if (op == Item::Op::PopGroup || op == Item::Op::PopClip) --open;
-    }
+    const std::vector<size_t> top = topLeaves(*use);
     std::vector<Start> starts;
     starts.reserve(regions.size());
     for (const auto& r : regions) {
@@ -522,12 +685,14 @@ void FrameCompositor::lay(cairo_surface_t* target, const std::vector<Drawn>& lis
     }
 
     bands_ = repainted >= bandArea_ * kStageArea
-                 ? layInBands(*crew_, target, *use, regions, starts, background, painter)
+                 ? layInBands(*crew_, *lanes_, target, *use, regions, starts, background, painter)
                  : 0;
     if (bands_ == 0) {
         bands_ = 1;
+        lanes_->edges.clear();
+        lanes_->covered.clear();
         cairo_t* cr = cairo_create(target);
-        Sources own(false);
+        Sources own;
         for (size_t k = 0; k < regions.size(); ++k) layOver(cr, *use, regions[k], starts[k], background, painter, own);
         cairo_destroy(cr);
         cairo_surface_flush(target);

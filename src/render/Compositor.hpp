@@ -15,6 +15,7 @@ typedef struct _cairo_surface cairo_surface_t;
 namespace render {
 
 class BandCrew;
+class BandLanes;
 class Painter;
 
 // Repaints `regions` of `target` (stage pixels) from `list` over `background`. Leaves
@@ -30,11 +31,14 @@ void composite(cairo_surface_t* target, const std::vector<Drawn>& list, const st
 // stays the same, instead of leaf by leaf. The pixels differ from composite()'s by the
 // rounding of one more blend at most.
 //
-// A frame that repaints much of the stage is laid in horizontal bands at once, one on the
-// calling thread and the others on a few threads of the compositor's own, when every leaf
-// in it is a raster. The pixels are those one thread lays over the bands as regions of
-// their own: where a raster is scaled, cairo's rounding of where it samples follows the
-// region, two levels at most from laying the region whole.
+// A frame that repaints much of the stage is laid in horizontal bands at once, on the
+// calling thread and a few threads of the compositor's own, when every leaf in it is a
+// raster: several bands a thread, about as costly each, taken by whichever thread is free
+// first; in each, what an opaque raster covers in the band is not laid under it. Each
+// thread keeps its views of the target and the rasters from frame to frame. The pixels
+// are those one thread lays over the bands as regions of their own: where a raster is
+// scaled, cairo's rounding of where it samples follows the region, two levels at most
+// from laying the region whole.
 class FrameCompositor {
 public:
     struct Options {
@@ -54,8 +58,13 @@ public:
     // regions started at an opaque raster that covers them.
     size_t stillLeaves() const { return stillLeaves_; }
     int coveredRegions() const { return coveredRegions_; }
-    // The bands it was laid in (1: on the calling thread alone).
+    // The bands it was laid in (1: on the calling thread alone), and where they began and
+    // ended, in the target's rows (empty on one thread).
     int bands() const { return bands_; }
+    const std::vector<int>& bandRows() const;
+    // Parts of regions in a band started at an opaque raster that covers the part, not the
+    // region: what lies under it there not laid.
+    int coveredBands() const;
 
 private:
     struct Still;
@@ -63,6 +72,7 @@ private:
     const stage::Rect& solid(const RasterPtr& r);
 
     std::unique_ptr<BandCrew> crew_;
+    std::unique_ptr<BandLanes> lanes_;
     double bandArea_;
     std::unique_ptr<Still> still_;
     uint64_t candidate_ = 0;          // what lay still in the last frame

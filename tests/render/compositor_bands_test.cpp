@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <functional>
+#include <thread>
 
 #include "render/Bands.hpp"
 #include "render/Compositor.hpp"
@@ -25,6 +26,36 @@ TEST(BandCrew, EveryJobRunsOnceAndRunReturnsWhenAllAreDone) {
                 crew.run(jobs, [&](int i) { ran[static_cast<size_t>(i)].fetch_add(1); });
                 for (int i = 0; i < jobs; ++i) ASSERT_EQ(ran[static_cast<size_t>(i)].load(), 1) << "job " << i;
             }
+        }
+    }
+}
+
+// What a thread keeps of its own from job to job must never serve two jobs at once.
+TEST(BandCrew, EachJobIsToldItsThreadAndNoThreadHoldsTwoJobsAtOnce) {
+    for (int threads : {0, 1, 3}) {
+        SCOPED_TRACE(std::to_string(threads) + " threads");
+        render::BandCrew crew(threads);
+        const std::thread::id caller = std::this_thread::get_id();
+        const int jobs = 16;
+        for (int round = 0; round < 20; ++round) {
+            std::vector<std::atomic<int>> busy(static_cast<size_t>(threads) + 1);
+            std::vector<std::atomic<int>> ran(jobs);
+            std::atomic<int> outside{0}, twice{0}, callerElsewhere{0};
+            crew.run(jobs, [&](int i, int thread) {
+                if (thread < 0 || thread > threads) {
+                    ++outside;
+                    return;
+                }
+                if ((thread == 0) != (std::this_thread::get_id() == caller)) ++callerElsewhere;
+                if (busy[static_cast<size_t>(thread)].fetch_add(1) != 0) ++twice;
+                ran[static_cast<size_t>(i)].fetch_add(1);
+                std::this_thread::yield();
+                busy[static_cast<size_t>(thread)].fetch_sub(1);
+            });
+            ASSERT_EQ(outside.load(), 0);
+            ASSERT_EQ(twice.load(), 0);
+            ASSERT_EQ(callerElsewhere.load(), 0) << "thread 0 is the calling one, and only it";
+            for (int i = 0; i < jobs; ++i) ASSERT_EQ(ran[static_cast<size_t>(i)].load(), 1) << "job " << i;
         }
     }
 }
@@ -68,9 +99,10 @@ struct BandsTest : RenderTest {
         return s;
     }
 
-    // The scene's list over `regions`, on one thread and in bands; the bands it took.
+    // The scene's list over `regions`, on one thread and in bands; the bands it took, and
+    // the parts of them started at a raster covering the band.
     int layBothWays(const std::vector<Rect>& regions, std::vector<uint32_t>* one, std::vector<uint32_t>* banded,
-                    const std::vector<Rect>& regionsOnOne = {}) {
+                    const std::vector<Rect>& regionsOnOne = {}, int* coveredBands = nullptr) {
         render::FrameCompositor alone({.threads = 0, .bandArea = 0}), shared({.threads = 3, .bandArea = 0});
         render::SurfacePtr a = staleTarget(), b = staleTarget();
         const auto& list = renderer.scene().list();
@@ -80,6 +112,7 @@ struct BandsTest : RenderTest {
         EXPECT_EQ(alone.bands(), 1) << "no thread to share it";
         *one = pixelsOf(a.get());
         *banded = pixelsOf(b.get());
+        if (coveredBands) *coveredBands = shared.coveredBands();
         return shared.bands();
     }
 };
@@ -219,9 +252,13 @@ TEST_F(BandsTest, AScaledRasterOverASplitRegionRoundsAlikeOnOneThreadAndInBands)
     render::SurfacePtr target = render::makeSurface(1280, 800);
     const std::vector<Rect> whole{{0, 0, 1280, 800}};
     probe.lay(target.get(), renderer.scene().list(), whole, {0, 0, 0, 1}, renderer.scene().rasters().painter(), false);
-    ASSERT_EQ(probe.bands(), 4);
-    // The bands' rows as the compositor splits the stage: a quarter of it each.
-    const std::vector<Rect> asBands{{0, 0, 1280, 200}, {0, 200, 1280, 200}, {0, 400, 1280, 200}, {0, 600, 1280, 200}};
+    ASSERT_GT(probe.bands(), 4) << "several a thread";
+    // The bands' rows as the compositor splits the stage.
+    const std::vector<int>& rows = probe.bandRows();
+    ASSERT_EQ(static_cast<int>(rows.size()), probe.bands() + 1);
+    std::vector<Rect> asBands;
+    for (size_t b = 0; b + 1 < rows.size(); ++b)
+        asBands.push_back({0, double(rows[b]), 1280, double(rows[b + 1] - rows[b])});
     std::vector<uint32_t> one, banded, split, banded2;
     layBothWays(whole, &one, &banded);
     layBothWays(whole, &split, &banded2, asBands);
@@ -239,9 +276,127 @@ TEST_F(BandsTest, OnlyAFrameRepaintingMuchIsLaidInBands) {
     const auto& list = renderer.scene().list();
     render::Painter& painter = renderer.scene().rasters().painter();
     compositor.lay(target.get(), list, {{0, 0, 1280, 800}}, {0, 0, 0, 1}, painter, false);
-    EXPECT_EQ(compositor.bands(), 3);
+    EXPECT_GT(compositor.bands(), 3) << "more bands than threads";
     compositor.lay(target.get(), list, {{0, 0, 150, 150}}, {0, 0, 0, 1}, painter, false);
     EXPECT_EQ(compositor.bands(), 1);
+}
+
+// Bands are cut by what they cost to lay, not by rows: where more is laid over each row,
+// the bands are thinner.
+TEST_F(BandsTest, BandsAreThinnerWhereMoreIsLaid) {
+    show(
+        [](BandsTest& t, Clip& at) {
+            backdrop(t, at);
+            for (int i = 0; i < 6; ++i) {
+                auto strip = t.addClip(at, 0, i * 4.0);
+                strip->setName("strip" + std::to_string(i));
+                t.addShapes(*strip, {rectShape({0, 0, 1280, 200}, 0x204080 + i * 0x181008)});
+                strip->setAlpha(0.5);
+            }
+        },
+        true);
+    render::FrameCompositor compositor({.threads = 3, .bandArea = 0});
+    render::SurfacePtr target = render::makeSurface(1280, 800);
+    compositor.lay(target.get(), renderer.scene().list(), {{0, 0, 1280, 800}}, {0, 0, 0, 1},
+                   renderer.scene().rasters().painter(), false);
+    const std::vector<int>& rows = compositor.bandRows();
+    ASSERT_GT(rows.size(), 4u);
+    EXPECT_EQ(rows.front(), 0);
+    EXPECT_EQ(rows.back(), 800);
+    int top = 0, rest = 0;
+    for (size_t b = 0; b + 1 < rows.size(); ++b) {
+        EXPECT_LT(rows[b], rows[b + 1]);
+        (rows[b] < 200 ? top : rest) += 1;
+    }
+    // Seven layers over the strips' rows, one below them: most of the work is in the top quarter.
+    EXPECT_GT(top, rest) << top << " bands over the strips, " << rest << " below";
+}
+
+// Where an opaque raster covers a band, what lies under it there is not laid, though it
+// covers only part of the region; the pixels stay those laid on one thread.
+TEST_F(BandsTest, WhatAnOpaqueRasterCoversInABandIsNotLaidUnderIt) {
+    struct Case {
+        const char* name;
+        double alpha;
+        bool gap;     // a column left open down all of it
+        bool scaled;  // zoomed, with no time for an exact raster
+        bool covers;
+    };
+    const Case cases[] = {
+        {"opaque, laid whole", 1, false, false, true},
+        {"opaque, scaled", 1, false, true, true},
+        {"faded", 0.9, false, false, false},
+        {"open down a column", 1, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        show(
+            [&c](BandsTest& t, Clip& at) {
+                backdrop(t, at);
+                for (int i = 0; i < 6; ++i) namedSquare(t, at, 40 + i * 200, 300 + (i % 2) * 150, 220, 0x40a060 + i * 0x100810, 0.8);
+                auto panel = t.addClip(at, -40, 480);
+                panel->setName("panel");
+                std::vector<Shape> shapes{rectShape({0, 0, c.gap ? 700.0 : 1360, 400}, 0x806040)};
+                if (c.gap) shapes.push_back(rectShape({704, 0, 656, 400}, 0x806040));
+                t.addShapes(*panel, shapes);
+                panel->setAlpha(c.alpha);
+                // Over the panel: laid still where the panel covers what is under it.
+                namedSquare(t, at, 500, 600, 150, 0xe0e020, 0.6);
+                if (c.scaled) {
+                    t.settle(2);
+                    panel->setScale(1.2);
+                    panel->setPosition(-61.3, 450.3);
+                }
+            },
+            !c.scaled);
+        std::vector<uint32_t> one, banded;
+        ASSERT_EQ(holds(renderer.scene().list(), [](const Drawn& d) { return d.raster && !d.whole; }), c.scaled);
+        int covered = 0;
+        ASSERT_GT(layBothWays({{0, 0, 1280, 800}}, &one, &banded, {}, &covered), 1);
+        EXPECT_EQ(covered > 0, c.covers) << covered << " parts covered";
+        EXPECT_LE(worstChannelDifference(one, banded), c.scaled ? kScaledRounding : 0);
+    }
+}
+
+// One compositor over frame after frame keeps each thread's views: of rasters let go and
+// made again (at the same place in memory, now and then), and of another target.
+TEST_F(BandsTest, AKeptCompositorLaysEveryFrameFromItsOwnRasters) {
+    render::FrameCompositor kept({.threads = 3, .bandArea = 0});
+    render::SurfacePtr targets[] = {staleTarget(), staleTarget()};
+    struct Scene {
+        std::function<void(BandsTest&, Clip&)> build;
+        bool settled;
+    };
+    const Scene scenes[] = {
+        {[](BandsTest& t, Clip& at) {
+             backdrop(t, at);
+             for (int i = 0; i < 8; ++i) namedSquare(t, at, 20 + i * 150, 100 + (i % 3) * 200, 200, 0x3080c0 + i * 0x080810);
+         },
+         true},
+        {[](BandsTest& t, Clip& at) {
+             backdrop(t, at);
+             for (int i = 0; i < 8; ++i) namedSquare(t, at, 60 + i * 140, 50 + (i % 4) * 170, 240, 0xc08030 - i * 0x100408, 0.7);
+         },
+         true},
+        {zoomedWithoutTime, false},
+    };
+    int frame = 0;
+    for (int round = 0; round < 2; ++round)
+        for (const auto& scene : scenes) {
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            show(scene.build, scene.settled);
+            const auto& list = renderer.scene().list();
+            render::Painter& painter = renderer.scene().rasters().painter();
+            cairo_surface_t* target = targets[frame % 2].get();
+            kept.lay(target, list, {{0, 0, 1280, 800}}, {0.05, 0.1, 0.2, 1}, painter, false);
+            EXPECT_GT(kept.bands(), 1);
+            render::FrameCompositor alone({.threads = 0});
+            render::SurfacePtr fresh = staleTarget();
+            alone.lay(fresh.get(), list, {{0, 0, 1280, 800}}, {0.05, 0.1, 0.2, 1}, painter, false);
+            const bool scaled = holds(list, [](const Drawn& d) { return d.raster && !d.whole; });
+            EXPECT_LE(worstChannelDifference(pixelsOf(fresh.get()), pixelsOf(target)), scaled ? kScaledRounding : 0);
+            ++frame;
+        }
 }
 
 }  // namespace

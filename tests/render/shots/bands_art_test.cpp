@@ -25,6 +25,7 @@ using shots::theGame;
 
 struct Seen {
     int frames = 0, banded = 0, scaled = 0, fades = 0;
+    int coveredInBands = 0;  // banded frames with a band started at a raster covering it
 };
 
 // A script played, its `bench` frames drawn one by one as the app draws them; each frame's
@@ -62,6 +63,7 @@ Seen playTwice(const std::string& script) {
                 ++seen.banded;
                 seen.scaled += scaled;
                 seen.fades += fade;
+                seen.coveredInBands += banded.coveredBands() > 0;
             }
             const int worst = rendertest::worstChannelDifference(rendertest::pixelsOf(one.get()),
                                                                   rendertest::pixelsOf(inBands.get()));
@@ -86,6 +88,8 @@ TEST(BandsArt, Level2sCameraZoomsLaidInBandsAsOnOneThread) {
     Seen seen = playTwice(ESCAPE_SOURCE_DIR "/bench/level2-zoom.txt");
     EXPECT_GT(seen.banded, 100) << "of " << seen.frames;
     EXPECT_GT(seen.scaled, 50) << "zoom frames from scaled rasters, laid in bands";
+    // The room covers the rows it fills, the tray its own, though neither covers the stage.
+    EXPECT_GT(seen.coveredInBands, seen.banded / 2) << "of " << seen.banded;
 }
 
 TEST(BandsArt, TheShellsScreensFadeInBandsAsOnOneThread) {
