@@ -266,6 +266,297 @@ ParseResult parse(std::string_view text) {
     return r;
 }
 
+namespace {
+
+// A skipping pass over JSON text that keeps only the symbols' names. It is stricter than
+// the parser: whatever it is not sure of it leaves to the parser, so that the two never
+// disagree on which files parse.
+class SymbolScanner {
+public:
+    explicit SymbolScanner(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+
+    Scan run(std::vector<Listed>& out) {
+        if (!space() || p_ == end_) return Scan::Unsure;
+        bool listed = false;
+        if (*p_ == '{') {
+            bool seen = false;
+            if (!object([&](std::string_view key) {
+                    if (key != "symbols" || seen) return value();
+                    seen = true;
+                    if (*p_ != '[') return value();
+                    listed = true;
+                    return array([&] { return *p_ == '{' ? symbol(out) : value(); });
+                }))
+                return Scan::Unsure;
+        } else if (!value()) {
+            return Scan::Unsure;
+        }
+        if (!space() || p_ != end_) return Scan::Unsure;
+        return listed ? Scan::Listed : Scan::NoList;
+    }
+
+private:
+    // Well below the parser's own limit, so that nesting near it is the parser's to judge.
+    static constexpr int kMaxDepth = 150;
+    // Numbers this short cannot overflow a double, which the parser would refuse.
+    static constexpr int kMaxDigits = 200, kMaxExponentDigits = 2;
+
+    bool symbol(std::vector<Listed>& out) {
+        Listed& l = out.emplace_back();
+        bool name = false, cls = false;
+        return object([&](std::string_view key) {
+            std::optional<std::string>* keep = nullptr;
+            if (key == "name" && !name)
+                name = true, keep = &l.name;
+            else if (key == "class" && !cls)
+                cls = true, keep = &l.className;
+            if (!keep || *p_ != '"') return value();
+            std::string text;
+            if (!string(&text)) return false;
+            *keep = std::move(text);
+            return true;
+        });
+    }
+
+    // Whitespace and comments, as the parser skips them.
+    bool space() {
+        while (p_ != end_) {
+            char c = *p_;
+            if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+                ++p_;
+            } else if (c == '/') {
+                if (end_ - p_ < 2) return false;
+                if (p_[1] == '/') {
+                    p_ += 2;
+                    while (p_ != end_ && *p_ != '\n' && *p_ != '\r') {
+                        if (*p_ == '\0') return false;
+                        ++p_;
+                    }
+                } else if (p_[1] == '*') {
+                    p_ += 2;
+                    for (;;) {
+                        if (p_ == end_ || *p_ == '\0') return false;
+                        if (*p_ == '*' && p_ + 1 != end_ && p_[1] == '/') break;
+                        ++p_;
+                    }
+                    p_ += 2;
+                } else {
+                    return false;
+                }
+            } else {
+                return true;
+            }
+        }
+        return true;
+    }
+
+    // At a value's first character (after space()); leaves p_ past it.
+    bool value() {
+        switch (*p_) {
+            case '{':
+                return object([&](std::string_view) { return value(); });
+            case '[':
+                return array([&] { return value(); });
+            case '"':
+                return string(nullptr);
+            case 't':
+                return word("true");
+            case 'f':
+                return word("false");
+            case 'n':
+                return word("null");
+            default:
+                return number();
+        }
+    }
+
+    template <class Member>
+    bool object(Member&& member) {
+        if (++depth_ > kMaxDepth) return false;
+        ++p_;
+        if (!space() || p_ == end_) return false;
+        if (*p_ == '}') {
+            ++p_, --depth_;
+            return true;
+        }
+        for (;;) {
+            if (p_ == end_ || *p_ != '"' || !string(&key_)) return false;
+            if (!space() || p_ == end_ || *p_ != ':') return false;
+            ++p_;
+            if (!space() || p_ == end_) return false;
+            // The member may scan keys of its own: it gets a copy.
+            std::string key = key_;
+            if (!member(std::string_view(key))) return false;
+            if (!space() || p_ == end_) return false;
+            if (*p_ == '}') break;
+            if (*p_ != ',') return false;
+            ++p_;
+            if (!space()) return false;
+        }
+        ++p_, --depth_;
+        return true;
+    }
+
+    template <class Element>
+    bool array(Element&& element) {
+        if (++depth_ > kMaxDepth) return false;
+        ++p_;
+        if (!space() || p_ == end_) return false;
+        if (*p_ == ']') {
+            ++p_, --depth_;
+            return true;
+        }
+        for (;;) {
+            if (!element()) return false;
+            if (!space() || p_ == end_) return false;
+            if (*p_ == ']') break;
+            if (*p_ != ',') return false;
+            ++p_;
+            if (!space() || p_ == end_) return false;
+        }
+        ++p_, --depth_;
+        return true;
+    }
+
+    // A string at its opening quote; its text goes to `out` unless that is null.
+    bool string(std::string* out) {
+        if (out) out->clear();
+        ++p_;
+        for (;;) {
+            const char* from = p_;
+            while (p_ != end_) {
+                auto c = static_cast<unsigned char>(*p_);
+                if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
+                ++p_;
+            }
+            if (out) out->append(from, p_);
+            if (p_ == end_) return false;
+            auto c = static_cast<unsigned char>(*p_);
+            if (c == '"') {
+                ++p_;
+                return true;
+            }
+            if (c < 0x20) return false;
+            if (c == '\\') {
+                if (end_ - p_ < 2) return false;
+                char e = p_[1], plain;
+                switch (e) {
+                    case '"':
+                    case '\\':
+                    case '/':
+                        plain = e;
+                        break;
+                    case 'b':
+                        plain = '\b';
+                        break;
+                    case 'f':
+                        plain = '\f';
+                        break;
+                    case 'n':
+                        plain = '\n';
+                        break;
+                    case 'r':
+                        plain = '\r';
+                        break;
+                    case 't':
+                        plain = '\t';
+                        break;
+                    default:  // \u escapes and surrogate pairs are the parser's
+                        return false;
+                }
+                if (out) *out += plain;
+                p_ += 2;
+                continue;
+            }
+            size_t n = utf8(p_);
+            if (n == 0) return false;
+            if (out) out->append(p_, n);
+            p_ += n;
+        }
+    }
+
+    // The length of the well-formed UTF-8 sequence at `s`, or 0.
+    size_t utf8(const char* s) const {
+        auto at = [&](size_t i) { return s + i < end_ ? static_cast<unsigned char>(s[i]) : 0u; };
+        auto in = [](unsigned v, unsigned lo, unsigned hi) { return v >= lo && v <= hi; };
+        unsigned c = at(0), c1 = at(1);
+        if (in(c, 0xC2, 0xDF)) return in(c1, 0x80, 0xBF) ? 2 : 0;
+        if (in(c, 0xE0, 0xEF)) {
+            unsigned lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
+            return in(c1, lo, hi) && in(at(2), 0x80, 0xBF) ? 3 : 0;
+        }
+        if (in(c, 0xF0, 0xF4)) {
+            unsigned lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
+            return in(c1, lo, hi) && in(at(2), 0x80, 0xBF) && in(at(3), 0x80, 0xBF) ? 4 : 0;
+        }
+        return 0;
+    }
+
+    bool word(std::string_view w) {
+        if (static_cast<size_t>(end_ - p_) < w.size() || std::string_view(p_, w.size()) != w) return false;
+        p_ += w.size();
+        return true;
+    }
+
+    bool number() {
+        auto digit = [&] { return p_ != end_ && *p_ >= '0' && *p_ <= '9'; };
+        auto digits = [&] {
+            const char* from = p_;
+            while (digit()) ++p_;
+            return p_ - from;
+        };
+        if (p_ != end_ && *p_ == '-') ++p_;
+        if (!digit()) return false;
+        long mantissa = 0;
+        if (*p_ == '0')
+            ++p_, mantissa = 1;
+        else
+            mantissa = digits();
+        if (p_ != end_ && *p_ == '.') {
+            ++p_;
+            long fraction = digits();
+            if (fraction == 0) return false;
+            mantissa += fraction;
+        }
+        if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+            ++p_;
+            if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+            long exponent = digits();
+            if (exponent == 0 || exponent > kMaxExponentDigits) return false;
+        }
+        return mantissa <= kMaxDigits;
+    }
+
+    const char* p_;
+    const char* end_;
+    int depth_ = 0;
+    std::string key_;
+};
+
+}  // namespace
+
+Scan scanSymbols(std::string_view text, std::vector<Listed>& out) {
+    out.clear();
+    Scan s = SymbolScanner(text).run(out);
+    if (s != Scan::Listed) out.clear();
+    return s;
+}
+
+bool listSymbols(std::string_view text, std::vector<Listed>& out) {
+    Scan quick = scanSymbols(text, out);
+    if (quick != Scan::Unsure) return quick == Scan::Listed;
+    ParseResult parsed = parse(text);
+    const Node* symbols = parsed.ok && parsed.doc->root.isObject() ? parsed.doc->root.find("symbols") : nullptr;
+    if (!symbols || !symbols->isArray()) return false;
+    for (const Node& s : *symbols) {
+        if (!s.isObject()) continue;
+        Listed& l = out.emplace_back();
+        if (const Node* n = s.find("name"); n && n->isString()) l.name = std::string(n->text());
+        if (const Node* c = s.find("class"); c && c->isString()) l.className = std::string(c->text());
+    }
+    return true;
+}
+
 const char* typeName(const Node& n) {
     switch (n.type) {
         case Node::Type::Null:

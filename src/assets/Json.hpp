@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -153,6 +154,21 @@ struct ParseResult {
 
 // Parses JSON text; // and /* */ comments are allowed, so that asset files can carry comments.
 ParseResult parse(std::string_view text);
+
+// The names and classes of a file's symbols, as a full parse would find them: for each
+// object of the root's "symbols" list, its first "name" and first "class" member when
+// they are strings. False when the text does not parse or has no such list.
+struct Listed {
+    std::optional<std::string> name, className;
+    bool operator==(const Listed&) const = default;
+};
+bool listSymbols(std::string_view text, std::vector<Listed>& out);
+
+// The quick pass listSymbols tries first: it skips what it does not keep instead of
+// building a tree, and accepts only text it is sure parses. Unsure (odd escapes, huge
+// numbers, deep nesting, any error) means the full parse has to tell.
+enum class Scan { Listed, NoList, Unsure };
+Scan scanSymbols(std::string_view text, std::vector<Listed>& out);
 
 // A JSON pointer step, escaped (~ and /).
 void appendPointerStep(std::string& out, std::string_view key);

@@ -2,6 +2,7 @@
 
 // Inside the asset library: what a batch load shares with the reader.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -12,6 +13,9 @@
 #include "assets/Library.hpp"
 
 namespace assets {
+
+// The whole of a file; false when it cannot be read.
+bool readFile(const std::filesystem::path& p, std::string& out);
 
 // A parameterised prop or a graphic template, kept as written until it is used.
 struct Definition {
