@@ -11,6 +11,7 @@
 
 #include "assets/Json.hpp"
 #include "assets/Library.hpp"
+#include "assets/Params.hpp"
 
 namespace assets {
 
@@ -128,6 +129,7 @@ private:
                     const json::Where& w, const std::string& what);
 
     std::vector<std::string> expanding_;  // props and templates being expanded, innermost last
+    params::Expressions expressions_;     // the texts of this batch's definitions, each read once
     // Template expansions by name, for this batch only: what they make is copied into
     // every use, and a later batch working one out again costs less than keeping them.
     std::unordered_map<std::string, std::vector<stage::Shape>> madeFromTemplates_;
