@@ -52,7 +52,7 @@ std::string_view Arena::copy(std::string_view s) {
 const Node* Node::find(std::string_view key) const {
     if (type != Type::Object) return nullptr;
     for (uint32_t i = 0; i < count; ++i)
-        if (items[2 * i].text() == key) return &items[2 * i + 1];
+        if (sameText(items[2 * i].text(), key)) return &items[2 * i + 1];
     return nullptr;
 }
 

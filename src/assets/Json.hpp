@@ -63,6 +63,11 @@ private:
     size_t chunkSize_ = 64 * 1024;
 };
 
+// Equal texts, told apart quickly when short: most names differ in length or first letter.
+inline bool sameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a == b));
+}
+
 // Sixteen bytes and trivially copyable: a copy shares the arena storage of the original.
 struct Node {
     enum class Type : unsigned char { Null, Bool, Number, String, Array, Object };

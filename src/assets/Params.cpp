@@ -43,7 +43,7 @@ std::string_view readRef(std::string_view s, size_t& pos) {
 
 const Node* lookup(const Binding& scope, std::string_view name) {
     for (auto& [n, v] : scope)
-        if (n == name) return &v;
+        if (json::sameText(n, name)) return &v;
     return nullptr;
 }
 

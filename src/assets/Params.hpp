@@ -12,6 +12,7 @@
 //   "slot_$i"       anything else is text with each $name (or ${name}) spelled out;
 //   "$$"            a dollar sign.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -90,13 +91,20 @@ bool substitute(const json::Node& body, const Binding& scope, json::Arena& arena
         case Node::Type::Object: {
             bool object = body.isObject();
             size_t n = object ? 2 * body.count : body.count;
-            std::vector<Node> items(body.items, body.items + n);
+            if (n == 0) return false;
+            // Made in place; given back, with all made below it, when nothing changed.
+            json::Arena::Mark mark = arena.mark();
+            auto* items = static_cast<Node*>(arena.allocate(n * sizeof(Node), alignof(Node)));
+            std::copy(body.items, body.items + n, items);
             bool changed = false;
             for (size_t i = object ? 1 : 0; i < n; i += object ? 2 : 1) {
                 json::Where w = object ? where.child(body.items[i - 1].text()) : where.child(static_cast<long>(i));
                 changed |= substitute(body.items[i], scope, arena, w, fail, known, items[i]);
             }
-            if (changed) out = object ? Node::makeObject(arena, items) : Node::makeArray(arena, items);
+            if (changed)
+                out.items = items;
+            else
+                arena.release(mark);
             return changed;
         }
         default:
