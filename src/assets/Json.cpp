@@ -380,13 +380,14 @@ private:
             return true;
         }
         for (;;) {
-            if (p_ == end_ || *p_ != '"' || !string(&key_)) return false;
+            std::string_view key;
+            if (p_ == end_ || *p_ != '"' || !keyText(key)) return false;
             if (!space() || p_ == end_ || *p_ != ':') return false;
             ++p_;
             if (!space() || p_ == end_) return false;
-            // The member may scan keys of its own: it gets a copy.
-            std::string key = key_;
-            if (!member(std::string_view(key))) return false;
+            // The key may live in key_, which the member's own keys overwrite: members look
+            // at it before they scan any further.
+            if (!member(key)) return false;
             if (!space() || p_ == end_) return false;
             if (*p_ == '}') break;
             if (*p_ != ',') return false;
@@ -415,6 +416,23 @@ private:
             if (!space() || p_ == end_) return false;
         }
         ++p_, --depth_;
+        return true;
+    }
+
+    // A key at its opening quote: a view of the text, or of key_ when it has escapes.
+    bool keyText(std::string_view& out) {
+        const char* from = p_ + 1;
+        const char* q = from;
+        while (q != end_ && *q != '"' && *q != '\\' && static_cast<unsigned char>(*q) >= 0x20 &&
+               static_cast<unsigned char>(*q) < 0x80)
+            ++q;
+        if (q != end_ && *q == '"') {
+            out = std::string_view(from, static_cast<size_t>(q - from));
+            p_ = q + 1;
+            return true;
+        }
+        if (!string(&key_)) return false;
+        out = key_;
         return true;
     }
 
