@@ -197,10 +197,11 @@ void Reader::readUse(const Node& nameNode, const Node* args, const Node* dx, con
                    "shapes made from templates"))
         return;
     double ox = dx ? dx->number : 0, oy = dy ? dy->number : 0;
-    for (const Shape& s : cached->second) {
-        out.push_back(s);
-        if (ox != 0 || oy != 0) translate(out.back(), ox, oy);
-    }
+    // In one piece: a list growing shape by shape would move all it holds again and again.
+    size_t from = out.size();
+    out.insert(out.end(), cached->second.begin(), cached->second.end());
+    if (ox != 0 || oy != 0)
+        for (size_t i = from; i < out.size(); ++i) translate(out[i], ox, oy);
 }
 
 }  // namespace assets
