@@ -1,8 +1,10 @@
 #include "assets/Params.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -600,8 +602,17 @@ struct Expressions::Impl {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
     };
+    using Map = std::unordered_map<std::string, Compiled, Hash, std::equal_to<>>;
     // The parts of each form point into its key, which stays where it is in the map.
-    std::unordered_map<std::string, Compiled, Hash, std::equal_to<>> byText;
+    Map byText;
+    // The same found by where the text lies, without hashing it: most texts are a
+    // definition's, worked out again and again at the same place. A place may hold
+    // another text later (a file's tree let go), so the text is compared too.
+    struct Seen {
+        const char* at = nullptr;
+        const Map::value_type* entry = nullptr;
+    };
+    std::array<Seen, 1024> seen{};
 };
 
 Expressions::Expressions() : impl_(std::make_unique<Impl>()) {}
@@ -613,13 +624,17 @@ bool evaluate(std::string_view text, const Binding& scope, json::Arena& arena, N
 
 bool evaluate(std::string_view text, const Binding& scope, json::Arena& arena, Node& out, std::string& error,
               Expressions& known) {
-    auto& byText = known.impl_->byText;
-    auto it = byText.find(text);
-    if (it == byText.end()) {
-        it = byText.emplace(std::string(text), Compiled{}).first;
-        it->second = compile(it->first);
+    auto& impl = *known.impl_;
+    auto& seen = impl.seen[(reinterpret_cast<uintptr_t>(text.data()) >> 2) % impl.seen.size()];
+    if (!seen.entry || seen.at != text.data() || seen.entry->first != text) {
+        auto it = impl.byText.find(text);
+        if (it == impl.byText.end()) {
+            it = impl.byText.emplace(std::string(text), Compiled{}).first;
+            it->second = compile(it->first);
+        }
+        seen = {text.data(), &*it};
     }
-    return run(it->second, it->first, scope, arena, out, error);
+    return run(seen.entry->second, seen.entry->first, scope, arena, out, error);
 }
 
 void namesUsed(std::string_view text, std::vector<std::string_view>& out) {

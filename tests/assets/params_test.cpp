@@ -121,6 +121,26 @@ TEST(Params, ResultsAndFaultsAreTheSameWorkedOutAgain) {
         }
 }
 
+// A text's place may hold another text later, as when a file's tree is let go and its
+// room used again: what is kept of the first is not taken for the second.
+TEST(Params, ATextInThePlaceOfAnotherIsWorkedOutAnew) {
+    assets::json::Arena arena;
+    assets::params::Binding scope = {{"w", assets::json::Node::makeNumber(120)},
+                                     {"h", assets::json::Node::makeNumber(80)}};
+    assets::params::Expressions kept;
+    char place[] = "$w + 1";
+    const char* texts[] = {"$w + 1", "$h + 1", "$w - 1", "$w + 1"};
+    const char* results[] = {"121", "81", "119", "121"};
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        std::copy(texts[i], texts[i] + sizeof place, place);
+        assets::json::Node out;
+        std::string err;
+        ASSERT_TRUE(assets::params::evaluate(std::string_view(place, sizeof place - 1), scope, arena, out, err, kept))
+            << err;
+        EXPECT_EQ(assets::params::valueText(out), results[i]) << texts[i];
+    }
+}
+
 const char* kProps = R"json({
   "templates": [
     {"name": "plank", "params": {"x": 0, "y": 0, "w": 100, "h": 10, "c": "#6b4a2f"},
