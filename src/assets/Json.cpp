@@ -248,7 +248,7 @@ private:
 
 }  // namespace
 
-ParseResult parse(std::string_view text) {
+ParseResult parseByLibrary(std::string_view text) {
     ParseResult r;
     r.doc = std::make_unique<Document>();
     TreeBuilder b(r, r.doc->arena);
@@ -268,55 +268,17 @@ ParseResult parse(std::string_view text) {
 
 namespace {
 
-// A skipping pass over JSON text that keeps only the symbols' names. It is stricter than
-// the parser: whatever it is not sure of it leaves to the parser, so that the two never
-// disagree on which files parse.
-class SymbolScanner {
-public:
-    explicit SymbolScanner(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+// JSON text read more strictly than the parser reads it: what this does not take for
+// certain (odd escapes, huge numbers, deep nesting, any error) the parser has to judge,
+// so that the quick passes below and the parser never disagree on what parses.
+class StrictText {
+protected:
+    explicit StrictText(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
 
-    Scan run(std::vector<Listed>& out) {
-        if (!space() || p_ == end_) return Scan::Unsure;
-        bool listed = false;
-        if (*p_ == '{') {
-            bool seen = false;
-            if (!object([&](std::string_view key) {
-                    if (key != "symbols" || seen) return value();
-                    seen = true;
-                    if (*p_ != '[') return value();
-                    listed = true;
-                    return array([&] { return *p_ == '{' ? symbol(out) : value(); });
-                }))
-                return Scan::Unsure;
-        } else if (!value()) {
-            return Scan::Unsure;
-        }
-        if (!space() || p_ != end_) return Scan::Unsure;
-        return listed ? Scan::Listed : Scan::NoList;
-    }
-
-private:
     // Well below the parser's own limit, so that nesting near it is the parser's to judge.
     static constexpr int kMaxDepth = 150;
     // Numbers this short cannot overflow a double, which the parser would refuse.
     static constexpr int kMaxDigits = 200, kMaxExponentDigits = 2;
-
-    bool symbol(std::vector<Listed>& out) {
-        Listed& l = out.emplace_back();
-        bool name = false, cls = false;
-        return object([&](std::string_view key) {
-            std::optional<std::string>* keep = nullptr;
-            if (key == "name" && !name)
-                name = true, keep = &l.name;
-            else if (key == "class" && !cls)
-                cls = true, keep = &l.className;
-            if (!keep || *p_ != '"') return value();
-            std::string text;
-            if (!string(&text)) return false;
-            *keep = std::move(text);
-            return true;
-        });
-    }
 
     // Whitespace and comments, as the parser skips them.
     bool space() {
@@ -348,26 +310,6 @@ private:
             }
         }
         return true;
-    }
-
-    // At a value's first character (after space()); leaves p_ past it.
-    bool value() {
-        switch (*p_) {
-            case '{':
-                return object([&](std::string_view) { return value(); });
-            case '[':
-                return array([&] { return value(); });
-            case '"':
-                return string(nullptr);
-            case 't':
-                return word("true");
-            case 'f':
-                return word("false");
-            case 'n':
-                return word("null");
-            default:
-                return number();
-        }
     }
 
     template <class Member>
@@ -516,7 +458,8 @@ private:
         return true;
     }
 
-    bool number() {
+    // A number's text, checked; `integral` tells whether it has neither fraction nor exponent.
+    bool number(bool* integral = nullptr) {
         auto digit = [&] { return p_ != end_ && *p_ >= '0' && *p_ <= '9'; };
         auto digits = [&] {
             const char* from = p_;
@@ -530,6 +473,7 @@ private:
             ++p_, mantissa = 1;
         else
             mantissa = digits();
+        if (integral) *integral = p_ == end_ || (*p_ != '.' && *p_ != 'e' && *p_ != 'E');
         if (p_ != end_ && *p_ == '.') {
             ++p_;
             long fraction = digits();
@@ -551,7 +495,155 @@ private:
     std::string key_;
 };
 
+// A skipping pass that keeps only the symbols' names.
+class SymbolScanner : StrictText {
+public:
+    explicit SymbolScanner(std::string_view text) : StrictText(text) {}
+
+    Scan run(std::vector<Listed>& out) {
+        if (!space() || p_ == end_) return Scan::Unsure;
+        bool listed = false;
+        if (*p_ == '{') {
+            bool seen = false;
+            if (!object([&](std::string_view key) {
+                    if (key != "symbols" || seen) return value();
+                    seen = true;
+                    if (*p_ != '[') return value();
+                    listed = true;
+                    return array([&] { return *p_ == '{' ? symbol(out) : value(); });
+                }))
+                return Scan::Unsure;
+        } else if (!value()) {
+            return Scan::Unsure;
+        }
+        if (!space() || p_ != end_) return Scan::Unsure;
+        return listed ? Scan::Listed : Scan::NoList;
+    }
+
+private:
+    bool symbol(std::vector<Listed>& out) {
+        Listed& l = out.emplace_back();
+        bool name = false, cls = false;
+        return object([&](std::string_view key) {
+            std::optional<std::string>* keep = nullptr;
+            if (key == "name" && !name)
+                name = true, keep = &l.name;
+            else if (key == "class" && !cls)
+                cls = true, keep = &l.className;
+            if (!keep || *p_ != '"') return value();
+            std::string text;
+            if (!string(&text)) return false;
+            *keep = std::move(text);
+            return true;
+        });
+    }
+
+    // At a value's first character (after space()); leaves p_ past it.
+    bool value() {
+        switch (*p_) {
+            case '{':
+                return object([&](std::string_view) { return value(); });
+            case '[':
+                return array([&] { return value(); });
+            case '"':
+                return string(nullptr);
+            case 't':
+                return word("true");
+            case 'f':
+                return word("false");
+            case 'n':
+                return word("null");
+            default:
+                return number();
+        }
+    }
+
+};
+
+// The whole tree, built as the parser's events would build it.
+class TreeParser : StrictText {
+public:
+    TreeParser(std::string_view text, Arena& arena) : StrictText(text), arena_(arena) {}
+
+    bool run(Node& root) {
+        if (!space() || p_ == end_ || !value(root)) return false;
+        return space() && p_ == end_;
+    }
+
+private:
+    bool value(Node& out) {
+        switch (*p_) {
+            case '{':
+            case '[': {
+                bool isObject = *p_ == '{';
+                size_t from = scratch_.size();
+                // Members wait on the scratch stack, by index: inner values grow it.
+                auto element = [&] {
+                    Node v;
+                    if (!value(v)) return false;
+                    scratch_.push_back(v);
+                    return true;
+                };
+                bool ok = isObject ? object([&](std::string_view key) {
+                    scratch_.push_back(Node::makeString(arena_.copy(key)));
+                    return element();
+                })
+                                   : array(element);
+                if (!ok) return false;
+                size_t len = scratch_.size() - from;
+                out = Node{};
+                out.type = isObject ? Node::Type::Object : Node::Type::Array;
+                out.count = static_cast<uint32_t>(isObject ? len / 2 : len);
+                out.items = copyNodes(arena_, scratch_.data() + from, len);
+                scratch_.resize(from);
+                return true;
+            }
+            case '"': {
+                std::string_view text;
+                if (!keyText(text)) return false;
+                out = Node::makeString(arena_.copy(text));
+                return true;
+            }
+            case 't':
+                out = Node::makeBool(true);
+                return word("true");
+            case 'f':
+                out = Node::makeBool(false);
+                return word("false");
+            case 'n':
+                out = Node{};
+                return word("null");
+            default: {
+                const char* from = p_;
+                bool integral = false;
+                if (!number(&integral)) return false;
+                double d = 0;
+                auto res = std::from_chars(from, p_, d);
+                if (res.ec != std::errc() || res.ptr != p_) return false;
+                // The parser reads "-0" as the integer 0.
+                if (integral && d == 0) d = 0;
+                out = Node::makeNumber(d);
+                return true;
+            }
+        }
+    }
+
+    Arena& arena_;
+    std::vector<Node> scratch_;
+};
+
 }  // namespace
+
+ParseResult parse(std::string_view text) {
+    ParseResult r;
+    r.doc = std::make_unique<Document>();
+    if (TreeParser(text, r.doc->arena).run(r.doc->root)) {
+        r.ok = true;
+        return r;
+    }
+    // Broken or odd: the library's parser says where and why.
+    return parseByLibrary(text);
+}
 
 Scan scanSymbols(std::string_view text, std::vector<Listed>& out) {
     out.clear();

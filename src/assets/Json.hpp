@@ -158,7 +158,10 @@ struct ParseResult {
 };
 
 // Parses JSON text; // and /* */ comments are allowed, so that asset files can carry comments.
+// Plain text is read by a quick pass of our own; whatever it is not sure of, the JSON
+// library's parser reads, as parseByLibrary does for all text.
 ParseResult parse(std::string_view text);
+ParseResult parseByLibrary(std::string_view text);
 
 // The names and classes of a file's symbols, as a full parse would find them: for each
 // object of the root's "symbols" list, its first "name" and first "class" member when

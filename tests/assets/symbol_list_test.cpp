@@ -1,6 +1,10 @@
-// The names of a file's symbols, listed at start without reading the file: the same
-// names a full parse finds, and the same verdict on files that do not parse.
+// The quick passes over JSON text: the names of a file's symbols, listed at start
+// without reading the file, and the tree of a file read. Both find what the JSON
+// library's parser finds, and give the same verdict, with the same message, on files
+// that do not parse.
 
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,7 +21,7 @@ using assets::json::Scan;
 // What a full parse says: whether the file parses with a list of symbols, and the list.
 bool parsedList(const std::string& text, std::vector<Listed>& out) {
     out.clear();
-    auto parsed = assets::json::parse(text);
+    auto parsed = assets::json::parseByLibrary(text);
     if (!parsed.ok) return false;
     const auto* symbols = parsed.doc->root.find("symbols");
     if (!symbols || !symbols->isArray()) return false;
@@ -31,7 +35,45 @@ bool parsedList(const std::string& text, std::vector<Listed>& out) {
     return true;
 }
 
-bool parses(const std::string& text) { return assets::json::parse(text).ok; }
+bool parses(const std::string& text) { return assets::json::parseByLibrary(text).ok; }
+
+// Two trees alike to the bit: numbers too (a "-0" read as the integer it is).
+bool sameTree(const assets::json::Node& a, const assets::json::Node& b) {
+    using T = assets::json::Node::Type;
+    if (a.type != b.type) return false;
+    switch (a.type) {
+        case T::Null:
+            return true;
+        case T::Bool:
+            return a.flag == b.flag;
+        case T::Number:
+            return std::bit_cast<uint64_t>(a.number) == std::bit_cast<uint64_t>(b.number);
+        case T::String:
+            return a.text() == b.text();
+        case T::Array:
+        case T::Object: {
+            if (a.count != b.count) return false;
+            size_t n = a.isObject() ? 2 * a.count : a.count;
+            for (size_t i = 0; i < n; ++i)
+                if (!sameTree(a.items[i], b.items[i])) return false;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The quick parse gives the library's tree, or, where it does not parse, its message.
+void expectParsedAlike(const std::string& text, const std::string& label) {
+    auto quick = assets::json::parse(text);
+    auto library = assets::json::parseByLibrary(text);
+    ASSERT_EQ(quick.ok, library.ok) << label;
+    EXPECT_EQ(quick.error, library.error) << label;
+    EXPECT_EQ(quick.line, library.line) << label;
+    EXPECT_EQ(quick.column, library.column) << label;
+    if (quick.ok) {
+        EXPECT_TRUE(sameTree(quick.doc->root, library.doc->root)) << label;
+    }
+}
 
 std::string names(const std::vector<Listed>& list) {
     std::string s;
@@ -53,9 +95,10 @@ void expectAgrees(const std::string& text, const std::string& label) {
     }
     EXPECT_EQ(assets::json::listSymbols(text, listed), ok) << label;
     EXPECT_EQ(names(listed), names(reference)) << label;
+    expectParsedAlike(text, label);
 }
 
-TEST(SymbolList, TheGamesFilesAreListedByTheQuickScanAsAFullParseListsThem) {
+TEST(SymbolList, TheGamesFilesAreListedAndParsedByTheQuickPassesAsByTheLibrary) {
     int files = 0;
     for (const auto& e : fs::directory_iterator(ESCAPE_ASSET_DIR)) {
         if (e.path().extension() != ".json") continue;
@@ -67,6 +110,7 @@ TEST(SymbolList, TheGamesFilesAreListedByTheQuickScanAsAFullParseListsThem) {
         EXPECT_EQ(assets::json::scanSymbols(text.str(), quick), Scan::Listed) << e.path();
         EXPECT_EQ(names(quick), names(reference)) << e.path();
         EXPECT_FALSE(reference.empty()) << e.path();
+        expectParsedAlike(text.str(), e.path().string());
         ++files;
     }
     EXPECT_GT(files, 5);
@@ -92,7 +136,9 @@ TEST(SymbolList, OddAndBrokenFiles) {
          Scan::Listed},
         {"elements that are not objects", R"({"symbols": [1, "a", null, [{"name": "x"}], {"name": "y"}, true, false]})",
          Scan::Listed},
-        {"numbers", R"({"symbols": [{"name": "n", "v": [0, -0, 1.5, -2.25e-3, 1E+9, 123456789012345678901234567890]}]})",
+        {"numbers", R"({"symbols": [{"name": "n", "v": [0, -0, -0.0, 0e0, 1.5, -2.25e-3, 1E+9, 2e-5, 123456789012345678901234567890,
+            9007199254740993, 18446744073709551615, 18446744073709551616, -9223372036854775808, -9223372036854775809,
+            0.1, 1.00000000000000011102230246251565404236316680908203125]}]})",
          Scan::Listed},
         {"empty containers", R"({"symbols": [{}, {"name": ""}], "templates": [], "x": {}})", Scan::Listed},
         {"symbols given twice: the first counts", R"({"symbols": [{"name": "a"}], "symbols": [{"name": "b"}]})",
