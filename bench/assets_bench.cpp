@@ -155,7 +155,7 @@ void BM_GameFolderAtBoot(benchmark::State& state) {
 BENCHMARK(BM_GameFolderAtBoot)->Unit(benchmark::kMillisecond);
 
 // What the start does with each level file: its symbols' names listed, the text read
-// already. 0: a full parse into a tree, as it was; 1: the skipping scan.
+// already. 0: the JSON library's parse into a tree, as it was; 1: the skipping scan.
 void BM_LevelFileNamesListed(benchmark::State& state) {
     std::vector<std::string> texts;
     for (const auto& e : std::filesystem::directory_iterator(ESCAPE_ASSET_DIR)) {
@@ -168,7 +168,7 @@ void BM_LevelFileNamesListed(benchmark::State& state) {
         for (const auto& t : texts) {
             bytes += t.size();
             if (state.range(0) == 0) {
-                auto parsed = assets::json::parse(t);
+                auto parsed = assets::json::parseByLibrary(t);
                 const auto* symbols = parsed.ok ? parsed.doc->root.find("symbols") : nullptr;
                 names += symbols ? symbols->size() : 0;
             } else {
