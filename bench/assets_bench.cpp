@@ -3,9 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "assets/Check.hpp"
+#include "assets/Json.hpp"
 #include "assets/Library.hpp"
 #include "assets/OnDemand.hpp"
 
@@ -148,6 +153,34 @@ void BM_GameFolderAtBoot(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GameFolderAtBoot)->Unit(benchmark::kMillisecond);
+
+// What the start does with each level file: its symbols' names listed, the text read
+// already. 0: the JSON library's parse into a tree, as it was; 1: the skipping scan.
+void BM_LevelFileNamesListed(benchmark::State& state) {
+    std::vector<std::string> texts;
+    for (const auto& e : std::filesystem::directory_iterator(ESCAPE_ASSET_DIR)) {
+        if (!assets::OnDemand::isLevelFile(e.path())) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    size_t bytes = 0, names = 0;
+    for (auto _ : state) {
+        for (const auto& t : texts) {
+            bytes += t.size();
+            if (state.range(0) == 0) {
+                auto parsed = assets::json::parseByLibrary(t);
+                const auto* symbols = parsed.ok ? parsed.doc->root.find("symbols") : nullptr;
+                names += symbols ? symbols->size() : 0;
+            } else {
+                std::vector<assets::json::Listed> listed;
+                if (assets::json::listSymbols(t, listed)) names += listed.size();
+            }
+        }
+    }
+    benchmark::DoNotOptimize(names);
+    state.SetBytesProcessed(static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_LevelFileNamesListed)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_LevelReadAsItStarts(benchmark::State& state) {
     const std::string level = "level" + std::to_string(state.range(0));

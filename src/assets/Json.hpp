@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,11 @@ private:
     size_t left_ = 0;
     size_t chunkSize_ = 64 * 1024;
 };
+
+// Equal texts, told apart quickly when short: most names differ in length or first letter.
+inline bool sameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a == b));
+}
 
 // Sixteen bytes and trivially copyable: a copy shares the arena storage of the original.
 struct Node {
@@ -152,7 +158,25 @@ struct ParseResult {
 };
 
 // Parses JSON text; // and /* */ comments are allowed, so that asset files can carry comments.
+// Plain text is read by a quick pass of our own; whatever it is not sure of, the JSON
+// library's parser reads, as parseByLibrary does for all text.
 ParseResult parse(std::string_view text);
+ParseResult parseByLibrary(std::string_view text);
+
+// The names and classes of a file's symbols, as a full parse would find them: for each
+// object of the root's "symbols" list, its first "name" and first "class" member when
+// they are strings. False when the text does not parse or has no such list.
+struct Listed {
+    std::optional<std::string> name, className;
+    bool operator==(const Listed&) const = default;
+};
+bool listSymbols(std::string_view text, std::vector<Listed>& out);
+
+// The quick pass listSymbols tries first: it skips what it does not keep instead of
+// building a tree, and accepts only text it is sure parses. Unsure (odd escapes, huge
+// numbers, deep nesting, any error) means the full parse has to tell.
+enum class Scan { Listed, NoList, Unsure };
+Scan scanSymbols(std::string_view text, std::vector<Listed>& out);
 
 // A JSON pointer step, escaped (~ and /).
 void appendPointerStep(std::string& out, std::string_view key);

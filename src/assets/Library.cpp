@@ -350,11 +350,9 @@ bool Library::Impl::load(std::vector<Source> sources) {
 
 // ---
 
-namespace {
-
 // In one piece of the file's size where it is known: a growing buffer holds up to twice
 // the text for as long as the text is kept.
-bool readText(const fs::path& p, std::string& out) {
+bool readFile(const fs::path& p, std::string& out) {
     std::ifstream in(p, std::ios::binary);
     if (!in) return false;
     std::error_code ec;
@@ -368,8 +366,6 @@ bool readText(const fs::path& p, std::string& out) {
     while (in.read(more, sizeof more) || in.gcount() > 0) out.append(more, static_cast<size_t>(in.gcount()));
     return !in.bad();
 }
-
-}  // namespace
 
 Library::Library() : impl_(std::make_unique<Impl>()) {}
 Library::~Library() = default;
@@ -390,7 +386,7 @@ bool Library::load(const std::vector<fs::path>& filesOrFolders) {
         Source s;
         s.file = file.string();
         s.dir = file.parent_path().string();
-        if (!readText(file, s.text)) {
+        if (!readFile(file, s.text)) {
             problem(file, "cannot read the file");
             return;
         }

@@ -2,6 +2,7 @@
 
 // Inside the asset library: what a batch load shares with the reader.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -10,8 +11,12 @@
 
 #include "assets/Json.hpp"
 #include "assets/Library.hpp"
+#include "assets/Params.hpp"
 
 namespace assets {
+
+// The whole of a file; false when it cannot be read.
+bool readFile(const std::filesystem::path& p, std::string& out);
 
 // A parameterised prop or a graphic template, kept as written until it is used.
 struct Definition {
@@ -124,6 +129,7 @@ private:
                     const json::Where& w, const std::string& what);
 
     std::vector<std::string> expanding_;  // props and templates being expanded, innermost last
+    params::Expressions expressions_;     // the texts of this batch's definitions, each read once
     // Template expansions by name, for this batch only: what they make is copied into
     // every use, and a later batch working one out again costs less than keeping them.
     std::unordered_map<std::string, std::vector<stage::Shape>> madeFromTemplates_;

@@ -1,27 +1,15 @@
 #include "assets/OnDemand.hpp"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
 #include "assets/Json.hpp"
+#include "assets/LibraryImpl.hpp"
 
 namespace assets {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-bool readText(const fs::path& p, std::string& out) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), {});
-    return true;
-}
-
-}  // namespace
 
 OnDemand::OnDemand(Library& library, Log log) : library_(library), log_(std::move(log)) {}
 
@@ -62,19 +50,16 @@ bool OnDemand::loadFolder(const fs::path& dir, const std::function<bool(const fs
         // Only the names are wanted here; a file that does not parse is read at once, so
         // that its problems are told at start like any other's.
         std::string text;
-        json::ParseResult parsed;
-        if (readText(file, text)) parsed = json::parse(text);
-        const json::Node* symbols = parsed.ok ? parsed.doc->root.find("symbols") : nullptr;
-        if (!symbols || !symbols->isArray()) {
+        std::vector<json::Listed> listed;
+        if (!readFile(file, text) || !json::listSymbols(text, listed)) {
             indexed = false;
             rest.push_back(file);
             continue;
         }
         std::string path = file.string();
-        for (const json::Node& s : *symbols) {
-            if (!s.isObject()) continue;
-            if (const json::Node* n = s.find("name"); n && n->isString()) byName_.emplace(std::string(n->text()), path);
-            if (const json::Node* c = s.find("class"); c && c->isString()) byClass_.emplace(std::string(c->text()), path);
+        for (auto& l : listed) {
+            if (l.name) byName_.emplace(std::move(*l.name), path);
+            if (l.className) byClass_.emplace(std::move(*l.className), path);
         }
         waiting_.push_back(path);
     }

@@ -1,8 +1,13 @@
 #include "assets/Params.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <unordered_map>
 
 namespace assets::params {
 namespace {
@@ -18,6 +23,7 @@ int hexDigit(char c) {
 
 bool identStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool identChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // "$name" or "${name}" at `pos`; returns the name and moves past it, or empty.
 std::string_view readRef(std::string_view s, size_t& pos) {
@@ -39,7 +45,7 @@ std::string_view readRef(std::string_view s, size_t& pos) {
 
 const Node* lookup(const Binding& scope, std::string_view name) {
     for (auto& [n, v] : scope)
-        if (n == name) return &v;
+        if (json::sameText(n, name)) return &v;
     return nullptr;
 }
 
@@ -65,19 +71,44 @@ const char* kindName(Value::Kind k) {
     return "?";
 }
 
-// Recursive descent over one expression. The first pass only checks the syntax (a string
-// that is no expression is text to spell out); the second works it out.
-class Expression {
-public:
-    Expression(std::string_view s, const Binding& scope, bool eval) : s_(s), scope_(scope), eval_(eval) {}
+// One step of a worked-out expression, in the order the values are needed: operands
+// first, then what combines them, so that faults come in reading order.
+struct Op {
+    enum class Kind : unsigned char { Number, Color, Ref, Plus, Minus, Add, Sub, Mul, Div, Call };
+    explicit Op(Kind k) : kind(k) {}
+    Kind kind;
+    int args = 0;  // Call
+    double number = 0;
+    stage::Color color;
+    std::string_view name;  // Ref: the parameter; Call: the function
+};
 
-    bool run(Value& out) {
-        if (!sum(out)) return false;
+}  // namespace
+
+// A text read once: a lone reference, an expression, text to spell out, or a fault.
+struct Compiled {
+    enum class Form { Lone, Expression, Text, Fault } form = Form::Text;
+    std::string_view name;  // Lone
+    std::vector<Op> ops;    // Expression
+    size_t stack = 0;       // Expression: the values it holds at most at once
+    std::string fault;      // Fault
+};
+
+namespace {
+
+// Recursive descent over one expression, into steps; false when it is no expression (a
+// text to spell out) or, with error() set, when it nests too deep.
+class Parser {
+public:
+    Parser(std::string_view s, std::vector<Op>& ops) : s_(s), ops_(ops) {}
+
+    bool run() {
+        if (!sum()) return false;
         space();
-        if (pos_ != s_.size()) return syntax();
-        return true;
+        return pos_ == s_.size();
     }
     const std::string& error() const { return error_; }
+    size_t stack() const { return static_cast<size_t>(most_); }
 
 private:
     // Parentheses, signs and calls nest; no expression of a drawing needs many.
@@ -88,106 +119,102 @@ private:
         int& depth;
     };
 
-    bool sum(Value& v) {
+    void emit(Op op, int pops, int pushes) {
+        held_ += pushes - pops;
+        most_ = std::max(most_, held_);
+        ops_.push_back(op);
+    }
+    bool sum() {
         Nest nest(depth_);
         if (depth_ > kMaxDepth) return fail("an expression nested more than " + std::to_string(kMaxDepth) + " deep");
-        if (!product(v)) return false;
+        if (!product()) return false;
         for (;;) {
             space();
             if (pos_ >= s_.size() || (s_[pos_] != '+' && s_[pos_] != '-')) return true;
             char op = s_[pos_++];
-            Value r;
-            if (!product(r)) return false;
-            if (!eval_) continue;
-            if (!numbers(v, r, op)) return false;
-            v.number = op == '+' ? v.number + r.number : v.number - r.number;
+            if (!product()) return false;
+            emit(Op(op == '+' ? Op::Kind::Add : Op::Kind::Sub), 2, 1);
         }
     }
-    bool product(Value& v) {
-        if (!unary(v)) return false;
+    bool product() {
+        if (!unary()) return false;
         for (;;) {
             space();
             if (pos_ >= s_.size() || (s_[pos_] != '*' && s_[pos_] != '/')) return true;
             char op = s_[pos_++];
-            Value r;
-            if (!unary(r)) return false;
-            if (!eval_) continue;
-            if (!numbers(v, r, op)) return false;
-            if (op == '/' && r.number == 0) return fail("division by zero");
-            v.number = op == '*' ? v.number * r.number : v.number / r.number;
+            if (!unary()) return false;
+            emit(Op(op == '*' ? Op::Kind::Mul : Op::Kind::Div), 2, 1);
         }
     }
-    bool unary(Value& v) {
+    bool unary() {
         space();
         if (pos_ < s_.size() && (s_[pos_] == '-' || s_[pos_] == '+')) {
             Nest nest(depth_);
             if (depth_ > kMaxDepth) return fail("an expression nested more than " + std::to_string(kMaxDepth) + " deep");
             char op = s_[pos_++];
-            if (!unary(v)) return false;
-            if (!eval_) return true;
-            if (v.kind != Value::Kind::Number) return numbers(v, v, '-');
-            if (op == '-') v.number = -v.number;
+            if (!unary()) return false;
+            emit(Op(op == '-' ? Op::Kind::Minus : Op::Kind::Plus), 1, 1);
             return true;
         }
-        return primary(v);
+        return primary();
     }
-    bool primary(Value& v) {
+    bool primary() {
         space();
-        if (pos_ >= s_.size()) return syntax();
+        if (pos_ >= s_.size()) return false;
         char c = s_[pos_];
         if (c == '(') {
             ++pos_;
-            if (!sum(v)) return false;
+            if (!sum()) return false;
             space();
-            if (pos_ >= s_.size() || s_[pos_] != ')') return syntax();
+            if (pos_ >= s_.size() || s_[pos_] != ')') return false;
             ++pos_;
             return true;
         }
         if (c == '$') {
             std::string_view name = readRef(s_, pos_);
-            if (name.empty()) return syntax();
-            if (!eval_) return true;
-            return ref(name, v);
+            if (name.empty()) return false;
+            Op op(Op::Kind::Ref);
+            op.name = name;
+            emit(op, 0, 1);
+            return true;
         }
         if (c == '#') {
             size_t j = pos_ + 1;
             while (j < s_.size() && hexDigit(s_[j]) >= 0) ++j;
-            stage::Color col;
-            if (!parseColor(s_.substr(pos_, j - pos_), col)) return syntax();
+            Op op(Op::Kind::Color);
+            if (!parseColor(s_.substr(pos_, j - pos_), op.color)) return false;
             pos_ = j;
-            v.kind = Value::Kind::Color;
-            v.color = col;
+            emit(op, 0, 1);
             return true;
         }
         if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') {
-            double d = 0;
-            auto res = std::from_chars(s_.data() + pos_, s_.data() + s_.size(), d);
-            if (res.ec != std::errc()) return syntax();
+            Op op(Op::Kind::Number);
+            auto res = std::from_chars(s_.data() + pos_, s_.data() + s_.size(), op.number);
+            if (res.ec != std::errc()) return false;
             pos_ = static_cast<size_t>(res.ptr - s_.data());
-            v.kind = Value::Kind::Number;
-            v.number = d;
+            emit(op, 0, 1);
             return true;
         }
-        if (identStart(c)) return call(v);
-        return syntax();
+        if (identStart(c)) return call();
+        return false;
     }
 
-    bool call(Value& v) {
+    bool call() {
         size_t j = pos_;
         while (j < s_.size() && identChar(s_[j])) ++j;
         std::string_view fn = s_.substr(pos_, j - pos_);
         pos_ = j;
         space();
-        if (pos_ >= s_.size() || s_[pos_] != '(') return syntax();
+        if (pos_ >= s_.size() || s_[pos_] != '(') return false;
         ++pos_;
-        std::vector<Value> args;
+        int args = 0;
         space();
         if (pos_ < s_.size() && s_[pos_] == ')') {
             ++pos_;
         } else {
             for (;;) {
-                args.emplace_back();
-                if (!sum(args.back())) return false;
+                ++args;
+                if (!sum()) return false;
                 space();
                 if (pos_ < s_.size() && s_[pos_] == ',') {
                     ++pos_;
@@ -197,12 +224,15 @@ private:
                     ++pos_;
                     break;
                 }
-                return syntax();
+                return false;
             }
         }
-        if (!known(fn)) return syntax();
-        if (!eval_) return true;
-        return apply(fn, args, v);
+        if (!known(fn)) return false;
+        Op op(Op::Kind::Call);
+        op.args = args;
+        op.name = fn;
+        emit(op, args, 1);
+        return true;
     }
 
     static bool known(std::string_view fn) {
@@ -211,7 +241,91 @@ private:
         return std::find(std::begin(kNames), std::end(kNames), fn) != std::end(kNames);
     }
 
-    bool apply(std::string_view fn, const std::vector<Value>& a, Value& v) {
+    void space() {
+        while (pos_ < s_.size() && isSpace(s_[pos_])) ++pos_;
+    }
+    bool fail(std::string msg) {
+        error_ = std::move(msg);
+        return false;
+    }
+
+    std::string_view s_;
+    std::vector<Op>& ops_;
+    size_t pos_ = 0;
+    int depth_ = 0;
+    long held_ = 0, most_ = 0;
+    std::string error_;
+};
+
+// Works out the steps of an expression against a binding.
+class Machine {
+public:
+    Machine(const Binding& scope, std::string& error) : scope_(scope), error_(error) {}
+
+    bool run(const Compiled& c, Value& out) {
+        Value few[8];
+        std::vector<Value> many;
+        Value* st = few;
+        if (c.stack > std::size(few)) {
+            many.resize(c.stack);
+            st = many.data();
+        }
+        size_t n = 0;
+        for (const Op& op : c.ops) {
+            switch (op.kind) {
+                case Op::Kind::Number:
+                    st[n] = Value{};
+                    st[n++].number = op.number;
+                    break;
+                case Op::Kind::Color:
+                    st[n] = Value{};
+                    st[n].kind = Value::Kind::Color;
+                    st[n++].color = op.color;
+                    break;
+                case Op::Kind::Ref:
+                    if (!ref(op.name, st[n++])) return false;
+                    break;
+                case Op::Kind::Plus:
+                case Op::Kind::Minus: {
+                    Value& v = st[n - 1];
+                    if (v.kind != Value::Kind::Number) return numbers(v, v, '-');
+                    if (op.kind == Op::Kind::Minus) v.number = -v.number;
+                    break;
+                }
+                case Op::Kind::Add:
+                case Op::Kind::Sub:
+                case Op::Kind::Mul:
+                case Op::Kind::Div: {
+                    Value &v = st[n - 2], &r = st[n - 1];
+                    --n;
+                    char sign = op.kind == Op::Kind::Add   ? '+'
+                                : op.kind == Op::Kind::Sub ? '-'
+                                : op.kind == Op::Kind::Mul ? '*'
+                                                           : '/';
+                    if (!numbers(v, r, sign)) return false;
+                    if (sign == '/' && r.number == 0) return fail("division by zero");
+                    v.number = sign == '+'   ? v.number + r.number
+                               : sign == '-' ? v.number - r.number
+                               : sign == '*' ? v.number * r.number
+                                             : v.number / r.number;
+                    break;
+                }
+                case Op::Kind::Call: {
+                    size_t from = n - static_cast<size_t>(op.args);
+                    Value v;
+                    if (!apply(op.name, std::span<const Value>(st + from, static_cast<size_t>(op.args)), v)) return false;
+                    n = from;
+                    st[n++] = v;
+                    break;
+                }
+            }
+        }
+        out = st[0];
+        return true;
+    }
+
+private:
+    bool apply(std::string_view fn, std::span<const Value> a, Value& v) {
         auto want = [&](std::initializer_list<Value::Kind> kinds) {
             if (a.size() != kinds.size())
                 return fail(std::string(fn) + " takes " + std::to_string(kinds.size()) + " arguments");
@@ -294,25 +408,13 @@ private:
         return fail(std::string("cannot use ") + kindName(bad.kind) + " with '" + op + "'");
     }
 
-    void space() {
-        while (pos_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[pos_]))) ++pos_;
-    }
-    bool syntax() {
-        syntaxError_ = true;
-        return false;
-    }
     bool fail(std::string msg) {
         error_ = std::move(msg);
         return false;
     }
 
-    std::string_view s_;
     const Binding& scope_;
-    bool eval_;
-    size_t pos_ = 0;
-    int depth_ = 0;
-    bool syntaxError_ = false;
-    std::string error_;
+    std::string& error_;
 };
 
 Node toNode(const Value& v, json::Arena& arena) {
@@ -431,34 +533,58 @@ std::string colorText(const stage::Color& c) {
     return s;
 }
 
-bool evaluate(std::string_view text, const Binding& scope, json::Arena& arena, Node& out, std::string& error) {
+namespace {
+
+Compiled compile(std::string_view text) {
+    Compiled c;
     // A lone reference keeps the value as given, whatever its type.
     size_t pos = 0;
     if (!text.empty() && text[0] == '$') {
         std::string_view name = readRef(text, pos);
         if (!name.empty() && pos == text.size()) {
-            const Node* v = lookup(scope, name);
+            c.form = Compiled::Form::Lone;
+            c.name = name;
+            return c;
+        }
+    }
+    Parser parser(text, c.ops);
+    if (parser.run()) {
+        c.form = Compiled::Form::Expression;
+        c.stack = parser.stack();
+    } else if (!parser.error().empty()) {
+        c.form = Compiled::Form::Fault;
+        c.fault = parser.error();
+    } else {
+        c.form = Compiled::Form::Text;
+    }
+    if (c.form != Compiled::Form::Expression) c.ops.clear();
+    c.ops.shrink_to_fit();
+    return c;
+}
+
+bool run(const Compiled& c, std::string_view text, const Binding& scope, json::Arena& arena, Node& out,
+         std::string& error) {
+    switch (c.form) {
+        case Compiled::Form::Lone: {
+            const Node* v = lookup(scope, c.name);
             if (!v) {
-                error = "unknown parameter \"" + std::string(name) + "\"";
+                error = "unknown parameter \"" + std::string(c.name) + "\"";
                 return false;
             }
             out = *v;
             return true;
         }
-    }
-    Value probe;
-    Expression syntax(text, scope, false);
-    if (!syntax.run(probe)) {
-        if (!syntax.error().empty()) {
-            error = syntax.error();
+        case Compiled::Form::Fault:
+            error = c.fault;
             return false;
-        }
-        return interpolate(text, scope, arena, out, error);
+        case Compiled::Form::Text:
+            return interpolate(text, scope, arena, out, error);
+        case Compiled::Form::Expression:
+            break;
     }
     Value v;
-    Expression e(text, scope, true);
-    if (!e.run(v)) {
-        error = e.error().empty() ? "cannot work out \"" + std::string(text) + "\"" : e.error();
+    if (!Machine(scope, error).run(c, v)) {
+        if (error.empty()) error = "cannot work out \"" + std::string(text) + "\"";
         return false;
     }
     if (v.kind == Value::Kind::Number && !std::isfinite(v.number)) {
@@ -467,6 +593,48 @@ bool evaluate(std::string_view text, const Binding& scope, json::Arena& arena, N
     }
     out = toNode(v, arena);
     return true;
+}
+
+}  // namespace
+
+struct Expressions::Impl {
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    using Map = std::unordered_map<std::string, Compiled, Hash, std::equal_to<>>;
+    // The parts of each form point into its key, which stays where it is in the map.
+    Map byText;
+    // The same found by where the text lies, without hashing it: most texts are a
+    // definition's, worked out again and again at the same place. A place may hold
+    // another text later (a file's tree let go), so the text is compared too.
+    struct Seen {
+        const char* at = nullptr;
+        const Map::value_type* entry = nullptr;
+    };
+    std::array<Seen, 1024> seen{};
+};
+
+Expressions::Expressions() : impl_(std::make_unique<Impl>()) {}
+Expressions::~Expressions() = default;
+
+bool evaluate(std::string_view text, const Binding& scope, json::Arena& arena, Node& out, std::string& error) {
+    return run(compile(text), text, scope, arena, out, error);
+}
+
+bool evaluate(std::string_view text, const Binding& scope, json::Arena& arena, Node& out, std::string& error,
+              Expressions& known) {
+    auto& impl = *known.impl_;
+    auto& seen = impl.seen[(reinterpret_cast<uintptr_t>(text.data()) >> 2) % impl.seen.size()];
+    if (!seen.entry || seen.at != text.data() || seen.entry->first != text) {
+        auto it = impl.byText.find(text);
+        if (it == impl.byText.end()) {
+            it = impl.byText.emplace(std::string(text), Compiled{}).first;
+            it->second = compile(it->first);
+        }
+        seen = {text.data(), &*it};
+    }
+    return run(seen.entry->second, seen.entry->first, scope, arena, out, error);
 }
 
 void namesUsed(std::string_view text, std::vector<std::string_view>& out) {

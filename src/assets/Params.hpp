@@ -12,6 +12,8 @@
 //   "slot_$i"       anything else is text with each $name (or ${name}) spelled out;
 //   "$$"            a dollar sign.
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,12 +38,26 @@ inline bool hasDollar(std::string_view s) { return s.find('$') != std::string_vi
 // unknown parameter or its arithmetic fails.
 bool evaluate(std::string_view text, const Binding& scope, json::Arena& arena, json::Node& out, std::string& error);
 
+// The same, with each text read once into a form kept in `known`: a drawing works out the
+// same few hundred texts against many bindings.
+class Expressions {
+public:
+    Expressions();
+    ~Expressions();
+    Expressions(const Expressions&) = delete;
+    Expressions& operator=(const Expressions&) = delete;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+bool evaluate(std::string_view text, const Binding& scope, json::Arena& arena, json::Node& out, std::string& error,
+              Expressions& known);
+
 // A copy of `body` with every string holding a '$' worked out; parts without one are
 // shared, not copied. Each failure is reported through `fail` with its place, and that
-// value is left as written.
+// value is left as written. Texts are read into `known` when given.
 template <class Fail>
 json::Node substitute(const json::Node& body, const Binding& scope, json::Arena& arena, const json::Where& where,
-                      Fail&& fail);
+                      Fail&& fail, Expressions* known = nullptr);
 
 // The parameter names a string refers to.
 void namesUsed(std::string_view text, std::vector<std::string_view>& out);
@@ -55,14 +71,16 @@ namespace detail {
 // Returns whether anything changed below `body`; `out` is the result.
 template <class Fail>
 bool substitute(const json::Node& body, const Binding& scope, json::Arena& arena, const json::Where& where, Fail& fail,
-                json::Node& out) {
+                Expressions* known, json::Node& out) {
     using json::Node;
     out = body;
     switch (body.type) {
         case Node::Type::String: {
             if (!hasDollar(body.text())) return false;
             std::string error;
-            if (!evaluate(body.text(), scope, arena, out, error)) {
+            bool ok = known ? evaluate(body.text(), scope, arena, out, error, *known)
+                            : evaluate(body.text(), scope, arena, out, error);
+            if (!ok) {
                 fail(where, error);
                 out = body;
                 return false;
@@ -73,13 +91,20 @@ bool substitute(const json::Node& body, const Binding& scope, json::Arena& arena
         case Node::Type::Object: {
             bool object = body.isObject();
             size_t n = object ? 2 * body.count : body.count;
-            std::vector<Node> items(body.items, body.items + n);
+            if (n == 0) return false;
+            // Made in place; given back, with all made below it, when nothing changed.
+            json::Arena::Mark mark = arena.mark();
+            auto* items = static_cast<Node*>(arena.allocate(n * sizeof(Node), alignof(Node)));
+            std::copy(body.items, body.items + n, items);
             bool changed = false;
             for (size_t i = object ? 1 : 0; i < n; i += object ? 2 : 1) {
                 json::Where w = object ? where.child(body.items[i - 1].text()) : where.child(static_cast<long>(i));
-                changed |= substitute(body.items[i], scope, arena, w, fail, items[i]);
+                changed |= substitute(body.items[i], scope, arena, w, fail, known, items[i]);
             }
-            if (changed) out = object ? Node::makeObject(arena, items) : Node::makeArray(arena, items);
+            if (changed)
+                out.items = items;
+            else
+                arena.release(mark);
             return changed;
         }
         default:
@@ -90,9 +115,9 @@ bool substitute(const json::Node& body, const Binding& scope, json::Arena& arena
 
 template <class Fail>
 json::Node substitute(const json::Node& body, const Binding& scope, json::Arena& arena, const json::Where& where,
-                      Fail&& fail) {
+                      Fail&& fail, Expressions* known) {
     json::Node out;
-    detail::substitute(body, scope, arena, where, fail, out);
+    detail::substitute(body, scope, arena, where, fail, known, out);
     return out;
 }
 

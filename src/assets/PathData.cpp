@@ -9,16 +9,24 @@ namespace {
 using stage::PathCmd;
 using stage::Point;
 
+// Path data is ASCII: classified here without the C library's calls and locale.
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 class PathReader {
 public:
-    PathReader(std::string_view d, std::vector<PathCmd>& out) : d_(d), out_(out) {}
+    PathReader(std::string_view d, std::vector<PathCmd>& out) : d_(d), out_(out) {
+        // About one command in every dozen characters: growing less often, trimmed after.
+        out_.reserve(out_.size() + d.size() / 12);
+    }
 
     bool run(std::string* error) {
         char cmd = 0;
         skipSpace();
         while (pos_ < d_.size()) {
             char c = d_[pos_];
-            if (std::isalpha(static_cast<unsigned char>(c))) {
+            if (isLetter(c)) {
                 cmd = c;
                 ++pos_;
             } else if (cmd == 0) {
@@ -35,7 +43,7 @@ public:
             if (cmd == 'Z' || cmd == 'z') cmd = 0;
             skipSpace();
             // A letter must follow a Z, so the next round starts with one.
-            if (cmd == 0 && pos_ < d_.size() && !std::isalpha(static_cast<unsigned char>(d_[pos_])))
+            if (cmd == 0 && pos_ < d_.size() && !isLetter(d_[pos_]))
                 return fail(error, "unexpected number after Z");
         }
         return true;
@@ -55,9 +63,9 @@ private:
     }
 
     bool command(char cmd) {
-        bool rel = std::islower(static_cast<unsigned char>(cmd));
+        bool rel = cmd >= 'a' && cmd <= 'z';
         Point base = rel ? cur_ : Point{0, 0};
-        char up = static_cast<char>(std::toupper(static_cast<unsigned char>(cmd)));
+        char up = rel ? static_cast<char>(cmd - 'a' + 'A') : cmd;
         double a[7];
         auto pt = [&](int i) { return Point{base.x + a[i], base.y + a[i + 1]}; };
         switch (up) {
@@ -204,12 +212,12 @@ private:
     }
 
     void skipSpace() {
-        while (pos_ < d_.size() && (std::isspace(static_cast<unsigned char>(d_[pos_])) || d_[pos_] == ',')) ++pos_;
+        while (pos_ < d_.size() && (isSpace(d_[pos_]) || d_[pos_] == ',')) ++pos_;
     }
     bool startsNumber() const {
         if (pos_ >= d_.size()) return false;
         char c = d_[pos_];
-        return std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.';
+        return isDigit(c) || c == '-' || c == '+' || c == '.';
     }
     bool nums(double* a, int n) {
         for (int i = 0; i < n; ++i)
@@ -222,18 +230,18 @@ private:
         size_t s = pos_, i = pos_;
         if (i < d_.size() && (d_[i] == '+' || d_[i] == '-')) ++i;
         size_t digits = 0;
-        while (i < d_.size() && std::isdigit(static_cast<unsigned char>(d_[i]))) ++i, ++digits;
+        while (i < d_.size() && isDigit(d_[i])) ++i, ++digits;
         if (i < d_.size() && d_[i] == '.') {
             ++i;
-            while (i < d_.size() && std::isdigit(static_cast<unsigned char>(d_[i]))) ++i, ++digits;
+            while (i < d_.size() && isDigit(d_[i])) ++i, ++digits;
         }
         if (digits == 0) return expected("a number");
         if (i < d_.size() && (d_[i] == 'e' || d_[i] == 'E')) {
             size_t j = i + 1;
             if (j < d_.size() && (d_[j] == '+' || d_[j] == '-')) ++j;
-            if (j < d_.size() && std::isdigit(static_cast<unsigned char>(d_[j]))) {
+            if (j < d_.size() && isDigit(d_[j])) {
                 i = j;
-                while (i < d_.size() && std::isdigit(static_cast<unsigned char>(d_[i]))) ++i;
+                while (i < d_.size() && isDigit(d_[i])) ++i;
             }
         }
         size_t from = d_[s] == '+' ? s + 1 : s;

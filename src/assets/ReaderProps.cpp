@@ -36,7 +36,7 @@ const Node* Reader::siteArgs(const Node* args, const Context& ctx, const Where& 
     *out = params::substitute(*args, kNone, arena_, w, [&](const Where& at, const std::string& msg) {
         error(ctx, at, msg);
         ok = false;
-    });
+    }, &expressions_);
     return out;
 }
 
@@ -72,7 +72,7 @@ bool Reader::bind(const Definition& def, const Node* args, const Context& site, 
         Node fallback;
         if (p.hasDefault) {
             // A default may use the parameters declared before it: "h": "$w * 2".
-            fallback = params::substitute(p.fallback, binding, arena_, pw.child(p.name), defaultFailed);
+            fallback = params::substitute(p.fallback, binding, arena_, pw.child(p.name), defaultFailed, &expressions_);
         }
         if (given) {
             binding.emplace_back(p.name, *given);
@@ -145,7 +145,7 @@ std::string Reader::expandProp(const Definition& def, const Node* args, const Co
     Node body = params::substitute(def.body, binding, arena_, root, [&](const Where& at, const std::string& msg) {
         error(ctx, at, msg);
         worked = false;
-    });
+    }, &expressions_);
     if (worked) readSymbol(body, ctx, root, e);
     expanding_.pop_back();
     return name;
@@ -187,7 +187,7 @@ void Reader::readUse(const Node& nameNode, const Node* args, const Node* dx, con
         Node body = params::substitute(def.body, binding, arena_, root, [&](const Where& at, const std::string& msg) {
             error(tctx, at, msg);
             worked = false;
-        });
+        }, &expressions_);
         std::vector<Shape> shapes;
         if (worked) readShapes(body, tctx, root, shapes);
         expanding_.pop_back();
@@ -197,10 +197,11 @@ void Reader::readUse(const Node& nameNode, const Node* args, const Node* dx, con
                    "shapes made from templates"))
         return;
     double ox = dx ? dx->number : 0, oy = dy ? dy->number : 0;
-    for (const Shape& s : cached->second) {
-        out.push_back(s);
-        if (ox != 0 || oy != 0) translate(out.back(), ox, oy);
-    }
+    // In one piece: a list growing shape by shape would move all it holds again and again.
+    size_t from = out.size();
+    out.insert(out.end(), cached->second.begin(), cached->second.end());
+    if (ox != 0 || oy != 0)
+        for (size_t i = from; i < out.size(); ++i) translate(out[i], ox, oy);
 }
 
 }  // namespace assets

@@ -58,7 +58,7 @@ public:
         if (!obj.isObject()) return;
         for (size_t i = 0; i < obj.size(); ++i) {
             std::string_view k = obj.keyAt(i);
-            auto it = std::find(keys.begin(), keys.end(), k);
+            auto it = std::find_if(keys.begin(), keys.end(), [&](std::string_view key) { return json::sameText(key, k); });
             if (it == keys.end()) {
                 if (!k.empty() && k[0] == '_') continue;
                 std::string msg = "unknown key " + inQuotes(k);

@@ -68,6 +68,79 @@ TEST(Params, ExpressionsWorkOutAgainstTheBinding) {
     }
 }
 
+// What goes wrong is said the same whether a text is worked out once or again from the
+// form kept of it, and the first fault in reading order is the one told.
+TEST(Params, ResultsAndFaultsAreTheSameWorkedOutAgain) {
+    assets::json::Arena arena;
+    auto num = [](double v) { return assets::json::Node::makeNumber(v); };
+    auto str = [](const char* s) { return assets::json::Node::makeString(s); };
+    std::vector<assets::json::Node> box = {num(1), num(2)};
+    assets::params::Binding scope = {{"w", num(120)}, {"h", num(80)}, {"wood", str("#804020")},
+                                     {"who", str("Ann")}, {"box", assets::json::Node::makeArray(arena, box)}};
+    std::string deep = std::string(70, '(') + "$w" + std::string(70, ')');
+    struct Case {
+        std::string text;
+        std::string result;  // spelled out, or the error
+    } cases[] = {
+        {"-(-$w)", "120"},
+        {"+$w", "120"},
+        {"$w - -1", "121"},
+        {"min($w, $h) * 2 + 1", "161"},
+        {"alpha(shade($wood, 0.5), 0.25)", "#c0a09040"},
+        {"foo($w)", "foo(120)"},
+        {"$w $h", "120 80"},
+        {"$w * (2", "120 * (2"},
+        {"$nope", "unknown parameter \"nope\""},
+        {"$w / 0", "division by zero"},
+        {"$wood * 2", "$wood is a colour (\"#804020\"), not a number"},
+        {"-$wood", "$wood is a colour (\"#804020\"), not a number"},
+        {"+$who", "$who is a text (\"Ann\"), not a number"},
+        {"$box + 1", "$box is not a single value (an array), not a number"},
+        {"-#fff + $w", "cannot use a colour with '-'"},
+        {"shade($w, 1)", "shade: argument 1 is a number, not a colour"},
+        {"mix($wood, 1, 0.5)", "mix: argument 2 is a number, not a colour"},
+        {"abs(1, $w)", "abs takes 1 arguments"},
+        {"min() + $w", "min needs at least one argument"},
+        {"min($wood)", "min takes numbers"},
+        {"$w * 1e308", "\"$w * 1e308\" is not a finite number"},
+        {"a $ b", "a '$' that names no parameter (write $$ for a dollar sign)"},
+        {"${w", "a '$' that names no parameter (write $$ for a dollar sign)"},
+        {"hi $nope $", "unknown parameter \"nope\""},
+        {"$w + $nope / 0", "unknown parameter \"nope\""},
+        {"$w / 0 + $nope", "division by zero"},
+        {deep, "an expression nested more than 64 deep"},
+    };
+    assets::params::Expressions kept;
+    for (int round = 0; round < 3; ++round)
+        for (auto& c : cases) {
+            assets::json::Node out;
+            std::string err;
+            bool ok = round == 0 ? assets::params::evaluate(c.text, scope, arena, out, err)
+                                 : assets::params::evaluate(c.text, scope, arena, out, err, kept);
+            EXPECT_EQ(ok ? assets::params::valueText(out) : err, c.result) << c.text << " in round " << round;
+        }
+}
+
+// A text's place may hold another text later, as when a file's tree is let go and its
+// room used again: what is kept of the first is not taken for the second.
+TEST(Params, ATextInThePlaceOfAnotherIsWorkedOutAnew) {
+    assets::json::Arena arena;
+    assets::params::Binding scope = {{"w", assets::json::Node::makeNumber(120)},
+                                     {"h", assets::json::Node::makeNumber(80)}};
+    assets::params::Expressions kept;
+    char place[] = "$w + 1";
+    const char* texts[] = {"$w + 1", "$h + 1", "$w - 1", "$w + 1"};
+    const char* results[] = {"121", "81", "119", "121"};
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        std::copy(texts[i], texts[i] + sizeof place, place);
+        assets::json::Node out;
+        std::string err;
+        ASSERT_TRUE(assets::params::evaluate(std::string_view(place, sizeof place - 1), scope, arena, out, err, kept))
+            << err;
+        EXPECT_EQ(assets::params::valueText(out), results[i]) << texts[i];
+    }
+}
+
 const char* kProps = R"json({
   "templates": [
     {"name": "plank", "params": {"x": 0, "y": 0, "w": 100, "h": 10, "c": "#6b4a2f"},
