@@ -253,11 +253,34 @@ void Painter::drawList(cairo_t* cr, const std::vector<Item>& items, const Matrix
     }
 }
 
+namespace {
+
+// Surface pixels the content may draw on at `m`.
+std::vector<Rect> inkedAt(const Content& c, const Matrix& m, const Rect& whole) {
+    std::vector<Rect> out;
+    switch (c.kind) {
+        case Content::Kind::Shapes:
+            out.reserve(c.shapes.size());
+            for (const auto& s : c.shapes) out.push_back(m.mapRect(shapeInk(s)).inflated(1));
+            break;
+        case Content::Kind::Text:
+            out.push_back(m.mapRect(c.ink).inflated(1));
+            break;
+        case Content::Kind::Filtered:
+            out.push_back(whole);  // the glows spread over all of it
+            break;
+    }
+    return out;
+}
+
+}  // namespace
+
 SurfacePtr Painter::rasterize(const Content& c, const Matrix& m, const Rect& area) {
-    SurfacePtr img = pooledSurface(static_cast<int>(area.w), static_cast<int>(area.h));
+    Matrix at = Matrix{1, 0, 0, 1, -area.x, -area.y} * m;
+    SurfacePtr img = pooledSurfaceFor(static_cast<int>(area.w), static_cast<int>(area.h),
+                                      inkedAt(c, at, Rect{0, 0, area.w, area.h}));
     if (!img) return img;
     cairo_t* cr = cairo_create(img.get());
-    Matrix at = Matrix{1, 0, 0, 1, -area.x, -area.y} * m;
     if (c.kind == Content::Kind::Filtered) {
         drawList(cr, c.parts, at);
         cairo_destroy(cr);
