@@ -172,6 +172,18 @@ PooledBytes::PooledBytes(size_t bytes) {
 
 PooledBytes::~PooledBytes() { pool().give(data_, got_); }
 
+ScratchBytes::ScratchBytes(size_t bytes) {
+    if (bytes >= kScratchFromPool) {
+        big_ = std::make_unique<PooledBytes>(bytes);
+        data_ = big_->data();
+    } else {
+        small_.reset(new unsigned char[std::max<size_t>(bytes, 1)]);
+        data_ = small_.get();
+    }
+}
+
+ScratchBytes::~ScratchBytes() = default;
+
 size_t pooledBytesInUse() { return pool().inUse(); }
 size_t pooledBytesIdle() { return pool().idle(); }
 size_t pooledIdleCap() { return kIdleBytes; }

@@ -4,6 +4,7 @@
 // megabyte, and a fresh mapping for each one costs more in the kernel than drawing it.
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "render/Raster.hpp"
@@ -23,6 +24,10 @@ SurfacePtr pooledSurface(int w, int h, bool cleared = true);
 // Pages nothing draws on stay unbacked.
 SurfacePtr pooledSurfaceFor(int w, int h, const std::vector<stage::Rect>& inked, bool mask = false);
 
+// Scratch buffers this big or more come from the pool: from the heap each would be a
+// mapping of its own, its pages faulted in anew and taken out of every thread's view after.
+constexpr size_t kScratchFromPool = 256u << 10;
+
 // Bytes from the pool for a scratch buffer, back to it when this goes; uncleared.
 class PooledBytes {
 public:
@@ -35,6 +40,21 @@ public:
 private:
     unsigned char* data_;
     size_t got_ = 0;
+};
+
+// Scratch bytes from the heap, or from the pool past kScratchFromPool; uncleared.
+class ScratchBytes {
+public:
+    explicit ScratchBytes(size_t bytes);
+    ~ScratchBytes();
+    ScratchBytes(const ScratchBytes&) = delete;
+    ScratchBytes& operator=(const ScratchBytes&) = delete;
+    unsigned char* data() const { return data_; }
+
+private:
+    std::unique_ptr<unsigned char[]> small_;
+    std::unique_ptr<PooledBytes> big_;
+    unsigned char* data_;
 };
 
 // Bytes of pixels held by pooled surfaces alive, and kept idle for reuse.
