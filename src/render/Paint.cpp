@@ -153,9 +153,11 @@ void Painter::drawPicture(cairo_t* cr, const Shape& s, const Matrix& m, double a
     if (const SurfacePtr* hit = glyphs_.find(key)) {
         img = hit->get();
     } else if (!glyph && static_cast<long>(pw) * ph > kKeptPicturePixels) {
+        picturesRead_ = true;
         once = pictures_.render(s.file, pw, ph);
         img = once.get();
     } else {
+        picturesRead_ = picturesRead_ || !glyph;
         img = glyphs_.put(key, glyph ? text_.renderGlyph(s.glyph, pw, ph, ink) : pictures_.render(s.file, pw, ph));
     }
     if (!img) return;
