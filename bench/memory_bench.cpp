@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "assets/Library.hpp"
 #include "assets/OnDemand.hpp"
@@ -91,17 +93,26 @@ long minorFaults() {
     return u.ru_minflt;
 }
 
-// A raster of a screen's width with bands of shapes and empty rows between, each into a
-// buffer too big for the pool to have kept idle: the page faults it takes (a page first
-// written, rather than first read and then written, takes one) and what of it is resident.
+// A raster of a screen's width with bands of see-through shapes (drawn over, so what is
+// under them is read first) and empty rows between, each into a buffer too big for the
+// pool to have kept idle: the page faults it takes, what of it is resident, and the time,
+// alone and with other threads of the process busy on other CPUs (which a fault that
+// replaces a page makes flush their TLBs).
 void BM_RasterInAFreshBuffer(benchmark::State& state) {
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> busy;
+    for (int i = 0; i < state.range(0); ++i)
+        busy.emplace_back([&] {
+            while (!stop.load(std::memory_order_relaxed)) {
+            }
+        });
     std::vector<stage::Shape> shapes;
     for (int band = 0; band < 6; ++band)
         for (int i = 0; i < 12; ++i) {
             stage::Shape s;
             s.kind = i % 2 ? stage::Shape::Kind::Ellipse : stage::Shape::Kind::Rect;
             s.box = {20.0 + i * 100, 20.0 + band * 440, 80, 160};
-            s.fill = stage::Paint::solid(stage::Color::rgb(0x204060u + 0x101010u * i));
+            s.fill = stage::Paint::solid(stage::Color::rgb(0x204060u + 0x101010u * i, 0.8));
             shapes.push_back(s);
         }
     auto c = render::Content::ofShapes(shapes);
@@ -123,11 +134,13 @@ void BM_RasterInAFreshBuffer(benchmark::State& state) {
         s.reset();
         state.ResumeTiming();
     }
+    stop = true;
+    for (auto& t : busy) t.join();
     state.counters["faults"] = faults / static_cast<double>(n);
     state.counters["resident MB"] = resident * 4096 / static_cast<double>(n) / (1 << 20);
     state.counters["raster MB"] = area.w * area.h * 4 / (1 << 20);
 }
-BENCHMARK(BM_RasterInAFreshBuffer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RasterInAFreshBuffer)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
