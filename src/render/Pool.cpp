@@ -19,9 +19,8 @@ namespace render {
 namespace {
 
 // Idle buffers kept at most, in bytes; a buffer is reused for a request of at least two
-// thirds of its size. Idle ones are resident and count in the peak; a fresh one costs
-// little more, its pages first written where drawn.
-constexpr size_t kIdleBytes = 4u << 20;
+// thirds of its size.
+constexpr size_t kIdleBytes = 8u << 20;
 constexpr size_t kPage = 4096;
 
 class BufferPool {
