@@ -3,14 +3,21 @@
 // the C++ allocations of this program, which is where the asset library keeps everything.
 
 #include <benchmark/benchmark.h>
+#include <cairo.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "assets/Library.hpp"
 #include "assets/OnDemand.hpp"
+#include "render/Paint.hpp"
+#include "render/Pool.hpp"
 
 namespace {
 
@@ -75,6 +82,65 @@ void BM_LevelFileMemory(benchmark::State& state) {
     state.counters["held MB"] = held / (1 << 20);
 }
 BENCHMARK(BM_LevelFileMemory)->DenseRange(1, 5)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+namespace {
+
+long minorFaults() {
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return u.ru_minflt;
+}
+
+// A raster of a screen's width with bands of see-through shapes (drawn over, so what is
+// under them is read first) and empty rows between, each into a buffer too big for the
+// pool to have kept idle: the page faults it takes, what of it is resident, and the time,
+// alone and with other threads of the process busy on other CPUs (which a fault that
+// replaces a page makes flush their TLBs).
+void BM_RasterInAFreshBuffer(benchmark::State& state) {
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> busy;
+    for (int i = 0; i < state.range(0); ++i)
+        busy.emplace_back([&] {
+            while (!stop.load(std::memory_order_relaxed)) {
+            }
+        });
+    std::vector<stage::Shape> shapes;
+    for (int band = 0; band < 6; ++band)
+        for (int i = 0; i < 12; ++i) {
+            stage::Shape s;
+            s.kind = i % 2 ? stage::Shape::Kind::Ellipse : stage::Shape::Kind::Rect;
+            s.box = {20.0 + i * 100, 20.0 + band * 440, 80, 160};
+            s.fill = stage::Paint::solid(stage::Color::rgb(0x204060u + 0x101010u * i, 0.8));
+            shapes.push_back(s);
+        }
+    auto c = render::Content::ofShapes(shapes);
+    stage::Matrix m;
+    stage::Rect area = render::deviceArea(*c, m);
+    render::Painter painter("");
+    double faults = 0, resident = 0;
+    long n = 0;
+    for (auto _ : state) {
+        long before = minorFaults();
+        render::SurfacePtr s = painter.rasterize(*c, m, area);
+        faults += static_cast<double>(minorFaults() - before);
+        state.PauseTiming();
+        size_t bytes = static_cast<size_t>(cairo_image_surface_get_stride(s.get())) * cairo_image_surface_get_height(s.get());
+        std::vector<unsigned char> in((bytes + 4095) / 4096);
+        mincore(cairo_image_surface_get_data(s.get()), bytes, in.data());
+        for (unsigned char b : in) resident += b & 1;
+        ++n;
+        s.reset();
+        state.ResumeTiming();
+    }
+    stop = true;
+    for (auto& t : busy) t.join();
+    state.counters["faults"] = faults / static_cast<double>(n);
+    state.counters["resident MB"] = resident * 4096 / static_cast<double>(n) / (1 << 20);
+    state.counters["raster MB"] = area.w * area.h * 4 / (1 << 20);
+}
+BENCHMARK(BM_RasterInAFreshBuffer)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -63,7 +63,12 @@ void drawBlurred(cairo_t* cr, const Shape& s, Matrix m, double alpha) {
     if (area.empty()) return;
     int w = static_cast<int>(area.w), h = static_cast<int>(area.h);
     std::optional<stage::Color> flat = flatColor(s);
-    SurfacePtr img = flat ? makeMask(w, h) : makeSurface(w, h);
+    // A big one comes from the pool, which keeps it for the next: the blur writes all of it.
+    SurfacePtr img;
+    if (static_cast<size_t>(w) * h * (flat ? 1 : 4) >= kScratchFromPool)
+        img = pooledSurfaceFor(w, h, {Rect{0, 0, double(w), double(h)}}, flat.has_value());
+    else
+        img = flat ? makeMask(w, h) : makeSurface(w, h);
     if (!img) return;
     cairo_t* lc = cairo_create(img.get());
     setMatrix(lc, Matrix{m.a, m.b, m.c, m.d, m.tx - area.x, m.ty - area.y});
@@ -148,9 +153,11 @@ void Painter::drawPicture(cairo_t* cr, const Shape& s, const Matrix& m, double a
     if (const SurfacePtr* hit = glyphs_.find(key)) {
         img = hit->get();
     } else if (!glyph && static_cast<long>(pw) * ph > kKeptPicturePixels) {
+        picturesRead_ = true;
         once = pictures_.render(s.file, pw, ph);
         img = once.get();
     } else {
+        picturesRead_ = picturesRead_ || !glyph;
         img = glyphs_.put(key, glyph ? text_.renderGlyph(s.glyph, pw, ph, ink) : pictures_.render(s.file, pw, ph));
     }
     if (!img) return;
@@ -253,11 +260,34 @@ void Painter::drawList(cairo_t* cr, const std::vector<Item>& items, const Matrix
     }
 }
 
+namespace {
+
+// Surface pixels the content may draw on at `m`, `grow` more on each side.
+void addInk(const Content& c, const Matrix& m, double grow, std::vector<Rect>& out) {
+    switch (c.kind) {
+        case Content::Kind::Shapes:
+            for (const auto& s : c.shapes) out.push_back(m.mapRect(shapeInk(s)).inflated(1 + grow));
+            break;
+        case Content::Kind::Text:
+            out.push_back(m.mapRect(c.ink).inflated(1 + grow));
+            break;
+        case Content::Kind::Filtered:
+            // The glows reach past the parts.
+            for (const auto& it : c.parts)
+                if (it.op == Item::Op::Leaf && it.content) addInk(*it.content, m * it.m, grow + c.reach, out);
+            break;
+    }
+}
+
+}  // namespace
+
 SurfacePtr Painter::rasterize(const Content& c, const Matrix& m, const Rect& area) {
-    SurfacePtr img = pooledSurface(static_cast<int>(area.w), static_cast<int>(area.h));
+    Matrix at = Matrix{1, 0, 0, 1, -area.x, -area.y} * m;
+    std::vector<Rect> inked;
+    addInk(c, at, 0, inked);
+    SurfacePtr img = pooledSurfaceFor(static_cast<int>(area.w), static_cast<int>(area.h), inked);
     if (!img) return img;
     cairo_t* cr = cairo_create(img.get());
-    Matrix at = Matrix{1, 0, 0, 1, -area.x, -area.y} * m;
     if (c.kind == Content::Kind::Filtered) {
         drawList(cr, c.parts, at);
         cairo_destroy(cr);

@@ -37,6 +37,14 @@ public:
     // What a field's text may paint in its own space, outline included.
     stage::Rect textInk(const std::string& text, const stage::TextStyle& style, const stage::Rect& box);
 
+    // Lets go of the picture files read (read again when next drawn), for a painter with
+    // nothing to do: each holds its own.
+    void letGoOfPictures() {
+        pictures_.release();
+        picturesRead_ = false;
+    }
+    bool holdsPictures() const { return picturesRead_; }
+
     TextEngine& text() { return text_; }
     int laidOut() const { return laidOut_; }
 
@@ -50,6 +58,7 @@ private:
     RasterCache glyphs_{8u << 20};  // glyphs and pictures at the pixel size they are drawn
     std::list<std::pair<uint64_t, std::unique_ptr<FieldLayout>>> layouts_;  // most recent first
     int laidOut_ = 0;
+    bool picturesRead_ = false;
 };
 
 }  // namespace render

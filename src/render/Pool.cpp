@@ -3,9 +3,16 @@
 #include <cairo.h>
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <new>
+
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
 
 namespace render {
 
@@ -14,6 +21,7 @@ namespace {
 // Idle buffers kept at most, in bytes; a buffer is reused for a request of at least two
 // thirds of its size.
 constexpr size_t kIdleBytes = 8u << 20;
+constexpr size_t kPage = 4096;
 
 class BufferPool {
 public:
@@ -33,7 +41,7 @@ public:
         }
         // Whole pages of its own, so that a buffer let go never strands the heap.
         *fresh = true;
-        *got = (bytes + 4095) / 4096 * 4096;
+        *got = (bytes + kPage - 1) / kPage * kPage;
         void* p = mmap(nullptr, *got, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (p == MAP_FAILED) {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -94,19 +102,50 @@ void giveBack(void* h) {
     delete held;
 }
 
-}  // namespace
+// Whole pages under `inked`, written before anything reads them; the pages are fresh, so
+// what they hold stays zero.
+void writeFirst(unsigned char* data, size_t bytes, int stride, int bpp, int w, int h,
+                const std::vector<stage::Rect>& inked) {
+    std::vector<bool> page((bytes + kPage - 1) / kPage, false);
+    for (const auto& r : inked) {
+        if (!(r.w > 0 && r.h > 0)) continue;
+        int x0 = static_cast<int>(std::clamp(std::floor(r.x), 0.0, double(w)));
+        int x1 = static_cast<int>(std::clamp(std::ceil(r.x + r.w), 0.0, double(w)));
+        int y0 = static_cast<int>(std::clamp(std::floor(r.y), 0.0, double(h)));
+        int y1 = static_cast<int>(std::clamp(std::ceil(r.y + r.h), 0.0, double(h)));
+        if (x0 >= x1) continue;
+        for (int y = y0; y < y1; ++y) {
+            size_t row = static_cast<size_t>(y) * static_cast<size_t>(stride);
+            size_t last = (row + static_cast<size_t>(x1) * bpp - 1) / kPage;
+            for (size_t p = (row + static_cast<size_t>(x0) * bpp) / kPage; p <= last; ++p) page[p] = true;
+        }
+    }
+    for (size_t p = 0; p < page.size();) {
+        if (!page[p]) {
+            ++p;
+            continue;
+        }
+        size_t end = p;
+        while (end < page.size() && page[end]) ++end;
+        // One call for the run; where the kernel cannot, a write to each page.
+        if (madvise(data + p * kPage, (end - p) * kPage, MADV_POPULATE_WRITE) != 0)
+            for (size_t q = p; q < end; ++q) reinterpret_cast<volatile unsigned char*>(data)[q * kPage] = 0;
+        p = end;
+    }
+}
 
-SurfacePtr pooledSurface(int w, int h, bool cleared) {
+SurfacePtr makePooled(int w, int h, cairo_format_t format, bool cleared, const std::vector<stage::Rect>* inked) {
     if (w <= 0 || h <= 0) return nullptr;
-    int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
+    int stride = cairo_format_stride_for_width(format, w);
     if (stride <= 0) return nullptr;
     size_t bytes = static_cast<size_t>(stride) * static_cast<size_t>(h), got = 0;
     bool fresh = false;
     void* data = pool().take(bytes, &got, &fresh);
     if (!data) return nullptr;
+    if (fresh && inked)
+        writeFirst(static_cast<unsigned char*>(data), got, stride, format == CAIRO_FORMAT_A8 ? 1 : 4, w, h, *inked);
     if (cleared && !fresh) std::memset(data, 0, bytes);  // fresh pages come zeroed
-    cairo_surface_t* s = cairo_image_surface_create_for_data(static_cast<unsigned char*>(data), CAIRO_FORMAT_ARGB32, w,
-                                                             h, stride);
+    cairo_surface_t* s = cairo_image_surface_create_for_data(static_cast<unsigned char*>(data), format, w, h, stride);
     auto* held = new Held{data, got};
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
         cairo_surface_set_user_data(s, &kHeldKey, held, giveBack) != CAIRO_STATUS_SUCCESS) {
@@ -117,7 +156,36 @@ SurfacePtr pooledSurface(int w, int h, bool cleared) {
     return SurfacePtr(s);
 }
 
+}  // namespace
+
+SurfacePtr pooledSurface(int w, int h, bool cleared) { return makePooled(w, h, CAIRO_FORMAT_ARGB32, cleared, nullptr); }
+
+SurfacePtr pooledSurfaceFor(int w, int h, const std::vector<stage::Rect>& inked, bool mask) {
+    return makePooled(w, h, mask ? CAIRO_FORMAT_A8 : CAIRO_FORMAT_ARGB32, true, &inked);
+}
+
+PooledBytes::PooledBytes(size_t bytes) {
+    bool fresh = false;
+    data_ = static_cast<unsigned char*>(pool().take(std::max<size_t>(bytes, 1), &got_, &fresh));
+    if (!data_) throw std::bad_alloc();
+}
+
+PooledBytes::~PooledBytes() { pool().give(data_, got_); }
+
+ScratchBytes::ScratchBytes(size_t bytes) {
+    if (bytes >= kScratchFromPool) {
+        big_ = std::make_unique<PooledBytes>(bytes);
+        data_ = big_->data();
+    } else {
+        small_.reset(new unsigned char[std::max<size_t>(bytes, 1)]);
+        data_ = small_.get();
+    }
+}
+
+ScratchBytes::~ScratchBytes() = default;
+
 size_t pooledBytesInUse() { return pool().inUse(); }
 size_t pooledBytesIdle() { return pool().idle(); }
+size_t pooledIdleCap() { return kIdleBytes; }
 
 }  // namespace render

@@ -4,8 +4,11 @@
 // megabyte, and a fresh mapping for each one costs more in the kernel than drawing it.
 
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 #include "render/Raster.hpp"
+#include "stage/Geometry.hpp"
 
 namespace render {
 
@@ -14,8 +17,50 @@ namespace render {
 // over whole: what a reused buffer held is left). Null when w or h is not positive.
 SurfacePtr pooledSurface(int w, int h, bool cleared = true);
 
+// A cleared surface from the pool, ARGB32 or A8, for drawing into where `inked` says (in
+// its pixels). A fresh buffer's pages under `inked` are first touched by a write: a page
+// first read (cairo reads what it draws over) maps the shared zero page, and the write
+// after it replaces that page and flushes the TLB of every CPU running one of our threads.
+// Pages nothing draws on stay unbacked.
+SurfacePtr pooledSurfaceFor(int w, int h, const std::vector<stage::Rect>& inked, bool mask = false);
+
+// Scratch buffers this big or more come from the pool: from the heap each would be a
+// mapping of its own, its pages faulted in anew and taken out of every thread's view after.
+constexpr size_t kScratchFromPool = 256u << 10;
+
+// Bytes from the pool for a scratch buffer, back to it when this goes; uncleared.
+class PooledBytes {
+public:
+    explicit PooledBytes(size_t bytes);
+    ~PooledBytes();
+    PooledBytes(const PooledBytes&) = delete;
+    PooledBytes& operator=(const PooledBytes&) = delete;
+    unsigned char* data() const { return data_; }
+
+private:
+    unsigned char* data_;
+    size_t got_ = 0;
+};
+
+// Scratch bytes from the heap, or from the pool past kScratchFromPool; uncleared.
+class ScratchBytes {
+public:
+    explicit ScratchBytes(size_t bytes);
+    ~ScratchBytes();
+    ScratchBytes(const ScratchBytes&) = delete;
+    ScratchBytes& operator=(const ScratchBytes&) = delete;
+    unsigned char* data() const { return data_; }
+
+private:
+    std::unique_ptr<unsigned char[]> small_;
+    std::unique_ptr<PooledBytes> big_;
+    unsigned char* data_;
+};
+
 // Bytes of pixels held by pooled surfaces alive, and kept idle for reuse.
 size_t pooledBytesInUse();
 size_t pooledBytesIdle();
+// The most bytes kept idle.
+size_t pooledIdleCap();
 
 }  // namespace render

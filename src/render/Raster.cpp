@@ -1,5 +1,7 @@
 #include "render/Raster.hpp"
 
+#include "render/Pool.hpp"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -65,7 +67,8 @@ void blurRows(unsigned char* data, int w, int h, int stride, int r) {
 void blurColumns(unsigned char* data, size_t rowBytes, int h, int stride, int r) {
     if (r <= 0 || h <= 1) return;
     Divider div(2 * r + 1);
-    std::vector<unsigned char> src(rowBytes * h);
+    ScratchBytes copy(rowBytes * h);
+    unsigned char* src = copy.data();
     for (int y = 0; y < h; ++y) std::memcpy(&src[rowBytes * y], data + static_cast<ptrdiff_t>(y) * stride, rowBytes);
     std::vector<uint32_t> sum(rowBytes, 0);
     for (int y = 0; y <= std::min(r, h - 1); ++y)
@@ -103,7 +106,7 @@ void blurArgb(unsigned char* data, int w, int h, int stride, int rx, int ry, int
 // One channel: the rows are blurred as the columns of the image turned on its side.
 void blurAlpha(unsigned char* data, int w, int h, int stride, int rx, int ry, int passes) {
     if (rx > 0 && w > 1) {
-        std::vector<unsigned char> side(static_cast<size_t>(w) * h);
+        ScratchBytes side(static_cast<size_t>(w) * h);
         transpose(data, w, h, stride, side.data(), h);
         for (int p = 0; p < passes; ++p) blurColumns(side.data(), static_cast<size_t>(h), w, h, rx);
         transpose(side.data(), h, w, h, data, stride);
@@ -137,12 +140,13 @@ void applyGlow(cairo_surface_t* img, const stage::GlowFilter& f) {
     unsigned char* data = cairo_image_surface_get_data(img);
     if (!data || w <= 0 || h <= 0) return;
 
-    std::vector<unsigned char> mask(static_cast<size_t>(w) * h);
+    ScratchBytes glowMask(static_cast<size_t>(w) * h);
+    unsigned char* mask = glowMask.data();
     for (int y = 0; y < h; ++y) {
         auto* px = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
         for (int x = 0; x < w; ++x) mask[static_cast<size_t>(y) * w + x] = static_cast<unsigned char>(px[x] >> 24);
     }
-    blurA8(mask.data(), w, h, w, glowRadius(f.blurX), glowRadius(f.blurY), glowPasses(f));
+    blurA8(mask, w, h, w, glowRadius(f.blurX), glowRadius(f.blurY), glowPasses(f));
 
     // Glow pixel (premultiplied) for each blurred alpha value.
     double tint = std::clamp(f.alpha * f.color.a, 0.0, 1.0);

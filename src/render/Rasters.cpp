@@ -136,15 +136,21 @@ void Rasters::run(int) {
     auto mayTakeLater = [&] { return doneBytes_ < uncollectedShare() || draining_; };
     auto hasWork = [&] { return stop_ || !queues_[0].empty() || (queued() && mayTakeLater()); };
     for (;;) {
-        if (giveBackDue_) {
+        if (giveBackDue_ || painter.holdsPictures()) {
             // What the painters freed goes back to the system once the workers have been
             // quiet for a while. Giving it back takes the pages out of every thread's view,
             // the main thread's too, so doing it between the jobs of a busy spell costs frames.
-            if (!wake_.wait_for(lock, kQuietBeforeGivingBack, hasWork) && giveBackDue_ && busy_ == 0) {
+            // The pictures each worker read go then too: every worker would otherwise keep
+            // its own copy of every picture it ever drew.
+            if (!wake_.wait_for(lock, kQuietBeforeGivingBack, hasWork) && busy_ == 0) {
+                bool trim = giveBackDue_, pictures = painter.holdsPictures();
                 giveBackDue_ = false;
                 lock.unlock();
-                giveBackFreeMemory();
+                if (pictures) painter.letGoOfPictures();
+                if (trim) giveBackFreeMemory();
                 lock.lock();
+                // Let go of after another worker gave back: the next quiet spell gives it back.
+                if (pictures && !trim) giveBackDue_ = true;
             }
         } else {
             wake_.wait(lock, hasWork);

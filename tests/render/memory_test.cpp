@@ -1,8 +1,11 @@
 // What the rasters hold beyond their budget, and the heaps giving back what they hold free.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -138,6 +141,46 @@ TEST(FadedShapeTest, PaintsAsTheWholeFadedAtOnce) {
 
         EXPECT_EQ(worstChannelDifference(pixelsOf(got.get()), pixelsOf(want.get())), 0);
     }
+}
+
+void writePicture(const std::filesystem::path& file, const char* colour) {
+    FILE* f = std::fopen(file.c_str(), "w");
+    ASSERT_TRUE(f);
+    std::fprintf(f, "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10' fill='%s'/></svg>",
+                 colour);
+    std::fclose(f);
+}
+
+// A worker quiet for a while has let go of the pictures it read: a picture drawn after
+// that is read anew, in whichever size, the small kept ones and the big drawn once alike.
+TEST(RasterMemoryTest, AQuietWorkerLetsGoOfThePicturesItRead) {
+    auto dir = std::filesystem::temp_directory_path() / ("memory_test_pictures_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    for (double side : {60.0, 900.0}) {
+        SCOPED_TRACE(side);
+        writePicture(dir / "plate.svg", "#ff0000");
+        render::Rasters rasters(dir.string(), 64u << 20, 1);
+        Shape plate;
+        plate.kind = Shape::Kind::Picture;
+        plate.file = "plate.svg";
+        plate.box = {0, 0, side, side};
+        auto c = render::Content::ofShapes({plate});
+        auto centre = [&](double scale) {
+            auto p = render::place(*c, Matrix{scale, 0, 0, scale, 0, 0}, Rect{0, 0, 4000, 4000});
+            rasters.request(c, p, render::Rasters::Need::Now);
+            EXPECT_TRUE(rasters.waitIdle(20000));
+            rasters.collect();
+            render::RasterPtr r = rasters.find(p.key);
+            if (!r || !r->surface) return 0u;
+            std::vector<uint32_t> px = pixelsOf(r->surface.get());
+            return px[px.size() / 2 + cairo_image_surface_get_width(r->surface.get()) / 2] & 0xffffffu;
+        };
+        EXPECT_EQ(centre(1), 0xff0000u);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        writePicture(dir / "plate.svg", "#0000ff");
+        EXPECT_EQ(centre(0.9), 0x0000ffu) << "read again";
+    }
+    std::filesystem::remove_all(dir);
 }
 
 // Free pages go back; what is still held keeps every byte.
