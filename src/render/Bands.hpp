@@ -21,7 +21,7 @@ public:
     BandCrew(const BandCrew&) = delete;
     BandCrew& operator=(const BandCrew&) = delete;
 
-    static constexpr int kMostThreads = 4;
+    static constexpr int kMostThreads = 7;
 
     int threads() const { return static_cast<int>(threads_.size()); }
 
