@@ -442,15 +442,18 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
             Placing whole = place(*c, m, limit_);
             std::vector<std::pair<size_t, Placing>> want;
             double leafBytes = 0;
+            const Matrix toOverview = n.hasOverview ? n.overview * m.inverted() : Matrix{};
             for (size_t i = from; i < end; ++i) {
                 const Item& it = out[i];
                 if (it.op != Item::Op::Leaf || deviceArea(*it.content, it.m).intersected(kStage).empty()) continue;
                 Placing p = place(*it.content, it.m, limit_);
                 leafBytes += p.area.w * p.area.h * 4;
                 if (!rasters_.find(p.key)) want.emplace_back(i, p);
-                // What it was made of elsewhere (the overview) stays: a change in the view,
-                // or the way out, is laid from those rather than drawn afresh.
-                rasters_.touchContent(it.content->hash, frame_);
+                // What it was made of at the overview stays: a change in the view, or the
+                // way out, is laid from those rather than drawn afresh. Only those: the
+                // scales a zoom passed through go as the budget wants.
+                if (n.hasOverview)
+                    rasters_.touch(rasters_.find(place(*it.content, toOverview * it.m, limit_).key), frame_);
             }
             bool rests = leafBytes > kRestAsLayer * whole.area.w * whole.area.h * 4;
             restsAsLayer = restsAsLayer || rests;
