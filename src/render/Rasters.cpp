@@ -336,13 +336,6 @@ void Rasters::touch(const RasterPtr& r, uint64_t frame) {
     if (r) r->used = frame;
 }
 
-void Rasters::touchContent(uint64_t hash, uint64_t frame) {
-    auto it = byContent_.find(hash);
-    if (it == byContent_.end()) return;
-    for (uint64_t k : it->second)
-        if (auto r = byKey_.find(k); r != byKey_.end()) r->second->used = frame;
-}
-
 void Rasters::trim(uint64_t frame) {
     frame_ = std::max(frame_, frame);
     if (bytes_ <= budget_) return;

@@ -95,8 +95,6 @@ public:
     // Past the budget the least recently used go, this frame's (`frame`) staying.
     void trim(uint64_t frame);
     void touch(const RasterPtr& r, uint64_t frame);
-    // Every raster of a content: one on the stage but out of view now keeps them.
-    void touchContent(uint64_t hash, uint64_t frame);
 
     // Each raster kept, until `f` returns false.
     template <class F>

@@ -20,8 +20,6 @@
 
 namespace {
 
-using shots::readScript;
-using shots::theGame;
 
 struct Seen {
     int frames = 0, banded = 0, scaled = 0, fades = 0;
@@ -31,18 +29,11 @@ struct Seen {
 // A script played, its `bench` frames drawn one by one as the app draws them; each frame's
 // list and damage laid again by two compositors of their own, one alone and one in bands.
 Seen playTwice(const std::string& script) {
-    std::ostringstream out, err;
-    driver::Options o;
-    o.seed = 1;
-    o.seeded = true;
-    o.assetDir = ESCAPE_ASSET_DIR;
-    driver::Session session(o, theGame, out, err);
     render::Renderer renderer(ESCAPE_ASSET_DIR);
     render::FrameCompositor alone({.threads = 0}), banded({.threads = 3});
     render::SurfacePtr one = render::makeSurface(1280, 800), inBands = render::makeSurface(1280, 800);
     Seen seen;
-    auto frame = [&](const std::string& after) {
-        stage::Stage& st = session.stage();
+    shots::playScript(script, [&](stage::Stage& st, const std::string& after) {
         st.advanceFrames(1);
         render::DrawStats s = renderer.draw(st);
         if (s.regions > 0) {
@@ -70,17 +61,7 @@ Seen playTwice(const std::string& script) {
             EXPECT_LE(worst, scaled ? rendertest::kScaledRounding : 0) << "frame " << seen.frames << " after " << after;
         }
         renderer.prepare(st, 4);
-    };
-    for (const auto& c : readScript(script)) {
-        if (c.verb == "bench") {
-            double n = 0;
-            driver::parseNumber(c.args[0], &n);
-            for (int i = 0; i < std::max(1, int(n)); ++i) frame(c.text);
-        } else {
-            EXPECT_NE(session.run(c), driver::Outcome::Failed) << c.text << "\n" << out.str();
-            frame(c.text);
-        }
-    }
+    });
     return seen;
 }
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-using shots::readScript;
-using shots::theGame;
 
 struct Played {
     std::vector<uint64_t> frames;  // what each frame's list and damage hold, hashed
@@ -34,16 +32,9 @@ uint64_t bits(uint64_t h, const void* p, size_t n) {
 // A script played with a renderer of its own, no workers: what is drawn hangs on nothing
 // but the frames.
 Played play(const std::string& script, bool keep) {
-    std::ostringstream out, err;
-    driver::Options o;
-    o.seed = 1;
-    o.seeded = true;
-    o.assetDir = ESCAPE_ASSET_DIR;
-    driver::Session session(o, theGame, out, err);
     render::Renderer renderer(ESCAPE_ASSET_DIR, render::Scene::Options{.workers = 0, .keepTree = keep});
     Played played;
-    auto frame = [&] {
-        stage::Stage& st = session.stage();
+    shots::playScript(script, [&](stage::Stage& st, const std::string&) {
         st.advanceFrames(1);
         renderer.draw(st);
         const render::Scene& scene = renderer.scene();
@@ -58,17 +49,7 @@ Played play(const std::string& script, bool keep) {
         for (const auto& r : scene.damage()) h = bits(h, &r, sizeof r);
         played.frames.push_back(h);
         played.kept += scene.stats().kept;
-    };
-    for (const auto& c : readScript(script)) {
-        if (c.verb == "bench") {
-            double n = 0;
-            driver::parseNumber(c.args[0], &n);
-            for (int i = 0; i < std::max(1, int(n)); ++i) frame();
-        } else {
-            EXPECT_NE(session.run(c), driver::Outcome::Failed) << c.text << "\n" << out.str();
-            frame();
-        }
-    }
+    });
     return played;
 }
 
