@@ -12,12 +12,15 @@
 #include <sstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include "assets/Library.hpp"
 #include "assets/OnDemand.hpp"
 #include "platform/Fakes.hpp"
 #include "platform/Random.hpp"
 #include "platform/Settings.hpp"
 #include "platform/SqliteStore.hpp"
+#include "render/Pool.hpp"
 #include "render/Renderer.hpp"
 
 namespace driver {
@@ -521,7 +524,8 @@ struct Session::Impl {
                 *frameLog << benchFrames.size() << ' ' << d << ' ' << all - d - u << ' ' << s.regions << ' ' << s.area
                           << ' ' << s.objectsDrawn << ' ' << s.direct << ' ' << s.directInLayers << ' '
                           << s.approximate << ' ' << s.stillAsOne << ' ' << s.covered << ' ' << c.line << ' ' << u
-                          << '\n';
+                          << ' ' << residentMb() << ' ' << (r.scene().rasters().bytes() >> 20) << ' '
+                          << (render::pooledBytesInUse() >> 20) << ' ' << (render::pooledBytesIdle() >> 20) << '\n';
             if (s.direct + s.directInLayers > 0) ++direct;
             benchInLayers += s.directInLayers;
             benchUnasked += s.directUnasked;
@@ -536,6 +540,16 @@ struct Session::Impl {
                       frames, update / frames, draw / frames, drawMax, direct);
         out << buf << "\n" << std::flush;
         return Outcome::Ok;
+    }
+
+    // Pages resident now, in MB: for the frame log.
+    static long residentMb() {
+        long pages = 0, resident = 0;
+        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+            std::fclose(f);
+        }
+        return resident * (sysconf(_SC_PAGESIZE) >> 10) >> 10;
     }
 
     // A level's art read ahead: as the app does, its first screen is asked of the workers.
