@@ -1,6 +1,7 @@
 // What a level's file costs in memory as the level starts: the most the read holds at
-// once (its text, its tree, what is copied out) and what stays once it is read. Counted by
-// the C++ allocations of this program, which is where the asset library keeps everything.
+// once (its text, its tree, what is copied out), what stays once it is read, and what its
+// first room adds as the stage builds it. Counted by the C++ allocations of this program,
+// which is where the asset library and the stage keep everything.
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
@@ -18,6 +19,7 @@
 #include "assets/OnDemand.hpp"
 #include "render/Paint.hpp"
 #include "render/Pool.hpp"
+#include "stage/Stage.hpp"
 
 namespace {
 
@@ -82,6 +84,39 @@ void BM_LevelFileMemory(benchmark::State& state) {
     state.counters["held MB"] = held / (1 << 20);
 }
 BENCHMARK(BM_LevelFileMemory)->DenseRange(1, 5)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The level's first room as the stage builds it from the symbols read (the level symbol's
+// first frame, every clip and graphic on it): what building it adds to what was read.
+void BM_LevelFirstRoomMemory(benchmark::State& state) {
+    const std::string level = "level" + std::to_string(state.range(0));
+    double read = 0, built = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto lib = std::make_unique<assets::Library>();
+        auto symbols = std::make_unique<assets::OnDemand>(*lib, nullptr);
+        symbols->loadFolder(ESCAPE_ASSET_DIR, assets::OnDemand::isLevelFile);
+        auto stage = std::make_unique<stage::Stage>();
+        stage->setSymbols(symbols.get());
+        long before = liveBytes.load();
+        const stage::SymbolDef* def = symbols->findClassSymbol(level);
+        if (!def) state.SkipWithError(("no class " + level).c_str());
+        long afterRead = liveBytes.load();
+        state.ResumeTiming();
+        stage::ObjectPtr room = def ? stage->build(def->name) : nullptr;
+        state.PauseTiming();
+        read = static_cast<double>(afterRead - before);
+        built = static_cast<double>(liveBytes.load() - afterRead);
+        room.reset();
+        stage.reset();
+        symbols.reset();
+        lib.reset();
+        state.ResumeTiming();
+    }
+    state.counters["read MB"] = read / (1 << 20);
+    state.counters["built MB"] = built / (1 << 20);
+    state.counters["held MB"] = (read + built) / (1 << 20);
+}
+BENCHMARK(BM_LevelFirstRoomMemory)->DenseRange(1, 5)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -9,6 +9,7 @@ add_library(escape_assets STATIC
   assets/PathData.cpp
   assets/Reader.cpp
   assets/ReaderProps.cpp
+  assets/ReaderShared.cpp
   assets/ReaderShapes.cpp)
 target_include_directories(escape_assets PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(escape_assets PUBLIC escape_stage PRIVATE nlohmann_json::nlohmann_json)

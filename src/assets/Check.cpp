@@ -49,7 +49,7 @@ public:
             const Placement& p = d.placements[i];
             if (p.kind == Placement::Kind::Instance && !lib_.findSymbol(p.symbol))
                 add(e, i, "unknown symbol " + inQuotes(p.symbol));
-            for (const auto& s : p.shapes)
+            for (const auto& s : p.shapes())
                 if (s.kind == stage::Shape::Kind::Picture && !pictureExists(e.origin.dir, s.file))
                     add(e, i,
                         "picture " + inQuotes(s.file) + " not found" +
@@ -443,7 +443,7 @@ private:
 
     static bool emojiIn(const Placement& p) {
         if (p.kind == Placement::Kind::Text && hasEmoji(p.text)) return true;
-        for (const auto& s : p.shapes)
+        for (const auto& s : p.shapes())
             if (s.kind == stage::Shape::Kind::Glyph && hasEmoji(s.glyph)) return true;
         return false;
     }
@@ -462,7 +462,7 @@ private:
             if (p.first > 1 || !p.visible) continue;
             stage::Rect b{};
             if (p.kind == Placement::Kind::Graphic) {
-                for (const auto& s : p.shapes) b = b.united(stage::shapeBounds(s));
+                for (const auto& s : p.shapes()) b = b.united(stage::shapeBounds(s));
             } else if (p.kind == Placement::Kind::Text) {
                 b = p.textBox;
             } else if (const Entry* c = lib_.entry(p.symbol); c && c != &e) {

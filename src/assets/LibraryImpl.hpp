@@ -86,6 +86,18 @@ public:
         std::string via;           // appended to messages from inside an expansion
     };
 
+    // Shapes as read, before they are one list: those written out, and the template
+    // expansions used among them, not copied yet.
+    struct Made {
+        std::vector<stage::Shape> own;
+        struct Use {
+            stage::ShapeList list;  // never null
+            double dx = 0, dy = 0;
+            size_t at = 0;  // it comes before own[at]
+        };
+        std::vector<Use> uses;
+    };
+
     Reader(Library::Impl& lib, json::Arena& arena) : lib_(lib), arena_(arena) {}
 
     // Fills entry.def (all but its name and class) and entry.origin.children.
@@ -100,10 +112,15 @@ public:
 private:
     bool readChild(const json::Node& obj, const Context& ctx, const json::Where& w, const stage::SymbolDef& def,
                    stage::Placement& out);
-    void readShapes(const json::Node& list, const Context& ctx, const json::Where& w, std::vector<stage::Shape>& out);
-    void readShape(const json::Node& obj, const Context& ctx, const json::Where& w, std::vector<stage::Shape>& out);
+    // The list of what was read: one already made when it is made the same way (the same
+    // expansions moved alike, the same shapes of its own), the expansion itself when it
+    // is all there is, else a new one.
+    stage::ShapeList share(Made made);
+
+    void readShapes(const json::Node& list, const Context& ctx, const json::Where& w, Made& out);
+    void readShape(const json::Node& obj, const Context& ctx, const json::Where& w, Made& out);
     void readUse(const json::Node& name, const json::Node* args, const json::Node* dx, const json::Node* dy,
-                 const Context& ctx, const json::Where& w, std::vector<stage::Shape>& out);
+                 const Context& ctx, const json::Where& w, Made& out);
     bool bind(const Definition& def, const json::Node* args, const Context& site, const json::Where& argsWhere,
               std::vector<std::pair<std::string_view, json::Node>>& binding, std::string& suffix);
     const json::Node* siteArgs(const json::Node* args, const Context& ctx, const json::Where& w, bool& ok);
@@ -130,9 +147,16 @@ private:
 
     std::vector<std::string> expanding_;  // props and templates being expanded, innermost last
     params::Expressions expressions_;     // the texts of this batch's definitions, each read once
-    // Template expansions by name, for this batch only: what they make is copied into
-    // every use, and a later batch working one out again costs less than keeping them.
-    std::unordered_map<std::string, std::vector<stage::Shape>> madeFromTemplates_;
+    // Template expansions by name, for this batch only: a later batch working one out
+    // again costs less than keeping them.
+    std::unordered_map<std::string, stage::ShapeList> madeFromTemplates_;
+    // The batch's lists by a hash of how they were made, to find one made the same way.
+    struct Recipe {
+        std::vector<Made::Use> uses;
+        size_t own = 0;
+        stage::ShapeList list;
+    };
+    std::unordered_multimap<uint64_t, Recipe> made_;
     size_t expansions_ = 0;
     size_t templateShapes_ = 0;
     bool expansionsReported_ = false;

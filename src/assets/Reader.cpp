@@ -208,11 +208,12 @@ bool Reader::readChild(const Node& obj, const Context& ctx, const Where& w, cons
             // An unknown symbol stays as named; the checker reports it with the others.
             break;
         }
-        case Placement::Kind::Graphic:
-            readShapes(*f.get(kShapes), ctx, f.at(kShapes), p.shapes);
-            // Templates grow the list as they are used; the library keeps it as long as the game runs.
-            p.shapes.shrink_to_fit();
+        case Placement::Kind::Graphic: {
+            Made made;
+            readShapes(*f.get(kShapes), ctx, f.at(kShapes), made);
+            p.setShapeList(share(std::move(made)));
             break;
+        }
         case Placement::Kind::Text: {
             f.string(kText, p.text);
             if (!f.has(kBox))

@@ -3,29 +3,6 @@
 #include "assets/ReaderValues.hpp"
 
 namespace assets {
-namespace {
-
-void translate(Paint& p, double dx, double dy) {
-    if (p.kind != Paint::Kind::Linear && p.kind != Paint::Kind::Radial) return;
-    p.from.x += dx, p.from.y += dy, p.to.x += dx, p.to.y += dy;
-}
-
-void translate(Shape& s, double dx, double dy) {
-    s.box.x += dx;
-    s.box.y += dy;
-    for (auto& p : s.points) p.x += dx, p.y += dy;
-    for (auto& c : s.path) {
-        int n = c.op == stage::PathCmd::Op::Cubic   ? 6
-                : c.op == stage::PathCmd::Op::Quad  ? 4
-                : c.op == stage::PathCmd::Op::Close ? 0
-                                                    : 2;
-        for (int i = 0; i < n; i += 2) c.v[i] += dx, c.v[i + 1] += dy;
-    }
-    translate(s.fill, dx, dy);
-    translate(s.stroke.paint, dx, dy);
-}
-
-}  // namespace
 
 const Node* Reader::siteArgs(const Node* args, const Context& ctx, const Where& w, bool& ok) {
     // Arguments written in a plain symbol are worked out there too, with no parameters
@@ -152,7 +129,7 @@ std::string Reader::expandProp(const Definition& def, const Node* args, const Co
 }
 
 void Reader::readUse(const Node& nameNode, const Node* args, const Node* dx, const Node* dy, const Context& ctx,
-                     const Where& w, std::vector<Shape>& out) {
+                     const Where& w, Made& out) {
     if (!nameNode.isString()) {
         error(ctx, w, "expected a template name, got " + json::brief(nameNode));
         return;
@@ -188,20 +165,16 @@ void Reader::readUse(const Node& nameNode, const Node* args, const Node* dx, con
             error(tctx, at, msg);
             worked = false;
         }, &expressions_);
-        std::vector<Shape> shapes;
-        if (worked) readShapes(body, tctx, root, shapes);
+        Made made;
+        if (worked) readShapes(body, tctx, root, made);
         expanding_.pop_back();
-        cached = madeFromTemplates_.emplace(key, std::move(shapes)).first;
+        cached = madeFromTemplates_.emplace(key, share(std::move(made))).first;
     }
-    if (overBudget(templateShapes_, cached->second.size(), kMaxTemplateShapes, templateShapesReported_, ctx, w,
+    const stage::ShapeList& made = cached->second;
+    if (overBudget(templateShapes_, made ? made->size() : 0, kMaxTemplateShapes, templateShapesReported_, ctx, w,
                    "shapes made from templates"))
         return;
-    double ox = dx ? dx->number : 0, oy = dy ? dy->number : 0;
-    // In one piece: a list growing shape by shape would move all it holds again and again.
-    size_t from = out.size();
-    out.insert(out.end(), cached->second.begin(), cached->second.end());
-    if (ox != 0 || oy != 0)
-        for (size_t i = from; i < out.size(); ++i) translate(out[i], ox, oy);
+    if (made) out.uses.push_back({made, dx ? dx->number : 0, dy ? dy->number : 0, out.own.size()});
 }
 
 }  // namespace assets

@@ -5,12 +5,12 @@
 
 namespace assets {
 
-void Reader::readShapes(const Node& list, const Context& ctx, const Where& w, std::vector<Shape>& out) {
+void Reader::readShapes(const Node& list, const Context& ctx, const Where& w, Made& out) {
     if (!list.isArray()) {
         error(ctx, w, "expected a list of shapes, got " + json::brief(list));
         return;
     }
-    out.reserve(out.size() + list.size());
+    out.own.reserve(out.own.size() + list.size());
     for (size_t i = 0; i < list.size(); ++i) {
         Where sw = w.child(static_cast<long>(i));
         if (!list.at(i).isObject()) {
@@ -21,7 +21,7 @@ void Reader::readShapes(const Node& list, const Context& ctx, const Where& w, st
     }
 }
 
-void Reader::readShape(const Node& obj, const Context& ctx, const Where& w, std::vector<Shape>& out) {
+void Reader::readShape(const Node& obj, const Context& ctx, const Where& w, Made& out) {
     static constexpr std::array<std::string_view, 19> kKeys = {
         "rect",   "roundRect", "ellipse", "circle", "polygon", "path", "glyph", "picture", "use", "fill",
         "stroke", "opacity",   "blur",    "radius", "evenOdd", "box",  "args",  "x",       "y"};
@@ -165,7 +165,7 @@ void Reader::readShape(const Node& obj, const Context& ctx, const Where& w, std:
     if (f.has(kStroke)) s.hasStroke = val.stroke(*f.get(kStroke), f.at(kStroke), bounds, s.stroke);
     f.ranged(kOpacity, 0, 1, s.opacity);
     if (f.number(kBlur, s.blur) && s.blur < 0) f.error(kBlur, "a blur must not be negative"), s.blur = 0;
-    out.push_back(std::move(s));
+    out.own.push_back(std::move(s));
 }
 
 }  // namespace assets

@@ -133,6 +133,16 @@ bool filledContains(const Shape& s, Point p);
 
 }  // namespace
 
+const std::vector<Shape>& noShapes() {
+    static const std::vector<Shape> none;
+    return none;
+}
+
+ShapeList makeShapeList(std::vector<Shape> shapes) {
+    if (shapes.empty()) return nullptr;
+    return std::make_shared<const std::vector<Shape>>(std::move(shapes));
+}
+
 bool paintsFill(const Shape& s) {
     switch (s.kind) {
         case Shape::Kind::Glyph:

@@ -4,6 +4,7 @@
 // areas from it; the renderer draws it.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,18 @@ struct Shape {
     std::string file;   // Picture: an SVG file of the asset folder, drawn into box
     double blur = 0;    // soft edge, for light and shadow shapes (drawn only)
 };
+
+// A list of shapes as read, never changed once made: every placement and graphic drawing the
+// same shapes holds the same list. Null stands for no shapes.
+using ShapeList = std::shared_ptr<const std::vector<Shape>>;
+
+// The list behind a null ShapeList.
+const std::vector<Shape>& noShapes();
+
+inline const std::vector<Shape>& shapesOf(const ShapeList& list) { return list ? *list : noShapes(); }
+
+// A list to share made of these shapes; null when there are none.
+ShapeList makeShapeList(std::vector<Shape> shapes);
 
 struct GlowFilter {
     Color color = Color::rgb(0xffffff);

@@ -222,7 +222,7 @@ ObjectPtr Clip::buildPlacement(size_t index) {
             if (def) obj = stage().instantiate(*def);
             break;
         case Placement::Kind::Graphic:
-            obj = std::make_shared<Graphic>(p.shapes);
+            obj = std::make_shared<Graphic>(p.shapeList());
             break;
         case Placement::Kind::Text:
             obj = std::make_shared<TextField>(p.text, p.textStyle, p.textBox);

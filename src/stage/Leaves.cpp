@@ -12,12 +12,16 @@ uint64_t nextLeafVersion() {
 
 Graphic::Graphic(std::vector<Shape> shapes) { setShapes(std::move(shapes)); }
 
-void Graphic::setShapes(std::vector<Shape> s) {
+Graphic::Graphic(ShapeList shapes) { setShapeList(std::move(shapes)); }
+
+void Graphic::setShapes(std::vector<Shape> s) { setShapeList(makeShapeList(std::move(s))); }
+
+void Graphic::setShapeList(ShapeList s) {
     shapes_ = std::move(s);
     version_ = nextLeafVersion();
     bounds_ = {};
     hitBounds_ = {};
-    for (auto& sh : shapes_) {
+    for (auto& sh : shapes()) {
         Rect b = shapeBounds(sh);
         bounds_ = bounds_.united(b);
         hitBounds_ = hitBounds_.united(shapeHitBounds(sh, b));
@@ -27,7 +31,7 @@ void Graphic::setShapes(std::vector<Shape> s) {
 
 bool Graphic::hitSelf(Point local) const {
     if (!hitBounds_.contains(local)) return false;
-    for (auto& sh : shapes_)
+    for (auto& sh : shapes())
         if (shapeContains(sh, local)) return true;
     return false;
 }

@@ -18,10 +18,14 @@ class Graphic : public DisplayObject {
 public:
     Graphic() = default;
     explicit Graphic(std::vector<Shape> shapes);
+    // Drawing a list that others share: setting new shapes later leaves theirs as they are.
+    explicit Graphic(ShapeList shapes);
     std::string className() const override { return "Shape"; }
 
-    const std::vector<Shape>& shapes() const { return shapes_; }
+    const std::vector<Shape>& shapes() const { return shapesOf(shapes_); }
+    const ShapeList& shapeList() const { return shapes_; }
     void setShapes(std::vector<Shape> s);
+    void setShapeList(ShapeList s);
     // A number taken afresh whenever the shapes are set, unique for the run: what draws
     // them keeps it and compares it instead of the shapes themselves.
     uint64_t version() const { return version_; }
@@ -32,7 +36,7 @@ protected:
     bool hitSelf(Point local) const override;
 
 private:
-    std::vector<Shape> shapes_;
+    ShapeList shapes_;
     uint64_t version_ = nextLeafVersion();
     Rect bounds_;
     Rect hitBounds_;  // a stroke reaches half its width past the bounds

@@ -30,10 +30,19 @@ struct Placement {
     double alpha = 1;
     bool pointerIgnored = false;
     std::vector<GlowFilter> filters;
-    std::vector<Shape> shapes;  // Graphic
-    std::string text;           // Text
-    TextStyle textStyle;        // Text
-    Rect textBox;               // Text: the field's box in its own coordinates
+    std::string text;     // Text
+    TextStyle textStyle;  // Text
+    Rect textBox;         // Text: the field's box in its own coordinates
+
+    // Graphic: its shapes, shared with every other placement and graphic showing the same
+    // list; changing them means setting a new list.
+    const std::vector<Shape>& shapes() const { return shapesOf(shapes_); }
+    const ShapeList& shapeList() const { return shapes_; }
+    void setShapes(std::vector<Shape> s) { shapes_ = makeShapeList(std::move(s)); }
+    void setShapeList(ShapeList s) { shapes_ = std::move(s); }
+
+private:
+    ShapeList shapes_;
 };
 
 struct SymbolDef {

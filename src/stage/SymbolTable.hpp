@@ -77,7 +77,7 @@ inline Placement box(std::string name, Rect r, Color c, int first = 1, int last 
     s.kind = Shape::Kind::Rect;
     s.box = r;
     s.fill = Paint::solid(c);
-    p.shapes.push_back(s);
+    p.setShapes({s});
     return p;
 }
 

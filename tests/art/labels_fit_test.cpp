@@ -50,7 +50,7 @@ bool plankSize(const stage::SymbolDef& d, double& w, double& h) {
         const stage::SymbolDef* plank = library().findSymbol(p.symbol);
         if (!plank) return false;
         for (const auto& g : plank->placements)
-            for (const auto& s : g.shapes)
+            for (const auto& s : g.shapes())
                 if (s.kind == stage::Shape::Kind::Polygon) {
                     stage::Rect b = stage::shapeBounds(s);
                     w = b.right() + p.transform.x;

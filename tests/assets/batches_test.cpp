@@ -9,48 +9,8 @@
 
 namespace {
 
+using assettest::describe;
 using assettest::listed;
-
-// Every field of a symbol spelled out, so that two symbols compare as a whole.
-std::string describe(const stage::SymbolDef& d) {
-    std::ostringstream o;
-    o.precision(17);
-    auto color = [&](const stage::Color& c) { o << c.r << ',' << c.g << ',' << c.b << ',' << c.a << ' '; };
-    auto paint = [&](const stage::Paint& p) {
-        o << "paint " << static_cast<int>(p.kind) << ' ';
-        color(p.color);
-        o << p.from.x << ',' << p.from.y << ' ' << p.to.x << ',' << p.to.y << ' ' << p.radius << " stops";
-        for (auto& s : p.stops) o << ' ' << s.offset << ':', color(s.color);
-    };
-    o << d.name << " class " << d.className << " frames " << d.frames << " rest " << d.restOnFrame1 << '\n';
-    for (auto& [l, f] : d.labels) o << "label " << l << '=' << f << '\n';
-    if (d.clipRect) o << "clip " << d.clipRect->x << ',' << d.clipRect->y << ',' << d.clipRect->w << ',' << d.clipRect->h << '\n';
-    for (auto& p : d.placements) {
-        auto& t = p.transform;
-        o << "child " << static_cast<int>(p.kind) << ' ' << p.first << '-' << p.last << ' ' << p.name << ' ' << p.symbol
-          << " at " << t.x << ',' << t.y << ' ' << t.scaleX << ',' << t.scaleY << ' ' << t.rotation << " visible "
-          << p.visible << " alpha " << p.alpha << " ignored " << p.pointerIgnored << " text " << p.text << ' '
-          << p.textStyle.font << ' ' << p.textStyle.size << ' ' << p.textBox.w << '\n';
-        for (auto& g : p.filters) o << " glow " << g.blurX << ',' << g.blurY << ' ' << g.strength << '\n';
-        for (auto& s : p.shapes) {
-            o << " shape " << static_cast<int>(s.kind) << ' ' << s.box.x << ',' << s.box.y << ',' << s.box.w << ','
-              << s.box.h << " r " << s.radius << " points";
-            for (auto& pt : s.points) o << ' ' << pt.x << ',' << pt.y;
-            o << " path";
-            for (auto& c : s.path) {
-                o << ' ' << static_cast<int>(c.op);
-                for (double v : c.v) o << ',' << v;
-            }
-            o << " evenOdd " << s.evenOdd << ' ';
-            paint(s.fill);
-            o << " stroke " << s.hasStroke << ' ';
-            paint(s.stroke.paint);
-            o << ' ' << s.stroke.width << ' ' << static_cast<int>(s.stroke.join) << static_cast<int>(s.stroke.cap)
-              << " opacity " << s.opacity << " glyph " << s.glyph << " file " << s.file << " blur " << s.blur << '\n';
-        }
-    }
-    return o.str();
-}
 
 // Definitions whose defaults, texts and bodies are all strings read from the file.
 const char* kDefinitions = R"json({
@@ -124,9 +84,9 @@ TEST(Batches, LaterBatchesExpandWhatEarlierBatchesDefined) {
     EXPECT_EQ(door.placements[1].text, "a door of 60");
     EXPECT_EQ(door.placements[1].textStyle.font, "Noto Serif");
     EXPECT_EQ(door.placements[2].symbol, "knob(r=3)");
-    ASSERT_EQ(door.placements[0].shapes.size(), 5u);
-    EXPECT_EQ(door.placements[0].shapes[2].box.w, 50);
-    EXPECT_EQ(door.placements[0].shapes[0].fill.stops.size(), 2u);
+    ASSERT_EQ(door.placements[0].shapes().size(), 5u);
+    EXPECT_EQ(door.placements[0].shapes()[2].box.w, 50);
+    EXPECT_EQ(door.placements[0].shapes()[0].fill.stops.size(), 2u);
 }
 
 TEST(Batches, ATemplateUsedEverywhereGivesEachUseTheSameShapesMoved) {
@@ -144,11 +104,11 @@ TEST(Batches, ATemplateUsedEverywhereGivesEachUseTheSameShapesMoved) {
         }
         ASSERT_TRUE(lib.loadText("rooms" + std::to_string(batch) + ".json", text + "]}")) << listed(lib.errors());
     }
-    const auto& first = lib.findSymbol(rooms[0])->placements.at(0).shapes;
+    const auto& first = lib.findSymbol(rooms[0])->placements.at(0).shapes();
     ASSERT_EQ(first.size(), 4u);
     for (size_t r = 0; r < rooms.size(); ++r) {
         SCOPED_TRACE(rooms[r]);
-        const auto& shapes = lib.findSymbol(rooms[r])->placements.at(0).shapes;
+        const auto& shapes = lib.findSymbol(rooms[r])->placements.at(0).shapes();
         ASSERT_EQ(shapes.size(), first.size());
         for (size_t i = 0; i < shapes.size(); ++i) {
             EXPECT_EQ(shapes[i].box.x, first[i].box.x + static_cast<double>(r));
@@ -177,7 +137,7 @@ TEST(Batches, ATemplatesFaultIsReportedOnceHoweverManyBatchesUseIt) {
     // What did work out is there for both.
     for (const char* name : {"a", "b"}) {
         SCOPED_TRACE(name);
-        const auto& shapes = lib.findSymbol(name)->placements.at(0).shapes;
+        const auto& shapes = lib.findSymbol(name)->placements.at(0).shapes();
         ASSERT_EQ(shapes.size(), 1u);
         EXPECT_EQ(shapes[0].box.w, 2);
     }
@@ -219,9 +179,9 @@ void expectNoSpareRoom(const assets::Library& lib) {
             const auto& p = d.placements[i];
             std::string at = d.name + " child " + std::to_string(i);
             exact(p.filters, at + " glows");
-            exact(p.shapes, at + " shapes");
-            for (size_t k = 0; k < p.shapes.size(); ++k) {
-                const auto& s = p.shapes[k];
+            exact(p.shapes(), at + " shapes");
+            for (size_t k = 0; k < p.shapes().size(); ++k) {
+                const auto& s = p.shapes()[k];
                 std::string sat = at + " shape " + std::to_string(k);
                 exact(s.points, sat + " points");
                 exact(s.path, sat + " path");

@@ -136,7 +136,7 @@ TEST(Errors, TheRestStillLoads) {
     std::vector<std::string> names;
     for (auto& p : kept->placements) names.push_back(p.name);
     EXPECT_EQ(names, (std::vector<std::string>{"good", "bad", "odd", "last"}));
-    EXPECT_TRUE(kept->placements[1].shapes.empty());
+    EXPECT_TRUE(kept->placements[1].shapes().empty());
     EXPECT_EQ(kept->placements[2].alpha, 1);
     EXPECT_EQ(kept->placements[3].first, 2);
     EXPECT_NE(lib.findSymbol("other"), nullptr);

@@ -35,7 +35,7 @@ TEST(Format, EveryShapeKind) {
     ASSERT_TRUE(a.clean()) << listed(a.lib.errors());
     const auto& g = a.symbol("g");
     ASSERT_EQ(g.placements.size(), 1u);
-    const auto& s = g.placements[0].shapes;
+    const auto& s = g.placements[0].shapes();
     ASSERT_EQ(s.size(), 10u);
 
     EXPECT_EQ(s[0].kind, Shape::Kind::Rect);
@@ -133,7 +133,7 @@ TEST(Format, FillsAndGradients) {
         SCOPED_TRACE(c.fill);
         Loaded a(graphicFile(std::string(R"([{"rect": [0, 0, 100, 50], "fill": )") + c.fill + "}]"));
         ASSERT_TRUE(a.clean()) << listed(a.lib.errors());
-        const Paint& p = a.symbol("g").placements[0].shapes[0].fill;
+        const Paint& p = a.symbol("g").placements[0].shapes()[0].fill;
         EXPECT_EQ(p.kind, c.kind);
         if (c.kind == Paint::Kind::Solid) {
             EXPECT_EQ(p.color, c.first);
@@ -158,7 +158,7 @@ TEST(Format, StrokesOpacityAndBlur) {
         {"rect": [0, 0, 10, 10], "stroke": {"width": 2}}
     ])"));
     ASSERT_TRUE(a.clean()) << listed(a.lib.errors());
-    const auto& s = a.symbol("g").placements[0].shapes;
+    const auto& s = a.symbol("g").placements[0].shapes();
     ASSERT_EQ(s.size(), 3u);
     EXPECT_TRUE(s[0].hasStroke);
     EXPECT_EQ(s[0].stroke.paint.color, Color::rgb(0xff0000));

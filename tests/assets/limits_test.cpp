@@ -106,7 +106,7 @@ TEST(Limits, ExpressionsNestedTooDeepAreAnError) {
     Loaded ok(symbolsFile(R"({"name": "p", "params": {"w": 1}, "children": [{"shapes": [{"rect": [0, 0, ")" +
                           std::string(30, '(') + "$w + 1" + std::string(30, ')') + R"(", 1]}]}]})"));
     EXPECT_TRUE(ok.clean()) << listed(ok.lib.errors());
-    EXPECT_EQ(ok.symbol("p").placements.at(0).shapes.at(0).box.w, 2);
+    EXPECT_EQ(ok.symbol("p").placements.at(0).shapes().at(0).box.w, 2);
 }
 
 TEST(Limits, TheCheckerReportsSymbolsNestedTooDeepWithoutRecursing) {

@@ -121,7 +121,7 @@ std::vector<std::string> contents(const assets::Library& lib) {
     std::vector<std::string> out;
     for (const auto& e : lib.entries()) {
         std::string line = e.def.name + " class=" + e.def.className + " frames=" + std::to_string(e.def.frames);
-        for (const auto& p : e.def.placements) line += " " + p.symbol + "/" + std::to_string(p.shapes.size());
+        for (const auto& p : e.def.placements) line += " " + p.symbol + "/" + std::to_string(p.shapes().size());
         out.push_back(line);
     }
     return out;

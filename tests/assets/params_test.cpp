@@ -197,14 +197,14 @@ TEST(Params, PropsExpandPerArgumentSetNamedAfterTheArguments) {
     ASSERT_TRUE(big && small);
     EXPECT_EQ(small->frames, 2);
     EXPECT_EQ(small->frameOfLabel("open"), 2);
-    const auto& leaf = small->placements[0].shapes;
+    const auto& leaf = small->placements[0].shapes();
     ASSERT_EQ(leaf.size(), 2u);
     EXPECT_EQ(leaf[0].box.w, 60);
     EXPECT_EQ(leaf[0].box.h, 120);
     EXPECT_EQ(leaf[0].fill.color, Color::rgb(0x203040));
     EXPECT_EQ(leaf[1].box.x, 25);
     EXPECT_EQ(leaf[1].box.h, 100);
-    EXPECT_EQ(big->placements[0].shapes[0].box.h, 240);
+    EXPECT_EQ(big->placements[0].shapes()[0].box.h, 240);
 
     // Names and text are spelled out; "$$" is a dollar sign.
     EXPECT_EQ(small->placements[1].name, "sign_door");
@@ -216,7 +216,7 @@ TEST(Params, PropsExpandPerArgumentSetNamedAfterTheArguments) {
     EXPECT_EQ(small->placements[2].transform.x, 45);
     EXPECT_EQ(big->placements[2].symbol, "knob(r=6)");
     ASSERT_NE(lib.findSymbol("knob(r=3)"), nullptr);
-    EXPECT_EQ(lib.findSymbol("knob(r=3)")->placements[0].shapes[0].box.w, 6);
+    EXPECT_EQ(lib.findSymbol("knob(r=3)")->placements[0].shapes()[0].box.w, 6);
     // A prop with a required parameter has no bare expansion.
     EXPECT_EQ(lib.findSymbol("knob"), nullptr);
 }
@@ -229,7 +229,7 @@ TEST(Params, TemplatesNestAndMoveWithTheirUse) {
         << listed(lib.errors());
     const auto* shelf = lib.findSymbol("shelf(w=80)");
     ASSERT_NE(shelf, nullptr);
-    const auto& s = shelf->placements[0].shapes;
+    const auto& s = shelf->placements[0].shapes();
     ASSERT_EQ(s.size(), 3u);
     // planks: two planks, the second narrower and darker, 12 lower.
     EXPECT_EQ(s[0].box.w, 80);

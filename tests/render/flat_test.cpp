@@ -15,7 +15,7 @@ namespace {
 Placement graphic(std::vector<Shape> shapes, double x = 0, double y = 0) {
     Placement p;
     p.kind = Placement::Kind::Graphic;
-    p.shapes = std::move(shapes);
+    p.setShapes(std::move(shapes));
     p.transform.x = x;
     p.transform.y = y;
     return p;
@@ -60,7 +60,9 @@ struct Backdrop {
         faded.alpha = 0.5;
         back.placements = {instance("wall"), faded, graphic({radialRect({0, 520, 1280, 200}, 0x504438, 0x181410)}),
                            graphic({rectShape({0, 0, 1280, 720}, 0x0d1320)})};
-        back.placements.back().shapes.back().opacity = 0.3;
+        auto veil = back.placements.back().shapes();
+        veil.back().opacity = 0.3;
+        back.placements.back().setShapes(std::move(veil));
         symbols.defs["back"] = back;
 
         SymbolDef room;
@@ -247,12 +249,12 @@ TEST(ReadAheadOrderTest, TheLevelShownFirstAndTheRoomsNearestTheOneShown) {
         auto c = render::Content::ofShapes(shapes);
         return rasters.waiting(render::place(*c, Matrix{1, 0, 0, 1, at, at}, Rect{-160, -160, 1600, 1120}).key);
     };
-    EXPECT_TRUE(asked(level.placements[2].shapes, 100)) << "the room shown";
-    EXPECT_TRUE(asked(level.placements[1].shapes, 100)) << "a room next to it";
-    EXPECT_FALSE(asked(level.placements[0].shapes, 100));
-    EXPECT_FALSE(asked(level.placements[4].shapes, 100));
-    EXPECT_FALSE(asked(named.shapes, 0)) << "the screen read before waits";
-    EXPECT_EQ(rasters.whyMissing(render::Content::ofShapes(level.placements[4].shapes)->hash),
+    EXPECT_TRUE(asked(level.placements[2].shapes(), 100)) << "the room shown";
+    EXPECT_TRUE(asked(level.placements[1].shapes(), 100)) << "a room next to it";
+    EXPECT_FALSE(asked(level.placements[0].shapes(), 100));
+    EXPECT_FALSE(asked(level.placements[4].shapes(), 100));
+    EXPECT_FALSE(asked(named.shapes(), 0)) << "the screen read before waits";
+    EXPECT_EQ(rasters.whyMissing(render::Content::ofShapes(level.placements[4].shapes())->hash),
               render::Rasters::Miss::Queued)
         << "held back for room, but asked";
 }

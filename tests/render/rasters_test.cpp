@@ -13,7 +13,7 @@ SymbolDef wallScreen() {
     screen.name = "screen";
     Placement wall;
     wall.kind = Placement::Kind::Graphic;
-    wall.shapes = {radialRect({0, 0, 1280, 800}, 0x604050, 0x181014)};
+    wall.setShapes({radialRect({0, 0, 1280, 800}, 0x604050, 0x181014)});
     screen.placements.push_back(wall);
     return screen;
 }
@@ -49,7 +49,7 @@ TEST_F(RenderTest, AScreenReadAheadFromItsSymbolsIsLaidFromRastersOnItsFirstFram
     prop.name = "prop";
     Placement shape;
     shape.kind = Placement::Kind::Graphic;
-    shape.shapes = {softShadow({-10, 120, 160, 30}, 10, 0.6, 8), radialRect({0, 0, 140, 140}, 0x80c040, 0x204010)};
+    shape.setShapes({softShadow({-10, 120, 160, 30}, 10, 0.6, 8), radialRect({0, 0, 140, 140}, 0x80c040, 0x204010)});
     prop.placements.push_back(shape);
     symbols.defs["prop"] = prop;
     SymbolDef screen = wallScreen();
@@ -105,7 +105,7 @@ TEST(RasterBudgetTest, WhatIsMadeAheadFindsRoomOnceTheOldRastersRest) {
     };
     renderer.readAhead(symbols.defs["screen"], &symbols);
     idle();
-    EXPECT_EQ(renderer.scene().rasters().whyMissing(render::Content::ofShapes(wall.shapes)->hash),
+    EXPECT_EQ(renderer.scene().rasters().whyMissing(render::Content::ofShapes(wall.shapes())->hash),
               render::Rasters::Miss::Queued)
         << "asked, but no room while the old ones show";
 
