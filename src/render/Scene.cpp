@@ -94,6 +94,9 @@ namespace {
 
 bool sameLinear(const Matrix& p, const Matrix& q) { return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d; }
 
+// Where a raster made in strips on the crew is kept (see makeOnCrew).
+uint64_t stripKey(uint64_t key) { return mix(key, uint64_t{0x737472697073}); }
+
 }  // namespace
 
 // A clip's items from `first` on, drawn as layers when its scale moves or moved (see
@@ -608,6 +611,7 @@ bool Scene::update(stage::Stage& st, Mode mode, bool full) {
                 bool onCrew = false;
                 auto pick = layerPicks_.find(it.content.get());
                 RasterPtr r = pick != layerPicks_.end() ? pick->second.first : rasters_.find(p.key);
+                if (!r && pick == layerPicks_.end() && mode != Mode::Exact) r = rasters_.find(stripKey(p.key));
                 bool approx = pick != layerPicks_.end() && !pick->second.second;
                 if (pick != layerPicks_.end()) {
                     // a layer: what there is of it serves, never asked for here
@@ -798,14 +802,10 @@ void Scene::makeOnCrew(std::vector<Drawn>& list, const std::vector<Missing>& mis
         const Missing& m = *rasters[j].first;
         if (!rasters[j].made) continue;
         // Made in strips, a raster can differ by a level of rounding here and there from one
-        // made whole (where a radial gradient's steps begin follows the clip), and what is
-        // kept under a raster's key must not hang on how it was made: it is kept under a key
-        // of its own, standing in like a raster of another scale until a worker's comes.
-        uint64_t key = m.place.key;
-        if (rasters[j].inStrips) {
-            key = mix(key, uint64_t{0x737472697073});
-            rasters_.request(m.content, m.place, Rasters::Need::Now);
-        }
+        // made whole (where a radial gradient's steps begin follows the clip, as when drawn
+        // directly into a region), and an exact frame must not hang on how what it finds was
+        // made: kept under a key of its own, which frames as played take for the exact one.
+        const uint64_t key = rasters[j].inStrips ? stripKey(m.place.key) : m.place.key;
         made[j] = rasters_.adopt(m.content, m.place.m, m.place.area, key, std::move(rasters[j].made));
     }
     for (const Missing& m : missing) {

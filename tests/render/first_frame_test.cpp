@@ -70,13 +70,15 @@ TEST_F(RenderTest, AFrameOfLeavesWithoutRastersMakesThemOnTheCrewAndIsLaidInBand
     exact.drawExact(stage);
     EXPECT_LE(worstChannelDifference(pixelsOf(renderer), pixelsOf(exact)), kStripRounding) << "as an exact frame";
 
-    // What was made is kept: the next frames find every raster.
+    // What was made is kept: the room built again finds every raster, none standing in.
+    root->removeChild(room.get());
     stage.advanceFrames(1);
-    const render::DrawStats again = renderer.fullRepaint(stage);
-    EXPECT_EQ(again.direct + again.rastersBuilt, 0);
+    renderer.draw(stage);
+    buildRoom(*this, *addClip(*root));
     stage.advanceFrames(1);
-    const render::DrawStats played = renderer.draw(stage);
-    EXPECT_EQ(played.direct, 0);
+    const render::DrawStats again = renderer.draw(stage);
+    EXPECT_EQ(again.objectsDrawn, s.objectsDrawn);
+    EXPECT_EQ(again.direct + again.approximate + again.rastersBuilt, 0);
     EXPECT_EQ(offFromReference(renderer, stage, kFromReference), 0);
 }
 
