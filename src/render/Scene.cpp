@@ -802,10 +802,15 @@ void Scene::makeOnCrew(std::vector<Drawn>& list, const std::vector<Missing>& mis
         const Missing& m = *rasters[j].first;
         if (!rasters[j].made) continue;
         // Made in strips, a raster can differ by a level of rounding here and there from one
-        // made whole (where a radial gradient's steps begin follows the clip, as when drawn
-        // directly into a region), and an exact frame must not hang on how what it finds was
-        // made: kept under a key of its own, which frames as played take for the exact one.
-        const uint64_t key = rasters[j].inStrips ? stripKey(m.place.key) : m.place.key;
+        // made whole (cairo fixes a gradient's sampling at the middle of what each paint
+        // covers, as when drawn directly into a region), and an exact frame must not hang on
+        // how what it finds was made: kept under a key of its own, which frames as played
+        // take for the exact one until a worker's comes (what zooms and layers look for).
+        uint64_t key = m.place.key;
+        if (rasters[j].inStrips) {
+            key = stripKey(key);
+            rasters_.request(m.content, m.place, Rasters::Need::Now);
+        }
         made[j] = rasters_.adopt(m.content, m.place.m, m.place.area, key, std::move(rasters[j].made));
     }
     for (const Missing& m : missing) {

@@ -13,8 +13,8 @@
 namespace rendertest {
 namespace {
 
-// A raster made in strips, each clipped to its rows, against one made whole: cairo starts a
-// radial gradient's steps where each run of pixels starts, so now and then a level apart.
+// A raster made in strips, each clipped to its rows, against one made whole: cairo fixes a
+// gradient's sampling at the middle of what each paint covers, so now and then a level apart.
 constexpr int kStripRounding = 1;
 
 // Rasters laid against the stage drawn whole at once, as the other raster tests allow: a
