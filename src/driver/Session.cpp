@@ -525,7 +525,8 @@ struct Session::Impl {
                           << ' ' << s.objectsDrawn << ' ' << s.direct << ' ' << s.directInLayers << ' '
                           << s.approximate << ' ' << s.stillAsOne << ' ' << s.covered << ' ' << c.line << ' ' << u
                           << ' ' << residentMb() << ' ' << (r.scene().rasters().bytes() >> 20) << ' '
-                          << (render::pooledBytesInUse() >> 20) << ' ' << (render::pooledBytesIdle() >> 20) << '\n';
+                          << (render::pooledBytesInUse() >> 20) << ' ' << (render::pooledBytesIdle() >> 20) << ' '
+                          << s.madeOnCrew << '\n';
             if (s.direct + s.directInLayers > 0) ++direct;
             benchInLayers += s.directInLayers;
             benchUnasked += s.directUnasked;

@@ -18,6 +18,14 @@ class BandCrew;
 class BandLanes;
 class Painter;
 
+// The opaque part of an ARGB32 image, in its pixels: the run of opaque pixels through the
+// middle of its middle row, as far up and down as every row is opaque over it (empty when
+// the middle is not, or the image is not ARGB32). A picture's soft edges or a corner cut
+// away leave its inside opaque.
+stage::Rect opaquePart(cairo_surface_t* image);
+// The same of each image, the rows shared out to the crew's threads and the calling one.
+std::vector<stage::Rect> opaqueParts(BandCrew& crew, const std::vector<cairo_surface_t*>& images);
+
 // Repaints `regions` of `target` (stage pixels) from `list` over `background`. Leaves
 // without a raster are drawn with `painter`.
 void composite(cairo_surface_t* target, const std::vector<Drawn>& list, const std::vector<stage::Rect>& regions,
@@ -66,10 +74,17 @@ public:
     // region: what lies under it there not laid.
     int coveredBands() const;
 
+    // Its threads, for other work of a frame before it is laid (see Scene::makeOn).
+    BandCrew& crew() { return *crew_; }
+
 private:
     struct Still;
     // The part of a raster all opaque, in its pixels, found once.
     const stage::Rect& solid(const RasterPtr& r);
+    // Found for the rasters new to the frame at the top of `list` at once, on the crew
+    // when they are big.
+    void findSolid(const std::vector<Drawn>& list, const std::vector<size_t>& top,
+                   const std::vector<stage::Rect>& regions);
 
     std::unique_ptr<BandCrew> crew_;
     std::unique_ptr<BandLanes> lanes_;

@@ -21,7 +21,9 @@ struct Renderer::Impl {
 };
 
 Renderer::Renderer(std::string assetDir, Scene::Options options)
-    : impl_(std::make_unique<Impl>(std::move(assetDir), options)) {}
+    : impl_(std::make_unique<Impl>(std::move(assetDir), options)) {
+    impl_->scene.makeOn(&impl_->compositor.crew());
+}
 Renderer::~Renderer() = default;
 
 DrawStats Renderer::run(stage::Stage& stage, Scene::Mode mode, bool full) {
@@ -41,6 +43,7 @@ DrawStats Renderer::run(stage::Stage& stage, Scene::Mode mode, bool full) {
     out.area = s.area;
     out.objectsDrawn = s.leaves;
     out.rastersBuilt = s.madeNow;
+    out.madeOnCrew = s.madeOnCrew;
     out.direct = s.direct;
     out.directUnasked = s.directUnasked;
     out.directQueued = s.directQueued;
@@ -49,6 +52,7 @@ DrawStats Renderer::run(stage::Stage& stage, Scene::Mode mode, bool full) {
     out.approximate = s.approximate;
     out.stillAsOne = static_cast<int>(im.compositor.stillLeaves());
     out.covered = im.compositor.coveredRegions();
+    out.bands = im.compositor.bands();
     return out;
 }
 

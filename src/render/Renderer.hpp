@@ -6,7 +6,9 @@
 // lays the same rasters as textures instead (SdlCompositor).
 //
 // draw() is a frame as a player sees it: a raster still being made is stood in for by
-// another of the same content, scaled, or the object is drawn directly that once.
+// another of the same content, scaled; where there is none it is made exact at once, on
+// the compositor's threads with the frame's others, or (too big to keep whole) the object
+// is drawn directly that once.
 // drawExact() waits for nothing either, but makes every missing raster at once, so what it
 // shows equals the reference drawing (drawReference) whatever was drawn before it.
 
@@ -26,12 +28,14 @@ struct DrawStats {
     double area = 0;         // stage pixels repainted
     int objectsDrawn = 0;    // leaves in the frame's list
     int rastersBuilt = 0;    // rasters made on the calling thread
-    int direct = 0;          // leaves drawn directly, no raster of them made yet
+    int direct = 0;          // leaves with no raster of them made yet: drawn directly, or
+    int madeOnCrew = 0;      // ... of those, drawn from rasters made for the frame on the crew
     int directUnasked = 0, directQueued = 0, directDropped = 0;  // why (see FrameStats)
     int directInLayers = 0;  // leaves drawn directly inside a layer laid this frame
     int approximate = 0;     // leaves drawn from a raster of another scale or place
     int stillAsOne = 0;      // leaves lying still over a zoom, laid from one raster of them
     int covered = 0;         // regions laid from an opaque raster that covers them, not from below
+    int bands = 0;           // bands the frame was laid in (1: on the calling thread alone)
 };
 
 class Renderer {

@@ -7,7 +7,8 @@
 // that takes the raster's pixels to the stage, its alpha, and the groups (an object faded
 // as one) and clip rectangles around it. A raster missing at the exact scale and place
 // is asked of a worker; until it comes the nearest raster of the same content is scaled
-// to stand in, and where none exists the leaf is drawn directly that once (Mode::Fast) or
+// to stand in, and where none exists the leaf is made exact at once on the crew (Mode::Fast,
+// see makeOn; drawn directly that once without one, or when too big to keep whole) or
 // made on the spot (Mode::Rasters, for a front end that only lays textures). Mode::Exact
 // waits for nothing and draws nothing from another scale: every raster made exact now
 // (shots, tests). What changed is found by comparing the list with the last one, so a
@@ -37,6 +38,9 @@
 
 namespace render {
 
+class BandCrew;
+class Painter;
+
 struct Drawn {
     Item::Op op = Item::Op::Leaf;
     ContentPtr content;  // Leaf
@@ -58,6 +62,7 @@ struct FrameStats {
     int inLayers = 0;     // leaves drawn directly inside layers laid on the main thread
     int approximate = 0;  // leaves drawn from a raster of another scale or place
     int madeNow = 0;      // rasters made on the main thread
+    int madeOnCrew = 0;   // leaves drawn from rasters made for the frame on the crew (counted in direct too)
     int layersMade = 0;   // layers laid from rasters on the main thread
     int kept = 0;         // objects laid out again from what was kept, not built
     int regions = 0;
@@ -101,7 +106,19 @@ public:
     Rasters& rasters() { return rasters_; }
     uint64_t frame() const { return frame_; }
 
+    // Threads to make a Fast frame's missing rasters on, exact, before it is laid (null:
+    // such leaves are drawn directly). The crew must outlive the scene's use of it.
+    void makeOn(BandCrew* crew) { crew_ = crew; }
+
 private:
+    // A leaf of the list being built that has no raster, to be made on the crew.
+    struct Missing {
+        size_t at;     // in the list
+        uint64_t sig;  // what it looks like, but for its raster
+        Placing place;
+        ContentPtr content;
+    };
+    void makeOnCrew(std::vector<Drawn>& list, const std::vector<Missing>& missing);
     struct Node;
     struct Kept;
     Node& node(stage::DisplayObject& o);
@@ -133,6 +150,9 @@ private:
     bool textKnown(const stage::Placement& p) const;
 
     Rasters rasters_;
+    std::string assetDir_;
+    BandCrew* crew_ = nullptr;
+    std::vector<std::unique_ptr<Painter>> crewPainters_;  // the crew's threads', by thread - 1
     std::vector<Drawn> list_;
     std::vector<stage::Rect> damage_;
     FrameStats stats_;

@@ -210,6 +210,8 @@ TEST_F(BandsTest, BandsLayTheSamePixelsAsOneThread) {
              for (int i = 0; i < 5; ++i) namedSquare(t, at, 60 + i * 230, 200, 190, 0x30c0c0 + i * 0x200000);
              namedSquare(t, at, 0, 0, 60, 0xc03030);
              namedSquare(t, at, 1180, 740, 100, 0x3030c0);
+             // Too big to keep whole: drawn directly until its stand-in comes.
+             namedSquare(t, at, -900, -800, 3100, 0x806020, 0.3);
          },
          false, [](const Drawn& d) { return d.op == render::Item::Op::Leaf && !d.raster; }, false},
     };

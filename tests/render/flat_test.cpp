@@ -249,7 +249,11 @@ TEST(ReadAheadOrderTest, TheLevelShownFirstAndTheRoomsNearestTheOneShown) {
         auto c = render::Content::ofShapes(shapes);
         return rasters.waiting(render::place(*c, Matrix{1, 0, 0, 1, at, at}, Rect{-160, -160, 1600, 1120}).key);
     };
-    EXPECT_TRUE(asked(level.placements[2].shapes(), 100)) << "the room shown";
+    auto made = [&](const std::vector<Shape>& shapes, double at) {
+        auto c = render::Content::ofShapes(shapes);
+        return rasters.find(render::place(*c, Matrix{1, 0, 0, 1, at, at}, Rect{-160, -160, 1600, 1120}).key) != nullptr;
+    };
+    EXPECT_TRUE(made(level.placements[2].shapes(), 100)) << "the room shown, made with its frame";
     EXPECT_TRUE(asked(level.placements[1].shapes(), 100)) << "a room next to it";
     EXPECT_FALSE(asked(level.placements[0].shapes(), 100));
     EXPECT_FALSE(asked(level.placements[4].shapes(), 100));

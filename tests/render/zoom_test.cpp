@@ -438,20 +438,21 @@ TEST_F(RenderTest, AZoomOutKeepsThePictureWhereItEndsUnderATightBudget) {
     EXPECT_EQ(direct, 0);
 }
 
-// A zoom that starts before any of its parts was made lays its first layer by drawing them
-// directly: the frame's figures say so, though no leaf of the frame's own list was.
+// A zoom that starts before some of its parts were made (they came with it) lays its first
+// layer by drawing them directly: the frame's figures say so, though no leaf of the frame's
+// own list was.
 TEST_F(RenderTest, LeavesALayerHadToDrawAreCountedAsDrawnDirectly) {
     render::Renderer cold{"", render::Scene::Options{.budgetBytes = 64u << 20, .workers = 0}};
     auto picture = addClip(*root);
     for (const Shape& w : walls()) addShapes(*picture, {w});
-    for (int i = 0; i < 6; ++i) addSquare(*picture, 100 + i * 180.0, 400, 60, 0xc0a060 - 0x101000 * i);
     cold.draw(stage);
+    for (int i = 0; i < 6; ++i) addSquare(*picture, 100 + i * 180.0, 400, 60, 0xc0a060 - 0x101000 * i);
     stage.tween(picture, {{Prop::ScaleX, 4}, {Prop::ScaleY, 4}, {Prop::X, -1900}, {Prop::Y, -1200}}, 0.5);
     stage.advanceFrames(1);
     auto s = cold.draw(stage);
     EXPECT_EQ(s.objectsDrawn, 1) << "laid as one layer";
     EXPECT_EQ(s.direct, 0);
-    EXPECT_GE(s.directInLayers, 8) << "the five walls and the squares the stage shows";
+    EXPECT_GE(s.directInLayers, 6) << "the squares, new with the zoom";
 }
 
 // A view zoomed far in rests as one raster; what it was made of where it was not zoomed
