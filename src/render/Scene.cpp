@@ -5,17 +5,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstring>
 #include <optional>
 #include <thread>
 
-#include "render/Bands.hpp"
 #include "render/Flat.hpp"
 #include "render/Hash.hpp"
 #include "render/Layers.hpp"
 #include "render/SceneParts.hpp"
 #include "render/Paint.hpp"
-#include "render/Pool.hpp"
 #include "render/Vector.hpp"
 
 namespace render {
@@ -93,9 +90,6 @@ std::vector<Rect> mergeRegions(std::vector<Rect> in) {
 namespace {
 
 bool sameLinear(const Matrix& p, const Matrix& q) { return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d; }
-
-// Where a raster made in strips on the crew is kept (see makeOnCrew).
-uint64_t stripKey(uint64_t key) { return mix(key, uint64_t{0x737472697073}); }
 
 }  // namespace
 
@@ -671,160 +665,6 @@ bool Scene::update(stage::Stage& st, Mode mode, bool full) {
     diff(before, full);
     rasters_.trim(frame_);
     return !damage_.empty();
-}
-
-namespace {
-
-// A raster of this many pixels or more is made in strips on several threads at once.
-constexpr double kStripsFrom = 256 * 1024;
-// About what each strip holds.
-constexpr double kStripPixels = 128 * 1024;
-
-// Whether content drawn strip by strip, each strip clipped to its rows, gives the pixels
-// of all of it drawn at once: anything but a picture file, which a painter draws afresh
-// each time when big, or a glow inside a glow, made whole each time.
-bool drawsInStrips(const Content& c, bool inGlow = false) {
-    switch (c.kind) {
-        case Content::Kind::Shapes:
-            return std::none_of(c.shapes.begin(), c.shapes.end(),
-                                [](const stage::Shape& s) { return s.kind == stage::Shape::Kind::Picture; });
-        case Content::Kind::Text:
-            return true;
-        case Content::Kind::Filtered:
-            return !inGlow && std::all_of(c.parts.begin(), c.parts.end(), [](const Item& it) {
-                       return it.op != Item::Op::Leaf || (it.content && drawsInStrips(*it.content, true));
-                   });
-    }
-    return false;
-}
-
-}  // namespace
-
-// The frame's leaves that have no raster made at once, on the crew's threads and the
-// calling one, whichever is free: what the frame shows is not left to the calling
-// thread's painter, one leaf after another, nor is the frame then laid on that thread
-// alone. Each raster is made once however many leaves show it; a big one in strips at
-// once, so that no thread is left with most of the work.
-void Scene::makeOnCrew(std::vector<Drawn>& list, const std::vector<Missing>& missing) {
-    struct Making {
-        const Missing* first;
-        SurfacePtr made;
-        bool inStrips = false;
-    };
-    struct Task {
-        size_t raster;
-        int y0 = 0, y1 = 0;  // a strip's rows, or none: all of it
-        double pixels = 0;
-    };
-    std::vector<Making> rasters;
-    std::vector<Task> tasks;
-    std::unordered_map<uint64_t, size_t> byKey;
-    const int threads = crew_->threads() + 1;
-    for (const Missing& m : missing) {
-        if (!byKey.emplace(m.place.key, rasters.size()).second) continue;
-        const Rect& area = m.place.area;
-        const double pixels = area.w * area.h;
-        const int strips = threads > 1 && pixels >= kStripsFrom && drawsInStrips(*m.content)
-                               ? std::clamp(static_cast<int>(std::ceil(pixels / kStripPixels)), 2, threads)
-                               : 1;
-        Making r{&m, nullptr, strips > 1};
-        // Its rows cleared by each strip's thread as it starts: a fresh buffer's pages are
-        // then first written, not read.
-        if (r.inStrips) r.made = pooledSurface(static_cast<int>(area.w), static_cast<int>(area.h), false);
-        if (r.inStrips && !r.made) r.inStrips = false;
-        const int h = static_cast<int>(area.h);
-        for (int k = 0; k < (r.inStrips ? strips : 1); ++k) {
-            Task t{rasters.size()};
-            if (r.inStrips) {
-                t.y0 = h * k / strips;
-                t.y1 = h * (k + 1) / strips;
-            }
-            t.pixels = r.inStrips ? area.w * (t.y1 - t.y0) : pixels;
-            tasks.push_back(t);
-        }
-        rasters.push_back(std::move(r));
-    }
-    // The biggest first: the last to start are then the quickest.
-    std::stable_sort(tasks.begin(), tasks.end(), [](const Task& a, const Task& b) { return a.pixels > b.pixels; });
-    crewPainters_.resize(static_cast<size_t>(crew_->threads()));
-    auto painterOf = [&](int thread) -> Painter& {
-        if (thread == 0) return rasters_.painter();
-        // Made on its own thread when first needed, then kept: it keeps the glyphs and
-        // layouts it drew.
-        auto& own = crewPainters_[static_cast<size_t>(thread) - 1];
-        if (!own) own = std::make_unique<Painter>(assetDir_);
-        return *own;
-    };
-    crew_->run(static_cast<int>(tasks.size()), [&](int i, int thread) {
-        Painter& painter = painterOf(thread);
-        const Task& t = tasks[static_cast<size_t>(i)];
-        Making& r = rasters[t.raster];
-        const Content& c = *r.first->content;
-        const Placing& p = r.first->place;
-        if (!r.inStrips) {
-            r.made = painter.rasterize(c, p.m, p.area);
-            return;
-        }
-        cairo_surface_t* s = r.made.get();
-        unsigned char* data = cairo_image_surface_get_data(s);
-        const int stride = cairo_image_surface_get_stride(s);
-        std::memset(data + static_cast<ptrdiff_t>(t.y0) * stride, 0, static_cast<size_t>(t.y1 - t.y0) * stride);
-        // A view of its own: a cairo surface serves one thread at a time.
-        SurfacePtr view(cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(s),
-                                                            cairo_image_surface_get_height(s), stride));
-        cairo_t* cr = cairo_create(view.get());
-        cairo_rectangle(cr, 0, t.y0, p.area.w, t.y1 - t.y0);
-        cairo_clip(cr);
-        const Matrix at = Matrix{1, 0, 0, 1, -p.area.x, -p.area.y} * p.m;
-        if (c.kind == Content::Kind::Filtered)
-            painter.drawList(cr, c.parts, at);
-        else
-            painter.draw(cr, c, at, 1.0);
-        cairo_destroy(cr);
-        cairo_surface_flush(view.get());
-    });
-    // A glow reads all of what it surrounds: put under it once every strip is done.
-    std::vector<size_t> glows;
-    for (size_t j = 0; j < rasters.size(); ++j) {
-        if (!rasters[j].inStrips) continue;
-        cairo_surface_mark_dirty(rasters[j].made.get());
-        if (rasters[j].first->content->kind == Content::Kind::Filtered) glows.push_back(j);
-    }
-    crew_->run(static_cast<int>(glows.size()), [&](int i) {
-        const Making& r = rasters[glows[static_cast<size_t>(i)]];
-        for (const auto& f : r.first->content->filters) applyGlow(r.made.get(), f);
-    });
-    // Each crew painter would otherwise keep its own copy of every picture it drew.
-    for (auto& painter : crewPainters_)
-        if (painter && painter->holdsPictures()) painter->letGoOfPictures();
-    std::vector<RasterPtr> made(rasters.size());
-    for (size_t j = 0; j < rasters.size(); ++j) {
-        const Missing& m = *rasters[j].first;
-        if (!rasters[j].made) continue;
-        // Made in strips, a raster can differ by a level of rounding here and there from one
-        // made whole (cairo fixes a gradient's sampling at the middle of what each paint
-        // covers, as when drawn directly into a region), and an exact frame must not hang on
-        // how what it finds was made: kept under a key of its own, which frames as played
-        // take for the exact one until a worker's comes (what zooms and layers look for).
-        uint64_t key = m.place.key;
-        if (rasters[j].inStrips) {
-            key = stripKey(key);
-            rasters_.request(m.content, m.place, Rasters::Need::Now);
-        }
-        made[j] = rasters_.adopt(m.content, m.place.m, m.place.area, key, std::move(rasters[j].made));
-    }
-    for (const Missing& m : missing) {
-        const RasterPtr& r = made[byKey.at(m.place.key)];
-        Drawn& d = list[m.at];
-        if (!r || !r->surface) {
-            approximate_ = true;  // drawn directly after all: asked for again next frame
-            continue;
-        }
-        rasters_.touch(r, frame_);
-        placeRaster(d, r, d.m);
-        d.sig = mix(m.sig, r->serial);
-        ++stats_.madeOnCrew;
-    }
 }
 
 void Scene::diff(const std::vector<Drawn>& before, bool full) {

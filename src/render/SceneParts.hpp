@@ -7,9 +7,14 @@
 #include <optional>
 #include <vector>
 
+#include "render/Hash.hpp"
 #include "render/Scene.hpp"
 
 namespace render {
+
+// Where a raster made in strips on the crew is kept: frames as played take it for the exact
+// one until a worker's comes, an exact frame never does.
+inline uint64_t stripKey(uint64_t key) { return mix(key, uint64_t{0x737472697073}); }
 
 // What the scene keeps per display object (in RenderCache::data): its content while it
 // stays the same, and where it was last drawn.
