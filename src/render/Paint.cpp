@@ -344,6 +344,60 @@ void addInk(const Content& c, const Matrix& m, double grow, std::vector<Rect>& o
 
 }  // namespace
 
+namespace {
+
+double pixelsIn(const Rect& r) { return r.empty() ? 0.0 : r.w * r.h; }
+
+double shapeScratch(const Shape& s, const Matrix& m, const Rect& area) {
+    Rect on = m.mapRect(shapeInk(s));
+    switch (s.kind) {
+        case Shape::Kind::Picture: {
+            // Drawn once at the size it covers.
+            double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+            return std::min<double>(s.box.w * sx, kMaxRasterSide) * std::min<double>(s.box.h * sy, kMaxRasterSide) * 4;
+        }
+        case Shape::Kind::Glyph:
+            return 0;
+        default:
+            break;
+    }
+    if (s.blur > 0) {
+        const int r = blurRadius(m, s);
+        const double k = blurReduction(r);
+        const double px = pixelsIn(on.intersected(area.inflated(3 * r))) / (k * k);
+        // The image, and a copy of it for the passes down (the coverage also turned on
+        // its side for the passes across).
+        return flatColor(s) ? px * 3 : px * 8;
+    }
+    const bool group = !s.fill.none() && s.hasStroke && s.opacity < 1;
+    return group ? pixelsIn(on.intersected(area)) * 4 : 0;
+}
+
+double contentScratch(const Content& c, const Matrix& m, const Rect& area) {
+    double most = 0;
+    switch (c.kind) {
+        case Content::Kind::Shapes:
+            for (const auto& s : c.shapes) most = std::max(most, shapeScratch(s, m, area));
+            break;
+        case Content::Kind::Text:
+            break;
+        case Content::Kind::Filtered:
+            for (const auto& it : c.parts)
+                if (it.op == Item::Op::Leaf && it.content)
+                    most = std::max(most, contentScratch(*it.content, m * it.m, area.inflated(c.reach)));
+            // The glow's mask, and its copy for the passes down.
+            most += pixelsIn(area) * 2;
+            break;
+    }
+    return most;
+}
+
+}  // namespace
+
+size_t scratchEstimate(const Content& c, const Matrix& m, const Rect& area) {
+    return static_cast<size_t>(contentScratch(c, m, area));
+}
+
 SurfacePtr Painter::rasterize(const Content& c, const Matrix& m, const Rect& area) {
     Matrix at = Matrix{1, 0, 0, 1, -area.x, -area.y} * m;
     std::vector<Rect> inked;

@@ -27,6 +27,10 @@ int blurReduction(int radius);
 // of the resolution (1: full), for comparing them; cr's clip bounds what is blurred.
 void drawSoftShape(cairo_t* cr, const stage::Shape& s, const stage::Matrix& m, double alpha, int reduction);
 
+// About the most scratch memory a painter holds at once while making the raster of `c` at
+// `m` over `area` (the raster itself not counted): blur images, layers, pictures drawn.
+size_t scratchEstimate(const Content& c, const stage::Matrix& m, const stage::Rect& area);
+
 class Painter {
 public:
     explicit Painter(std::string assetDir);
