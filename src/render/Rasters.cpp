@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 
 #include "render/Hash.hpp"
 #include "render/Memory.hpp"
@@ -389,6 +390,17 @@ void Rasters::touch(const RasterPtr& r, uint64_t frame) {
     if (r) r->used = frame;
 }
 
+void Rasters::drop(uint64_t key) {
+    auto it = byKey_.find(key);
+    bytes_ -= it->second->bytes;
+    if (spares_.erase(key)) spareBytes_ -= it->second->bytes;
+    auto& list = byContent_[it->second->content->hash];
+    list.erase(std::remove(list.begin(), list.end(), key), list.end());
+    if (list.empty()) byContent_.erase(it->second->content->hash);
+    dropped_.insert(it->second->content->hash);
+    byKey_.erase(it);
+}
+
 void Rasters::trim(uint64_t frame) {
     frame_ = std::max(frame_, frame);
     if (bytes_ <= budget_) return;
@@ -400,13 +412,22 @@ void Rasters::trim(uint64_t frame) {
     // Down to nine tenths, so that the next few frames do not trim again.
     for (const auto& [used, k] : byAge) {
         if (bytes_ <= budget_ / 10 * 9) break;
-        auto it = byKey_.find(k);
-        bytes_ -= it->second->bytes;
-        auto& list = byContent_[it->second->content->hash];
-        list.erase(std::remove(list.begin(), list.end(), k), list.end());
-        if (list.empty()) byContent_.erase(it->second->content->hash);
-        dropped_.insert(it->second->content->hash);
-        byKey_.erase(it);
+        drop(k);
+    }
+}
+
+void Rasters::trim(uint64_t frame, const std::vector<uint64_t>& shown) {
+    trim(frame);
+    if (bytes_ <= budget_) return;
+    // What the frame shows and keeps for its way back comes before the spares of screens
+    // not shown: the lowest ranked go first.
+    std::vector<std::pair<uint64_t, uint64_t>> byRank;  // rank, key
+    for (const auto& [k, rank] : spares_)
+        if (!std::binary_search(shown.begin(), shown.end(), k)) byRank.emplace_back(rank, k);
+    std::sort(byRank.begin(), byRank.end());
+    for (const auto& [rank, k] : byRank) {
+        if (bytes_ <= budget_) break;
+        drop(k);
     }
 }
 

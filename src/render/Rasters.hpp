@@ -105,6 +105,10 @@ public:
     bool collect();
     // Past the budget the least recently used go, this frame's (`frame`) staying.
     void trim(uint64_t frame);
+    // The same, and if this frame's alone pass the budget with the spares, the spares it
+    // does not show (`shown`, sorted keys) go, the lowest ranked first: a burst of what
+    // shows (a close view's big rasters) and what it keeps for the way back come first.
+    void trim(uint64_t frame, const std::vector<uint64_t>& shown);
     void touch(const RasterPtr& r, uint64_t frame);
 
     // Each raster kept, until `f` returns false.
@@ -150,6 +154,7 @@ private:
     void made(Job job, SurfacePtr s);
     void run(int index);
     void keep(RasterPtr r);
+    void drop(uint64_t key);
     void spare(uint64_t key, uint64_t rank);
 
     std::unique_ptr<Painter> painter_;  // the main thread's
