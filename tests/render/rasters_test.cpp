@@ -255,3 +255,65 @@ TEST(RasterSpareTest, BackdropsGetSparesAndSmallPicturesNone) {
 
 }  // namespace
 }  // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+// A renderer whose workers are driven from the test: after each frame's idle time all that
+// was asked is made, and it joins on the next frame, as the fastest workers would have it.
+struct DrivenTest : RenderTest {
+    render::Renderer driven;
+    explicit DrivenTest(size_t budget = 27u << 20)
+        : driven("", render::Scene::Options{.budgetBytes = budget, .workers = 0}) {}
+
+    void frames(int n) {
+        for (int f = 0; f < n; ++f) {
+            stage.advanceFrames(1);
+            driven.draw(stage);
+            driven.prepare(stage, 1000);
+            driven.scene().rasters().makeQueued();
+        }
+    }
+    void zoomTo(const ClipPtr& clip, double scale, double x, double y) {
+        stage.tween(clip, {{Prop::ScaleX, scale}, {Prop::ScaleY, scale}, {Prop::X, x}, {Prop::Y, y}}, 0.5);
+        while (stage.tweens().anyOn(clip.get())) frames(1);
+        frames(30);
+    }
+    render::Rasters& rasters() { return driven.scene().rasters(); }
+};
+
+// A picture of a wall and props, zoomed into one view and then another: at rest in a view,
+// what it shows, its overview and what stands in are kept, not the first view's rasters of
+// the same parts, which go as the budget wants.
+TEST_F(DrivenTest, AViewAtRestKeepsItsOverviewNotTheScalesOfAViewBefore) {
+    auto picture = addClip(*root);
+    addShapes(*picture, {radialRect({0, 0, 1280, 800}, 0x405060, 0x101418)});
+    std::vector<render::ContentPtr> props;
+    for (int i = 0; i < 8; ++i) {
+        auto prop = addClip(*picture, 120 + (i % 4) * 280.0, 150 + (i / 4) * 330.0);
+        props.push_back(render::Content::ofShapes({radialRect({0, 0, 150, 150}, 0xc08040 + 0x1010 * i, 0x402010)}));
+        addShapes(*prop, props.back()->shapes);
+    }
+    frames(5);
+    zoomTo(picture, 2, -640, -400);  // the first view
+    auto scaleOf = [](const render::Raster& r) { return std::sqrt(std::abs(r.m.a * r.m.d - r.m.b * r.m.c)); };
+    auto propsAt = [&](double scale) {
+        int n = 0;
+        rasters().forEach([&](const render::RasterPtr& r) {
+            for (const auto& p : props)
+                if (r->content->hash == p->hash && std::abs(scaleOf(*r) - scale) < 1e-6) ++n;
+            return true;
+        });
+        return n;
+    };
+    ASSERT_GT(propsAt(2), 0) << "the first view showed its props at its scale";
+    zoomTo(picture, 1, 0, 0);
+    zoomTo(picture, 3, -1600, -1200);
+    EXPECT_EQ(propsAt(2), 0) << "the first view's props went";
+    EXPECT_GT(propsAt(3), 0);
+    EXPECT_GE(propsAt(1), propsAt(3)) << "those it shows keep their overview's";
+    EXPECT_LE(rasters().bytes(), rasters().budget());
+}
+
+}  // namespace
+}  // namespace rendertest
