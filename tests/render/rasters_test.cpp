@@ -317,3 +317,70 @@ TEST_F(DrivenTest, AViewAtRestKeepsItsOverviewNotTheScalesOfAViewBefore) {
 
 }  // namespace
 }  // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+// A burst of big rasters that a frame shows (a close view coming in) passes the budget with
+// the spares: the spares of screens not shown give way, the lowest ranked first; what the
+// frame shows, and what it keeps for its way back, stays.
+TEST(RasterBudgetTest, ABurstOfWhatShowsTakesTheRoomOfTheSpares) {
+    const size_t budget = 4u << 20;
+    struct Case {
+        const char* what;
+        std::vector<double> shownSides;  // squares the frame shows
+        int sparesLeft;                  // of four, the highest ranked
+    } cases[] = {
+        {"all of it fits", {500, 500}, 4},
+        {"the spares pass the budget", {500, 500, 500, 400}, 2},
+        {"what shows alone passes it", {500, 500, 500, 500, 500}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        render::Rasters rasters("", budget, 0);
+        const Rect limit{-160, -160, 1600, 1120};
+        auto square = [n = 0](double side) mutable {
+            return render::Content::ofShapes({rectShape({0, 0, side, side}, 0x102030u + 0x010101u * ++n)});
+        };
+        std::vector<uint64_t> spares;
+        for (int i = 0; i < 4; ++i) {
+            auto s = square(180);
+            auto p = render::place(*s, Matrix{}, limit);
+            rasters.requestSpare(s, p, static_cast<uint64_t>(10 + i));  // the last ranks highest
+            spares.push_back(p.key);
+        }
+        rasters.makeQueued();
+        rasters.collect();
+        ASSERT_EQ(rasters.spareBytes(), 4 * rasters.find(spares[0])->bytes);
+
+        const uint64_t frame = 50;
+        std::vector<uint64_t> shown;
+        for (double side : c.shownSides) {
+            auto s = square(side);
+            auto r = rasters.makeNow(s, render::place(*s, Matrix{}, limit));
+            rasters.touch(r, frame);
+            shown.push_back(r->key);
+        }
+        auto heldContent = square(200);  // kept for the way back, not shown
+        auto held = rasters.makeNow(heldContent, render::place(*heldContent, Matrix{}, limit));
+        rasters.touch(held, frame);
+        std::sort(shown.begin(), shown.end());
+        rasters.trim(frame, shown);
+
+        for (uint64_t k : shown) EXPECT_TRUE(rasters.find(k)) << "what shows stays";
+        EXPECT_TRUE(rasters.find(held->key)) << "what is kept for the way back stays";
+        int left = 0;
+        for (size_t i = 0; i < spares.size(); ++i)
+            if (rasters.find(spares[i])) {
+                ++left;
+                EXPECT_GE(i, spares.size() - static_cast<size_t>(c.sparesLeft)) << "a low ranked spare stayed";
+            }
+        EXPECT_EQ(left, c.sparesLeft);
+        if (c.sparesLeft > 0) {
+            EXPECT_LE(rasters.bytes(), budget);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rendertest
