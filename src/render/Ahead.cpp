@@ -130,6 +130,8 @@ bool Scene::prepare(stage::Stage& st, double budgetMs) {
             if (d.raster) shown.push_back(d.raster->key);
         std::sort(shown.begin(), shown.end());
         rasters_.trim(frame_, shown);
+    } else {
+        rasters_.askLostSpares();
     }
     symbols_ = st.symbols() ? st.symbols() : symbols_;
     if (approximate_) askPastSpares();

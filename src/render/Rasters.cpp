@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <functional>
 
 #include "render/Hash.hpp"
 #include "render/Memory.hpp"
@@ -427,7 +426,25 @@ void Rasters::trim(uint64_t frame, const std::vector<uint64_t>& shown) {
     std::sort(byRank.begin(), byRank.end());
     for (const auto& [rank, k] : byRank) {
         if (bytes_ <= budget_) break;
+        const Raster& r = *byKey_.at(k);
+        sparesLost_.push_back({r.content, Placing{k, r.m, r.area}, rank});
         drop(k);
+    }
+    std::sort(sparesLost_.begin(), sparesLost_.end(),
+              [](const LostSpare& a, const LostSpare& b) { return a.rank < b.rank; });
+}
+
+void Rasters::askLostSpares() {
+    if (sparesLost_.empty()) return;
+    size_t room = budget_ / 10 * 9;
+    size_t used = bytes_ + pendingBytes();
+    while (!sparesLost_.empty()) {
+        const LostSpare& s = sparesLost_.back();
+        const size_t b = areaBytes(s.place.area);
+        if (used + b > room || spareBytes_ + b > spareShare()) break;
+        used += b;
+        requestSpare(s.content, s.place, s.rank);
+        sparesLost_.pop_back();
     }
 }
 

@@ -108,7 +108,9 @@ public:
     // The same, and if this frame's alone pass the budget with the spares, the spares it
     // does not show (`shown`, sorted keys) go, the lowest ranked first: a burst of what
     // shows (a close view's big rasters) and what it keeps for the way back come first.
+    // Those spares are asked for again (with their ranks) once there is room for them.
     void trim(uint64_t frame, const std::vector<uint64_t>& shown);
+    void askLostSpares();
     void touch(const RasterPtr& r, uint64_t frame);
 
     // Each raster kept, until `f` returns false.
@@ -168,6 +170,12 @@ private:
     // Spares kept apart and those asked for but not made, by key, with their ranks.
     std::unordered_map<uint64_t, uint64_t> spares_, sparesWanted_;
     size_t spareBytes_ = 0;
+    struct LostSpare {
+        ContentPtr content;
+        Placing place;
+        uint64_t rank;
+    };
+    std::vector<LostSpare> sparesLost_;  // gave way to a burst, the highest ranked last
 
     std::mutex mutex_;
     std::condition_variable wake_, idle_;

@@ -322,18 +322,19 @@ namespace rendertest {
 namespace {
 
 // A burst of big rasters that a frame shows (a close view coming in) passes the budget with
-// the spares: the spares of screens not shown give way, the lowest ranked first; what the
-// frame shows, and what it keeps for its way back, stays.
+// the spares: the spares of screens not shown give way, the lowest ranked first, and come
+// back once there is room; what the frame shows, and what it keeps for its way back, stays.
 TEST(RasterBudgetTest, ABurstOfWhatShowsTakesTheRoomOfTheSpares) {
     const size_t budget = 4u << 20;
     struct Case {
         const char* what;
         std::vector<double> shownSides;  // squares the frame shows
         int sparesLeft;                  // of four, the highest ranked
+        int sparesBack;                  // once the burst's rasters may go
     } cases[] = {
-        {"all of it fits", {500, 500}, 4},
-        {"the spares pass the budget", {500, 500, 500, 400}, 2},
-        {"what shows alone passes it", {500, 500, 500, 500, 500}, 0},
+        {"all of it fits", {500, 500}, 4, 4},
+        {"the spares pass the budget", {500, 500, 500, 400}, 2, 2},  // within it again: no room made
+        {"what shows alone passes it", {500, 500, 500, 500, 500}, 0, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -379,6 +380,16 @@ TEST(RasterBudgetTest, ABurstOfWhatShowsTakesTheRoomOfTheSpares) {
         if (c.sparesLeft > 0) {
             EXPECT_LE(rasters.bytes(), budget);
         }
+
+        // Frames later nothing of the burst shows: past the budget its rasters go, and the
+        // spares that gave way are asked for again where that makes room, and come back.
+        rasters.trim(frame + 200);
+        rasters.askLostSpares();
+        rasters.makeQueued();
+        rasters.collect();
+        int back = 0;
+        for (uint64_t k : spares) back += rasters.find(k) && rasters.isSpare(k);
+        EXPECT_EQ(back, c.sparesBack);
     }
 }
 
