@@ -123,7 +123,16 @@ bool Scene::askAhead(const ContentPtr& c, const Placing& at, const Seed& from) {
 
 bool Scene::prepare(stage::Stage& st, double budgetMs) {
     arrived_ = rasters_.collect() || arrived_;
-    rasters_.trim(frame_);
+    if (rasters_.bytes() > rasters_.budget()) {
+        // Past the budget, what this frame only keeps for later goes before what it shows.
+        std::vector<uint64_t> shown;
+        for (const Drawn& d : list_)
+            if (d.raster) shown.push_back(d.raster->key);
+        std::sort(shown.begin(), shown.end());
+        rasters_.trim(frame_, shown);
+    } else {
+        rasters_.askLostSpares();
+    }
     symbols_ = st.symbols() ? st.symbols() : symbols_;
     if (approximate_) askPastSpares();
     return readSeeds(budgetMs) && rasters_.pending() == 0;

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -45,15 +46,48 @@ int blurRadius(const Matrix& m, const Shape& s) {
     return std::max(1, static_cast<int>(std::lround(s.blur * scale * 2 / 3)));
 }
 
+// The box radii of three passes at 1/k of the resolution that spread as far as three of
+// radius r do at full resolution: a pass of radius q spreads q(q+1)/3 square pixels, and
+// drawing at 1/k then scaling up with a bilinear filter adds about k^2/4 more. The passes
+// may differ by one, which comes closer than one radius for all three.
+std::array<int, 3> reducedRadii(int r, int k) {
+    const double want = (static_cast<double>(r) * (r + 1) / (static_cast<double>(k) * k) - 0.25) * 3;
+    const int q = std::max(1, static_cast<int>((std::sqrt(1 + 4 * std::max(want / 3, 0.0)) - 1) / 2));
+    std::array<int, 3> best{q, q, q};
+    double off = 1e9;
+    for (int wider = 0; wider <= 3; ++wider) {
+        double spread = wider * (q + 1.0) * (q + 2) + (3 - wider) * double(q) * (q + 1);
+        if (std::abs(spread - want) < off) {
+            off = std::abs(spread - want);
+            for (int i = 0; i < 3; ++i) best[i] = i < wider ? q + 1 : q;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+int blurReduction(int radius) {
+    int k = 1;
+    while (radius / (2 * k) >= kLeastReducedRadius) k *= 2;
+    return k;
+}
+
+namespace {
+
 // A soft shape, blurred in device pixels over `area`. One of a single flat colour (the
-// shadows and light pools) blurs its coverage alone and is painted through it.
-void drawBlurred(cairo_t* cr, const Shape& s, Matrix m, double alpha) {
+// shadows and light pools) blurs its coverage alone and is painted through it. A wide blur
+// is drawn and blurred at 1/k of the resolution (k from blurReduction) and scaled up with a
+// smooth filter: what it blurs away is finer than those pixels, and the scratch image is a
+// k^2-th of the size. `reduction` 0 takes k from the radius.
+void drawBlurred(cairo_t* cr, const Shape& s, Matrix m, double alpha, int reduction) {
     // Blurred at the nearest whole pixel of its place: half a pixel is lost in the blur.
     // The place is taken to 1/64 first, as rasters hold it, so a place just short of a
     // half rounds the same way in a raster and drawn directly.
     m.tx = std::round(std::round(m.tx * 64) / 64);
     m.ty = std::round(std::round(m.ty * 64) / 64);
-    int r = blurRadius(m, s);
+    const int r = blurRadius(m, s);
+    const int k = reduction > 0 ? reduction : blurReduction(r);
     double x0, y0, x1, y1;
     cairo_identity_matrix(cr);
     cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
@@ -61,7 +95,13 @@ void drawBlurred(cairo_t* cr, const Shape& s, Matrix m, double alpha) {
     Rect area = roundOut(m.mapRect(shapeInk(s))).intersected(limit);
     area = roundOut(area);
     if (area.empty()) return;
-    int w = static_cast<int>(area.w), h = static_cast<int>(area.h);
+    if (k > 1) {
+        // Whole low pixels, one more each side for the filter's reach at the edge.
+        const double left = std::floor(area.x / k) * k - k, top = std::floor(area.y / k) * k - k;
+        const double right = std::ceil(area.right() / k) * k + k, bottom = std::ceil(area.bottom() / k) * k + k;
+        area = Rect{left, top, right - left, bottom - top};
+    }
+    const int w = static_cast<int>(area.w) / k, h = static_cast<int>(area.h) / k;
     std::optional<stage::Color> flat = flatColor(s);
     // A big one comes from the pool, which keeps it for the next: the blur writes all of it.
     SurfacePtr img;
@@ -71,7 +111,8 @@ void drawBlurred(cairo_t* cr, const Shape& s, Matrix m, double alpha) {
         img = flat ? makeMask(w, h) : makeSurface(w, h);
     if (!img) return;
     cairo_t* lc = cairo_create(img.get());
-    setMatrix(lc, Matrix{m.a, m.b, m.c, m.d, m.tx - area.x, m.ty - area.y});
+    const double to = 1.0 / k;
+    setMatrix(lc, Matrix{to, 0, 0, to, 0, 0} * Matrix{m.a, m.b, m.c, m.d, m.tx - area.x, m.ty - area.y});
     if (flat) {
         Shape coverage = s;
         auto opaque = stage::Paint::solid(stage::Color{0, 0, 0, 1});
@@ -86,20 +127,38 @@ void drawBlurred(cairo_t* cr, const Shape& s, Matrix m, double alpha) {
     cairo_surface_flush(img.get());
     unsigned char* data = cairo_image_surface_get_data(img.get());
     int stride = cairo_image_surface_get_stride(img.get());
-    if (flat)
-        blurA8(data, w, h, stride, r, r, 3);
-    else
-        blurArgb32(data, w, h, stride, r, r, 3);
+    if (k == 1) {
+        if (flat)
+            blurA8(data, w, h, stride, r, r, 3);
+        else
+            blurArgb32(data, w, h, stride, r, r, 3);
+    } else {
+        for (int q : reducedRadii(r, k)) {
+            if (flat)
+                blurA8(data, w, h, stride, q, q, 1);
+            else
+                blurArgb32(data, w, h, stride, q, q, 1);
+        }
+    }
     cairo_surface_mark_dirty(img.get());
+    cairo_save(cr);
     cairo_identity_matrix(cr);
+    cairo_rectangle(cr, area.x, area.y, area.w, area.h);
+    cairo_clip(cr);
+    cairo_translate(cr, area.x, area.y);
+    cairo_scale(cr, k, k);
+    cairo_pattern_t* pixels = cairo_pattern_create_for_surface(img.get());
+    cairo_pattern_set_filter(pixels, k > 1 ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
     if (flat) {
         const stage::Color& c = *flat;
         cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * std::clamp(s.opacity, 0.0, 1.0) * alpha);
-        cairo_mask_surface(cr, img.get(), area.x, area.y);
+        cairo_mask(cr, pixels);
     } else {
-        cairo_set_source_surface(cr, img.get(), area.x, area.y);
+        cairo_set_source(cr, pixels);
         cairo_paint_with_alpha(cr, alpha);
     }
+    cairo_pattern_destroy(pixels);
+    cairo_restore(cr);
 }
 
 // Whether fading the content needs it drawn apart first: parts that overlap each other,
@@ -111,6 +170,10 @@ bool fadesAsGroup(const Content& c) {
 }
 
 }  // namespace
+
+void drawSoftShape(cairo_t* cr, const Shape& s, const Matrix& m, double alpha, int reduction) {
+    drawBlurred(cr, s, m, alpha, reduction);
+}
 
 Painter::Painter(std::string assetDir) : pictures_(std::move(assetDir)) {}
 Painter::~Painter() = default;
@@ -176,7 +239,7 @@ void Painter::drawShape(cairo_t* cr, const Shape& s, const Matrix& m, double alp
             break;
         default:
             if (s.blur > 0) {
-                drawBlurred(cr, s, m, alpha);
+                drawBlurred(cr, s, m, alpha, 0);
             } else {
                 setMatrix(cr, m);
                 drawVectorShape(cr, s, alpha);
@@ -280,6 +343,60 @@ void addInk(const Content& c, const Matrix& m, double grow, std::vector<Rect>& o
 }
 
 }  // namespace
+
+namespace {
+
+double pixelsIn(const Rect& r) { return r.empty() ? 0.0 : r.w * r.h; }
+
+double shapeScratch(const Shape& s, const Matrix& m, const Rect& area) {
+    Rect on = m.mapRect(shapeInk(s));
+    switch (s.kind) {
+        case Shape::Kind::Picture: {
+            // Drawn once at the size it covers.
+            double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+            return std::min<double>(s.box.w * sx, kMaxRasterSide) * std::min<double>(s.box.h * sy, kMaxRasterSide) * 4;
+        }
+        case Shape::Kind::Glyph:
+            return 0;
+        default:
+            break;
+    }
+    if (s.blur > 0) {
+        const int r = blurRadius(m, s);
+        const double k = blurReduction(r);
+        const double px = pixelsIn(on.intersected(area.inflated(3 * r))) / (k * k);
+        // The image, and a copy of it for the passes down (the coverage also turned on
+        // its side for the passes across).
+        return flatColor(s) ? px * 3 : px * 8;
+    }
+    const bool group = !s.fill.none() && s.hasStroke && s.opacity < 1;
+    return group ? pixelsIn(on.intersected(area)) * 4 : 0;
+}
+
+double contentScratch(const Content& c, const Matrix& m, const Rect& area) {
+    double most = 0;
+    switch (c.kind) {
+        case Content::Kind::Shapes:
+            for (const auto& s : c.shapes) most = std::max(most, shapeScratch(s, m, area));
+            break;
+        case Content::Kind::Text:
+            break;
+        case Content::Kind::Filtered:
+            for (const auto& it : c.parts)
+                if (it.op == Item::Op::Leaf && it.content)
+                    most = std::max(most, contentScratch(*it.content, m * it.m, area.inflated(c.reach)));
+            // The glow's mask, and its copy for the passes down.
+            most += pixelsIn(area) * 2;
+            break;
+    }
+    return most;
+}
+
+}  // namespace
+
+size_t scratchEstimate(const Content& c, const Matrix& m, const Rect& area) {
+    return static_cast<size_t>(contentScratch(c, m, area));
+}
 
 SurfacePtr Painter::rasterize(const Content& c, const Matrix& m, const Rect& area) {
     Matrix at = Matrix{1, 0, 0, 1, -area.x, -area.y} * m;

@@ -19,6 +19,18 @@ typedef struct _cairo cairo_t;
 
 namespace render {
 
+// A soft shape's blur of this radius (device pixels) is drawn at 1/k of the resolution,
+// k a power of two that leaves it at least kLeastReducedRadius; 1 for a small one.
+constexpr int kLeastReducedRadius = 4;
+int blurReduction(int radius);
+// A soft shape (blur > 0) at `m`, as a painter draws it (`reduction` 0) or at 1/reduction
+// of the resolution (1: full), for comparing them; cr's clip bounds what is blurred.
+void drawSoftShape(cairo_t* cr, const stage::Shape& s, const stage::Matrix& m, double alpha, int reduction);
+
+// About the most scratch memory a painter holds at once while making the raster of `c` at
+// `m` over `area` (the raster itself not counted): blur images, layers, pictures drawn.
+size_t scratchEstimate(const Content& c, const stage::Matrix& m, const stage::Rect& area);
+
 class Painter {
 public:
     explicit Painter(std::string assetDir);

@@ -128,13 +128,42 @@ Rasters::~Rasters() {
     for (auto& t : workers_) t.join();
 }
 
+bool Rasters::takeJob(Job& job) {
+    const size_t held = workingBytes_ + doneBytes_;
+    auto fits = [&](const Job& j) { return held + j.bytes + j.scratch <= workShare(); };
+    // Nothing being made and nothing waiting to be collected: anything goes, alone.
+    const bool alone = busy_ == 0 && doneBytes_ == 0;
+    std::deque<Job>* from = nullptr;
+    if (!queues_[0].empty() && (busy_ == 0 || fits(queues_[0].front()))) {
+        from = &queues_[0];  // what shows now: always made, one at a time past the share
+    } else if (doneBytes_ < uncollectedShare() || draining_) {
+        for (int n = 1; n < 3 && !from; ++n)
+            if (!queues_[n].empty() && (alone || fits(queues_[n].front()) || (draining_ && busy_ == 0)))
+                from = &queues_[n];
+    }
+    if (!from) return false;
+    job = std::move(from->front());
+    from->pop_front();
+    workingBytes_ += job.bytes + job.scratch;
+    mostAtWork_ = std::max(mostAtWork_, workingBytes_ + doneBytes_);
+    return true;
+}
+
+void Rasters::made(Job job, SurfacePtr s) {
+    workingBytes_ -= job.bytes + job.scratch;
+    doneBytes_ += job.bytes;
+    mostAtWork_ = std::max(mostAtWork_, workingBytes_ + doneBytes_);
+    done_.emplace_back(std::move(job), std::move(s));
+}
+
 void Rasters::run(int) {
     Painter painter(assetDir_);
     std::unique_lock<std::mutex> lock(mutex_);
     auto queued = [&] { return !queues_[0].empty() || !queues_[1].empty() || !queues_[2].empty(); };
-    // What shows now is always made; the rest waits while the uncollected share is full.
-    auto mayTakeLater = [&] { return doneBytes_ < uncollectedShare() || draining_; };
-    auto hasWork = [&] { return stop_ || !queues_[0].empty() || (queued() && mayTakeLater()); };
+    Job job;
+    bool taken = false;
+    // A job is taken as the worker wakes: whether one fits changes as others finish.
+    auto hasWork = [&] { return stop_ || (taken = taken || takeJob(job)); };
     for (;;) {
         if (giveBackDue_ || painter.holdsPictures()) {
             // What the painters freed goes back to the system once the workers have been
@@ -155,25 +184,39 @@ void Rasters::run(int) {
         } else {
             wake_.wait(lock, hasWork);
         }
-        if (!hasWork()) continue;
         if (stop_) return;
-        Job job;
-        for (auto& q : queues_)
-            if (!q.empty()) {
-                job = std::move(q.front());
-                q.pop_front();
-                break;
-            }
+        if (!taken) continue;
+        taken = false;
         ++busy_;
         lock.unlock();
         SurfacePtr s = painter.rasterize(*job.content, job.place.m, job.place.area);
         lock.lock();
         --busy_;
-        doneBytes_ += areaBytes(job.place.area);
-        done_.emplace_back(std::move(job), std::move(s));
+        made(std::move(job), std::move(s));
         idle_.notify_all();
+        // What it held is free for another job.
+        wake_.notify_all();
         if (busy_ == 0 && !queued()) giveBackDue_ = true;
     }
+}
+
+void Rasters::makeQueued() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (auto& q : queues_)
+        while (!q.empty()) {
+            Job job = std::move(q.front());
+            q.pop_front();
+            workingBytes_ += job.bytes + job.scratch;
+            lock.unlock();
+            SurfacePtr s = painter_->rasterize(*job.content, job.place.m, job.place.area);
+            lock.lock();
+            made(std::move(job), std::move(s));
+        }
+}
+
+size_t Rasters::mostAtWork() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return mostAtWork_;
 }
 
 RasterPtr Rasters::find(uint64_t key) {
@@ -209,25 +252,35 @@ void Rasters::request(const ContentPtr& c, const Placing& p, Need need) {
     if (p.area.empty() || byKey_.count(p.key)) return;
     if (need == Need::Ahead) asked_.insert(c->hash);
     int n = static_cast<int>(need);
+    const size_t bytes = areaBytes(p.area);
+    bool fresh = true;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         auto q = queued_.find(p.key);
         // Never more queued than the budget holds: what comes past it would only push out
         // what shows. A frame that still misses it asks again.
-        if (q == queued_.end() && queuedBytes_ > 0 && queuedBytes_ + static_cast<size_t>(p.area.w * p.area.h * 4) > budget_)
-            return;
+        if (q == queued_.end() && queuedBytes_ > 0 && queuedBytes_ + bytes > budget_) return;
         if (q != queued_.end()) {
             if (n >= q->second) return;
             // Moves up: out of its old queue (if no worker took it yet).
             auto& old = queues_[q->second];
             auto it = std::find_if(old.begin(), old.end(), [&](const Job& j) { return j.key == p.key; });
             if (it == old.end()) return;
+            Job moved = std::move(*it);
             old.erase(it);
+            queued_[p.key] = n;
+            queues_[n].push_back(std::move(moved));
+            fresh = false;
         }
-        else
-            queuedBytes_ += static_cast<size_t>(p.area.w * p.area.h * 4);
+    }
+    if (fresh) {
+        // New: what making it needs is found out of the lock. Only this thread asks, so
+        // nothing queued it meanwhile.
+        Job job{p.key, c, p, bytes, scratchEstimate(*c, p.m, p.area)};
+        std::lock_guard<std::mutex> lock(mutex_);
+        queuedBytes_ += bytes;
         queued_[p.key] = n;
-        queues_[n].push_back(Job{p.key, c, p});
+        queues_[n].push_back(std::move(job));
     }
     wake_.notify_one();
 }
@@ -336,6 +389,17 @@ void Rasters::touch(const RasterPtr& r, uint64_t frame) {
     if (r) r->used = frame;
 }
 
+void Rasters::drop(uint64_t key) {
+    auto it = byKey_.find(key);
+    bytes_ -= it->second->bytes;
+    if (spares_.erase(key)) spareBytes_ -= it->second->bytes;
+    auto& list = byContent_[it->second->content->hash];
+    list.erase(std::remove(list.begin(), list.end(), key), list.end());
+    if (list.empty()) byContent_.erase(it->second->content->hash);
+    dropped_.insert(it->second->content->hash);
+    byKey_.erase(it);
+}
+
 void Rasters::trim(uint64_t frame) {
     frame_ = std::max(frame_, frame);
     if (bytes_ <= budget_) return;
@@ -347,13 +411,40 @@ void Rasters::trim(uint64_t frame) {
     // Down to nine tenths, so that the next few frames do not trim again.
     for (const auto& [used, k] : byAge) {
         if (bytes_ <= budget_ / 10 * 9) break;
-        auto it = byKey_.find(k);
-        bytes_ -= it->second->bytes;
-        auto& list = byContent_[it->second->content->hash];
-        list.erase(std::remove(list.begin(), list.end(), k), list.end());
-        if (list.empty()) byContent_.erase(it->second->content->hash);
-        dropped_.insert(it->second->content->hash);
-        byKey_.erase(it);
+        drop(k);
+    }
+}
+
+void Rasters::trim(uint64_t frame, const std::vector<uint64_t>& shown) {
+    trim(frame);
+    if (bytes_ <= budget_) return;
+    // What the frame shows and keeps for its way back comes before the spares of screens
+    // not shown: the lowest ranked go first.
+    std::vector<std::pair<uint64_t, uint64_t>> byRank;  // rank, key
+    for (const auto& [k, rank] : spares_)
+        if (!std::binary_search(shown.begin(), shown.end(), k)) byRank.emplace_back(rank, k);
+    std::sort(byRank.begin(), byRank.end());
+    for (const auto& [rank, k] : byRank) {
+        if (bytes_ <= budget_) break;
+        const Raster& r = *byKey_.at(k);
+        sparesLost_.push_back({r.content, Placing{k, r.m, r.area}, rank});
+        drop(k);
+    }
+    std::sort(sparesLost_.begin(), sparesLost_.end(),
+              [](const LostSpare& a, const LostSpare& b) { return a.rank < b.rank; });
+}
+
+void Rasters::askLostSpares() {
+    if (sparesLost_.empty()) return;
+    size_t room = budget_ / 10 * 9;
+    size_t used = bytes_ + pendingBytes();
+    while (!sparesLost_.empty()) {
+        const LostSpare& s = sparesLost_.back();
+        const size_t b = areaBytes(s.place.area);
+        if (used + b > room || spareBytes_ + b > spareShare()) break;
+        used += b;
+        requestSpare(s.content, s.place, s.rank);
+        sparesLost_.pop_back();
     }
 }
 

@@ -86,6 +86,17 @@ public:
     // needed now until the next collect. A frame that holds the main thread long would
     // otherwise find a budget's worth made ahead on top of the budget kept.
     size_t uncollectedShare() const { return budget_ / 8; }
+    // What the workers hold at once, at most: the rasters being made with the scratch they
+    // need, and those made but not collected. A worker takes a job only while it fits; what
+    // is needed now is made all the same, one at a time, and so is anything when nothing
+    // else is being made or waits to be collected. A burst of big jobs otherwise holds as
+    // much again as the rasters kept.
+    size_t workShare() const { return budget_ / 4; }
+    // The most the workers held at once so far, as workShare counts it.
+    size_t mostAtWork();
+    // With no worker threads: what is queued made on the calling thread, now, as the workers
+    // would (it joins at the next collect). For driving the workers frame by frame.
+    void makeQueued();
     // Made on the calling thread, now.
     RasterPtr makeNow(const ContentPtr& c, const Placing& p);
     // A raster made elsewhere (a layer laid from other rasters), kept as if made here.
@@ -94,6 +105,12 @@ public:
     bool collect();
     // Past the budget the least recently used go, this frame's (`frame`) staying.
     void trim(uint64_t frame);
+    // The same, and if this frame's alone pass the budget with the spares, the spares it
+    // does not show (`shown`, sorted keys) go, the lowest ranked first: a burst of what
+    // shows (a close view's big rasters) and what it keeps for the way back come first.
+    // Those spares are asked for again (with their ranks) once there is room for them.
+    void trim(uint64_t frame, const std::vector<uint64_t>& shown);
+    void askLostSpares();
     void touch(const RasterPtr& r, uint64_t frame);
 
     // Each raster kept, until `f` returns false.
@@ -131,9 +148,15 @@ private:
         uint64_t key;
         ContentPtr content;
         Placing place;
+        size_t bytes = 0;    // of the raster
+        size_t scratch = 0;  // what making it holds besides, about
     };
+    // The next job a worker may take now (then taken out of its queue), or false.
+    bool takeJob(Job& job);
+    void made(Job job, SurfacePtr s);
     void run(int index);
     void keep(RasterPtr r);
+    void drop(uint64_t key);
     void spare(uint64_t key, uint64_t rank);
 
     std::unique_ptr<Painter> painter_;  // the main thread's
@@ -147,6 +170,12 @@ private:
     // Spares kept apart and those asked for but not made, by key, with their ranks.
     std::unordered_map<uint64_t, uint64_t> spares_, sparesWanted_;
     size_t spareBytes_ = 0;
+    struct LostSpare {
+        ContentPtr content;
+        Placing place;
+        uint64_t rank;
+    };
+    std::vector<LostSpare> sparesLost_;  // gave way to a burst, the highest ranked last
 
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
@@ -154,6 +183,8 @@ private:
     std::unordered_map<uint64_t, int> queued_;  // key -> need, while queued or being made
     std::vector<std::pair<Job, SurfacePtr>> done_;
     size_t doneBytes_ = 0;  // of done_
+    size_t workingBytes_ = 0;  // of the jobs being made, scratch included
+    size_t mostAtWork_ = 0;
     bool draining_ = false;  // in waitIdle: made whatever is uncollected
     int busy_ = 0;
     bool giveBackDue_ = false;  // made something since the heaps last gave back memory

@@ -197,3 +197,80 @@ TEST(HeapTest, GivingBackFreePagesKeepsWhatIsHeld) {
 
 }  // namespace
 }  // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+// A burst of big soft shapes asked at once: the workers hold no more at a time than their
+// share (what they make, its scratch, what waits to be collected), however many are asked;
+// what shows now still comes, one at a time past the share, and so does a job bigger than
+// the share, alone.
+TEST(RasterMemoryTest, TheWorkersHoldNoMoreThanTheirShareThroughABurst) {
+    const size_t budget = 16u << 20;  // a share of 4 MB; as many queued as the budget holds
+    struct Case {
+        const char* what;
+        render::Rasters::Need need;
+        int asked;
+        double side;  // of each soft square, before its blur
+        bool pastShare;  // one job alone may pass the share
+    } cases[] = {
+        {"made ahead", render::Rasters::Need::Soon, 8, 600, false},
+        {"shown now", render::Rasters::Need::Now, 8, 600, true},
+        {"each bigger than the share", render::Rasters::Need::Soon, 2, 1100, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        render::Rasters rasters("", budget, 3);
+        size_t job = 0;
+        for (int i = 0; i < c.asked; ++i) {
+            Shape s = radialRect({0, 0, c.side, c.side}, 0xc08040 + 0x10101u * i, 0x201008);
+            s.blur = 16;
+            auto content = render::Content::ofShapes({s});
+            auto p = render::place(*content, Matrix{}, Rect{-160, -160, 1600, 1120});
+            job = std::max(job, static_cast<size_t>(p.area.w * p.area.h * 4) +
+                                    render::scratchEstimate(*content, p.m, p.area));
+            rasters.request(content, p, c.need);
+        }
+        ASSERT_EQ(rasters.pending(), static_cast<size_t>(c.asked));
+        if (!c.pastShare) {
+            ASSERT_GT(3 * job, rasters.workShare()) << "three at once would pass it";
+        }
+        // The main thread collects now and then, as frames do.
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (rasters.pending() > 0 && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            rasters.collect();
+        }
+        rasters.collect();
+        EXPECT_EQ(rasters.count(), static_cast<size_t>(c.asked)) << "every one came";
+        EXPECT_LE(rasters.mostAtWork(), c.pastShare ? std::max(rasters.workShare(), job) + job : rasters.workShare());
+    }
+}
+
+// What making a raster needs besides it is counted ahead: a wide blur's, at the resolution
+// it is blurred at; a fill's, none.
+TEST(RasterMemoryTest, TheScratchOfAJobIsCountedAhead) {
+    Shape wide = radialRect({0, 0, 400, 400}, 0xc08040, 0x201008);
+    wide.blur = 24;
+    Shape narrow = wide;
+    narrow.blur = 3;
+    Shape flat = rectShape({0, 0, 400, 400}, 0xc08040);
+    auto estimate = [](const Shape& s, double scale) {
+        auto c = render::Content::ofShapes({s});
+        auto p = render::place(*c, Matrix{scale, 0, 0, scale, 0, 0}, Rect{-160, -160, 1600, 1120});
+        return std::pair{render::scratchEstimate(*c, p.m, p.area), static_cast<size_t>(p.area.w * p.area.h * 4)};
+    };
+    auto [none, rasterBytes] = estimate(flat, 1);
+    EXPECT_EQ(none, 0u);
+    auto [small, smallRaster] = estimate(narrow, 1);
+    EXPECT_GE(small, smallRaster) << "blurred at full resolution: its image and a copy";
+    auto [reduced, reducedRaster] = estimate(wide, 1);
+    EXPECT_LE(reduced, reducedRaster) << "blurred at a quarter of the pixels or fewer";
+    EXPECT_GT(reduced, 0u);
+    auto [closer, closerRaster] = estimate(wide, 4);
+    EXPECT_LE(closer, closerRaster / 4) << "the closer, the more it is reduced";
+    (void)rasterBytes;
+}
+
+}  // namespace
+}  // namespace rendertest

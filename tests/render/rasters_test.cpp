@@ -255,3 +255,143 @@ TEST(RasterSpareTest, BackdropsGetSparesAndSmallPicturesNone) {
 
 }  // namespace
 }  // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+// A renderer whose workers are driven from the test: after each frame's idle time all that
+// was asked is made, and it joins on the next frame, as the fastest workers would have it.
+struct DrivenTest : RenderTest {
+    render::Renderer driven;
+    explicit DrivenTest(size_t budget = 27u << 20)
+        : driven("", render::Scene::Options{.budgetBytes = budget, .workers = 0}) {}
+
+    void frames(int n) {
+        for (int f = 0; f < n; ++f) {
+            stage.advanceFrames(1);
+            driven.draw(stage);
+            driven.prepare(stage, 1000);
+            driven.scene().rasters().makeQueued();
+        }
+    }
+    void zoomTo(const ClipPtr& clip, double scale, double x, double y) {
+        stage.tween(clip, {{Prop::ScaleX, scale}, {Prop::ScaleY, scale}, {Prop::X, x}, {Prop::Y, y}}, 0.5);
+        while (stage.tweens().anyOn(clip.get())) frames(1);
+        frames(30);
+    }
+    render::Rasters& rasters() { return driven.scene().rasters(); }
+};
+
+// A picture of a wall and props, zoomed into one view and then another: at rest in a view,
+// what it shows, its overview and what stands in are kept, not the first view's rasters of
+// the same parts, which go as the budget wants.
+TEST_F(DrivenTest, AViewAtRestKeepsItsOverviewNotTheScalesOfAViewBefore) {
+    auto picture = addClip(*root);
+    addShapes(*picture, {radialRect({0, 0, 1280, 800}, 0x405060, 0x101418)});
+    std::vector<render::ContentPtr> props;
+    for (int i = 0; i < 8; ++i) {
+        auto prop = addClip(*picture, 120 + (i % 4) * 280.0, 150 + (i / 4) * 330.0);
+        props.push_back(render::Content::ofShapes({radialRect({0, 0, 150, 150}, 0xc08040 + 0x1010 * i, 0x402010)}));
+        addShapes(*prop, props.back()->shapes);
+    }
+    frames(5);
+    zoomTo(picture, 2, -640, -400);  // the first view
+    auto scaleOf = [](const render::Raster& r) { return std::sqrt(std::abs(r.m.a * r.m.d - r.m.b * r.m.c)); };
+    auto propsAt = [&](double scale) {
+        int n = 0;
+        rasters().forEach([&](const render::RasterPtr& r) {
+            for (const auto& p : props)
+                if (r->content->hash == p->hash && std::abs(scaleOf(*r) - scale) < 1e-6) ++n;
+            return true;
+        });
+        return n;
+    };
+    ASSERT_GT(propsAt(2), 0) << "the first view showed its props at its scale";
+    zoomTo(picture, 1, 0, 0);
+    zoomTo(picture, 3, -1600, -1200);
+    EXPECT_EQ(propsAt(2), 0) << "the first view's props went";
+    EXPECT_GT(propsAt(3), 0);
+    EXPECT_GE(propsAt(1), propsAt(3)) << "those it shows keep their overview's";
+    EXPECT_LE(rasters().bytes(), rasters().budget());
+}
+
+}  // namespace
+}  // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+// A burst of big rasters that a frame shows (a close view coming in) passes the budget with
+// the spares: the spares of screens not shown give way, the lowest ranked first, and come
+// back once there is room; what the frame shows, and what it keeps for its way back, stays.
+TEST(RasterBudgetTest, ABurstOfWhatShowsTakesTheRoomOfTheSpares) {
+    const size_t budget = 4u << 20;
+    struct Case {
+        const char* what;
+        std::vector<double> shownSides;  // squares the frame shows
+        int sparesLeft;                  // of four, the highest ranked
+        int sparesBack;                  // once the burst's rasters may go
+    } cases[] = {
+        {"all of it fits", {500, 500}, 4, 4},
+        {"the spares pass the budget", {500, 500, 500, 400}, 2, 2},  // within it again: no room made
+        {"what shows alone passes it", {500, 500, 500, 500, 500}, 0, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        render::Rasters rasters("", budget, 0);
+        const Rect limit{-160, -160, 1600, 1120};
+        auto square = [n = 0](double side) mutable {
+            return render::Content::ofShapes({rectShape({0, 0, side, side}, 0x102030u + 0x010101u * ++n)});
+        };
+        std::vector<uint64_t> spares;
+        for (int i = 0; i < 4; ++i) {
+            auto s = square(180);
+            auto p = render::place(*s, Matrix{}, limit);
+            rasters.requestSpare(s, p, static_cast<uint64_t>(10 + i));  // the last ranks highest
+            spares.push_back(p.key);
+        }
+        rasters.makeQueued();
+        rasters.collect();
+        ASSERT_EQ(rasters.spareBytes(), 4 * rasters.find(spares[0])->bytes);
+
+        const uint64_t frame = 50;
+        std::vector<uint64_t> shown;
+        for (double side : c.shownSides) {
+            auto s = square(side);
+            auto r = rasters.makeNow(s, render::place(*s, Matrix{}, limit));
+            rasters.touch(r, frame);
+            shown.push_back(r->key);
+        }
+        auto heldContent = square(200);  // kept for the way back, not shown
+        auto held = rasters.makeNow(heldContent, render::place(*heldContent, Matrix{}, limit));
+        rasters.touch(held, frame);
+        std::sort(shown.begin(), shown.end());
+        rasters.trim(frame, shown);
+
+        for (uint64_t k : shown) EXPECT_TRUE(rasters.find(k)) << "what shows stays";
+        EXPECT_TRUE(rasters.find(held->key)) << "what is kept for the way back stays";
+        int left = 0;
+        for (size_t i = 0; i < spares.size(); ++i)
+            if (rasters.find(spares[i])) {
+                ++left;
+                EXPECT_GE(i, spares.size() - static_cast<size_t>(c.sparesLeft)) << "a low ranked spare stayed";
+            }
+        EXPECT_EQ(left, c.sparesLeft);
+        if (c.sparesLeft > 0) {
+            EXPECT_LE(rasters.bytes(), budget);
+        }
+
+        // Frames later nothing of the burst shows: past the budget its rasters go, and the
+        // spares that gave way are asked for again where that makes room, and come back.
+        rasters.trim(frame + 200);
+        rasters.askLostSpares();
+        rasters.makeQueued();
+        rasters.collect();
+        int back = 0;
+        for (uint64_t k : spares) back += rasters.find(k) && rasters.isSpare(k);
+        EXPECT_EQ(back, c.sparesBack);
+    }
+}
+
+}  // namespace
+}  // namespace rendertest
