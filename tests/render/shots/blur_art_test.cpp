@@ -50,7 +50,7 @@ TEST(BlurArt, EveryLevelsSoftShapesLookTheSameBlurredReduced) {
     for (const auto& e : lib.entries())
         for (const auto& p : e.def.placements) {
             if (p.kind != stage::Placement::Kind::Graphic) continue;
-            for (const auto& s : p.shapes) {
+            for (const auto& s : p.shapes()) {
                 if (!(s.blur > 0) || !seen.insert(render::shapeHash(s)).second) continue;
                 const stage::Rect ink = render::shapeInk(s);
                 // In a room, zoomed in, and in the closest views.
