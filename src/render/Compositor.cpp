@@ -545,10 +545,13 @@ int FrameCompositor::coveredBands() const {
 const Rect& FrameCompositor::solid(const RasterPtr& r) {
     auto it = solid_.find(r->serial);
     if (it != solid_.end()) return it->second.second;
-    if (solid_.size() > 512)
-        std::erase_if(solid_, [](const auto& e) { return e.second.first.expired(); });
-    return solid_.emplace(r->serial, std::make_pair(std::weak_ptr<const Raster>(r), opaquePart(r->surface.get())))
-        .first->second.second;
+    return keepSolid(r, opaquePart(r->surface.get()));
+}
+
+const Rect& FrameCompositor::keepSolid(const RasterPtr& r, const Rect& part) {
+    // Kept by serial while the raster lives; the dead go once there are many.
+    if (solid_.size() > 512) std::erase_if(solid_, [](const auto& e) { return e.second.first.expired(); });
+    return solid_.emplace(r->serial, std::make_pair(std::weak_ptr<const Raster>(r), part)).first->second.second;
 }
 
 namespace {
@@ -574,15 +577,13 @@ void FrameCompositor::findSolid(const std::vector<Drawn>& list, const std::vecto
         pixels += d.raster->area.w * d.raster->area.h;
     }
     if (fresh.empty()) return;
-    if (solid_.size() > 512) std::erase_if(solid_, [](const auto& e) { return e.second.first.expired(); });
     std::vector<Rect> found;
     if (pixels >= kSolidOnCrewFrom) {
         found = opaqueParts(*crew_, images);
     } else {
         for (cairo_surface_t* s : images) found.push_back(opaquePart(s));
     }
-    for (size_t i = 0; i < fresh.size(); ++i)
-        solid_.emplace(fresh[i]->serial, std::make_pair(std::weak_ptr<const Raster>(fresh[i]), found[i]));
+    for (size_t i = 0; i < fresh.size(); ++i) keepSolid(fresh[i], found[i]);
 }
 
 void FrameCompositor::lay(cairo_surface_t* target, const std::vector<Drawn>& list, const std::vector<Rect>& regions,

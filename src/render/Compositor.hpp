@@ -74,6 +74,7 @@ private:
     struct Still;
     // The part of a raster all opaque, in its pixels, found once.
     const stage::Rect& solid(const RasterPtr& r);
+    const stage::Rect& keepSolid(const RasterPtr& r, const stage::Rect& part);
     // Found for the rasters new to the frame at the top of `list` at once, on the crew
     // when they are big.
     void findSolid(const std::vector<Drawn>& list, const std::vector<size_t>& top,

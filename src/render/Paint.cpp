@@ -342,10 +342,6 @@ void addInk(const Content& c, const Matrix& m, double grow, std::vector<Rect>& o
     }
 }
 
-}  // namespace
-
-namespace {
-
 double pixelsIn(const Rect& r) { return r.empty() ? 0.0 : r.w * r.h; }
 
 double shapeScratch(const Shape& s, const Matrix& m, const Rect& area) {

@@ -336,7 +336,7 @@ RasterPtr Rasters::makeNow(const ContentPtr& c, const Placing& p) {
     r->m = p.m;
     r->area = p.area;
     r->surface = painter_->rasterize(*c, p.m, p.area);
-    r->bytes = static_cast<size_t>(p.area.w * p.area.h * 4);
+    r->bytes = areaBytes(p.area);
     r->serial = ++serial_;
     ++made_;
     keep(r);
@@ -351,7 +351,7 @@ RasterPtr Rasters::adopt(const ContentPtr& c, const Matrix& m, const Rect& area,
     r->m = m;
     r->area = area;
     r->surface = std::move(s);
-    r->bytes = static_cast<size_t>(area.w * area.h * 4);
+    r->bytes = areaBytes(area);
     r->serial = ++serial_;
     keep(r);
     return r;
@@ -366,7 +366,7 @@ bool Rasters::collect() {
         if (!done.empty()) wake_.notify_all();
         for (auto& d : done) {
             queued_.erase(d.first.key);
-            queuedBytes_ -= std::min(queuedBytes_, static_cast<size_t>(d.first.place.area.w * d.first.place.area.h * 4));
+            queuedBytes_ -= std::min(queuedBytes_, d.first.bytes);
         }
     }
     for (auto& [job, surface] : done) {
@@ -376,7 +376,7 @@ bool Rasters::collect() {
         r->m = job.place.m;
         r->area = job.place.area;
         r->surface = std::move(surface);
-        r->bytes = static_cast<size_t>(job.place.area.w * job.place.area.h * 4);
+        r->bytes = job.bytes;
         r->serial = ++serial_;
         ++made_;
         keep(std::move(r));
