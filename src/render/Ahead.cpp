@@ -155,7 +155,7 @@ bool Scene::readSeeds(double budgetMs) {
     if (seeds_.empty() && deferred_.empty() && slowSeeds_.empty()) return true;
     flatMemo_.clear();  // the symbols may have changed since the last read
     // Room for what is made ahead: its part of the budget, what has not shown for a while
-    // counting as free (the least recently used go first when the budget is passed).
+    // counting as free (what has not shown longest goes first when the budget is passed).
     // The spares' share is theirs. Counting what has not shown walks every raster: it is
     // counted once something may be read, before anything is asked (most frames only
     // what waits for more room than there could be is waiting, or nothing has the time).

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 
 #include "render/Hash.hpp"
 #include "render/Memory.hpp"
@@ -27,6 +28,8 @@ constexpr double kSpareFrom = 128 * 128;
 constexpr double kSpareScale = 1.0 / 8;
 // A picture of this many pixels or more is a screen's backdrop.
 constexpr double kPictureSpareFrom = 0.25 * 1280 * 800;
+// Rasters up to this size count as this size when the trimming weighs them.
+constexpr size_t kSmallBytes = 256 * 1024;
 // How long the workers stay idle before the heaps give back what they hold free.
 constexpr std::chrono::milliseconds kQuietBeforeGivingBack{300};
 
@@ -386,7 +389,10 @@ bool Rasters::collect() {
 
 void Rasters::touch(const RasterPtr& r, uint64_t frame) {
     frame_ = std::max(frame_, frame);
-    if (r) r->used = frame;
+    if (r) {
+        r->used = frame;
+        r->shown = true;
+    }
 }
 
 void Rasters::drop(uint64_t key) {
@@ -403,13 +409,21 @@ void Rasters::drop(uint64_t key) {
 void Rasters::trim(uint64_t frame) {
     frame_ = std::max(frame_, frame);
     if (bytes_ <= budget_) return;
-    std::vector<std::pair<uint64_t, uint64_t>> byAge;  // used, key
-    byAge.reserve(byKey_.size());
-    for (const auto& [k, r] : byKey_)
-        if (r->used != frame && !spares_.count(k)) byAge.emplace_back(r->used, k);
-    std::sort(byAge.begin(), byAge.end());
+    // Frames not drawn, times the bytes, the small ones counted as kSmallBytes: a view left
+    // behind, a zoom's passing scales and a layer whose content changed since go before the
+    // small rasters of what animates around them (cheap to keep, and each one let go is a
+    // frame that makes it anew). One made ahead and not drawn yet goes by its age alone: it
+    // is there for what shows next.
+    std::vector<std::pair<uint64_t, uint64_t>> byUse;  // weight, key
+    byUse.reserve(byKey_.size());
+    for (const auto& [k, r] : byKey_) {
+        if (r->used >= frame || spares_.count(k)) continue;
+        const uint64_t size = r->shown ? std::max(r->bytes, kSmallBytes) : kSmallBytes;
+        byUse.emplace_back((frame - r->used) * (size / 1024), k);
+    }
+    std::sort(byUse.begin(), byUse.end(), std::greater<>());
     // Down to nine tenths, so that the next few frames do not trim again.
-    for (const auto& [used, k] : byAge) {
+    for (const auto& [weight, k] : byUse) {
         if (bytes_ <= budget_ / 10 * 9) break;
         drop(k);
     }

@@ -4,7 +4,7 @@
 // (and place between pixels) they were made at, never by display object, so a room built
 // again, or the same art on another screen, finds them made. Made by worker threads,
 // each with a painter of its own; the main thread never waits for one. One memory budget
-// for all of them, the least recently used going first.
+// for all of them, what has gone longest without showing going first (the big ones sooner).
 
 #include <condition_variable>
 #include <cstdint>
@@ -34,6 +34,7 @@ struct Raster {
     SurfacePtr surface;
     size_t bytes = 0;
     mutable uint64_t used = 0;  // the frame that last drew it
+    mutable bool shown = false;  // drawn (or kept with what is) on some frame since it came
     uint64_t serial = 0;  // unique, for a front end's textures
 };
 using RasterPtr = std::shared_ptr<const Raster>;
@@ -103,7 +104,8 @@ public:
     RasterPtr adopt(const ContentPtr& c, const stage::Matrix& m, const stage::Rect& area, uint64_t key, SurfacePtr s);
     // Rasters the workers finished since the last call join the cache; true when any did.
     bool collect();
-    // Past the budget the least recently used go, this frame's (`frame`) staying.
+    // Past the budget the least useful go, this frame's (`frame`) staying: the longest not
+    // drawn, and of those drawn before, the big ones the sooner the bigger they are.
     void trim(uint64_t frame);
     // The same, and if this frame's alone pass the budget with the spares, the spares it
     // does not show (`shown`, sorted keys) go, the lowest ranked first: a burst of what

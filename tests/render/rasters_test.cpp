@@ -395,3 +395,67 @@ TEST(RasterBudgetTest, ABurstOfWhatShowsTakesTheRoomOfTheSpares) {
 
 }  // namespace
 }  // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+// Past the budget the trimming weighs how long a raster has not shown by its size: a big
+// one a view left behind goes before the small ones of what animates around it, and one
+// made ahead, not shown yet, goes by its age alone, as a small one would.
+TEST(RasterBudgetTest, PastTheBudgetTheBigOnesNotShownGoFirst) {
+    struct Kept {
+        double side;   // a square
+        uint64_t at;   // the frame it was drawn, or made ahead
+        bool drawn;
+        int copies = 1;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Kept> kept;  // in the order of their frames, before frame 100
+        double shownSide;        // what frame 100 draws
+        std::vector<bool> stays;  // of each entry of `kept`
+    } cases[] = {
+        {"a big one left behind goes before the small ones shown before it",
+         {{100, 60, true, 20}, {800, 95, true}},
+         600,
+         {true, false}},
+        {"of the same size, the longer not shown goes", {{500, 50, true}, {500, 90, true}}, 800, {false, true}},
+        {"one made ahead stays before a big one shown since",
+         {{600, 80, false}, {500, 85, true}},
+         700,
+         {true, false}},
+    };
+    const size_t budget = 4u << 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        render::Rasters rasters("", budget, 0);
+        const Rect limit{-160, -160, 1600, 1120};
+        auto square = [n = 0](double side) mutable {
+            return render::Content::ofShapes({rectShape({0, 0, side, side}, 0x102030u + 0x010101u * ++n)});
+        };
+        std::vector<std::vector<uint64_t>> keys;
+        for (const Kept& k : c.kept) {
+            keys.emplace_back();
+            for (int i = 0; i < k.copies; ++i) {
+                rasters.trim(k.at);  // the frame it comes in
+                auto s = square(k.side);
+                auto r = rasters.makeNow(s, render::place(*s, Matrix{}, limit));
+                if (k.drawn) rasters.touch(r, k.at);
+                keys.back().push_back(r->key);
+            }
+        }
+        ASSERT_LE(rasters.bytes(), budget) << "nothing went before frame 100";
+        auto s = square(c.shownSide);
+        auto shown = rasters.makeNow(s, render::place(*s, Matrix{}, limit));
+        rasters.touch(shown, 100);
+        ASSERT_GT(rasters.bytes(), budget);
+        rasters.trim(100);
+        EXPECT_LE(rasters.bytes(), budget);
+        EXPECT_TRUE(rasters.find(shown->key)) << "what the frame draws stays";
+        for (size_t i = 0; i < c.kept.size(); ++i)
+            for (uint64_t k : keys[i]) EXPECT_EQ(rasters.find(k) != nullptr, c.stays[i]) << "entry " << i;
+    }
+}
+
+}  // namespace
+}  // namespace rendertest
