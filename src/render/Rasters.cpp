@@ -232,6 +232,12 @@ RasterPtr Rasters::nearest(const Content& c, const Matrix& m, const Rect& area) 
     if (it == byContent_.end()) return nullptr;
     RasterPtr best;
     double bestScore = 1e9;
+    // What can show of it: its ink inside `area`. The pixel of antialiasing around the ink
+    // and the rounding to whole pixels shrink with a raster drawn smaller, so that one
+    // made whole at a larger scale falls short of `area` by a part of a pixel.
+    Rect ink = m.mapRect(c.ink);
+    if (c.kind == Content::Kind::Filtered) ink = ink.inflated(c.reach);
+    const Rect shows = area.empty() ? area : area.intersected(ink);
     for (uint64_t k : it->second) {
         auto r = byKey_.find(k);
         if (r == byKey_.end() || !r->second->surface) continue;
@@ -239,7 +245,8 @@ RasterPtr Rasters::nearest(const Content& c, const Matrix& m, const Rect& area) 
         Matrix t = m * ra.m.inverted();
         // It must hold all that shows.
         Rect covers = t.mapRect(ra.area).inflated(1);
-        if (!area.empty() && covers.intersected(area).w * covers.intersected(area).h < area.w * area.h - 0.5) continue;
+        if (!shows.empty() && covers.intersected(shows).w * covers.intersected(shows).h < shows.w * shows.h - 0.5)
+            continue;
         double s = std::sqrt(std::abs(t.a * t.d - t.b * t.c));
         // Scaled down looks better than scaled up.
         double score = std::abs(std::log2(std::max(s, 1e-9))) * (s > 1 ? 1.5 : 1.0);

@@ -459,3 +459,38 @@ TEST(RasterBudgetTest, PastTheBudgetTheBigOnesNotShownGoFirst) {
 
 }  // namespace
 }  // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+// What stands in for a missing raster is another of the same content that holds all of it
+// that shows: one made whole at another scale always does, whatever the antialiasing and
+// the rounding to whole pixels; one cut to what showed where it was made holds only that.
+TEST(RasterStandInTest, ARasterMadeWholeAtAnotherScaleStandsInWhereverItShows) {
+    struct Case {
+        const char* what;
+        double side;       // a square's, at 0.3, 0.6 of its space
+        Matrix made, shown;
+        bool found;
+    } cases[] = {
+        {"made larger, shown at about half", 40, {1.26, 0, 0, 1.26, 10.3, 20.7}, {0.71, 0, 0, 0.71, 643.4, 381.2}, true},
+        {"made at one and a half times", 40, {1.5, 0, 0, 1.5, 706.6, 269.1}, {1, 0, 0, 1, 643.45, 382.2}, true},
+        {"made at an eighth", 40, {0.125, 0, 0, 0.125, 5, 5}, {1.2, 0, 0, 1.2, 300.3, 200.8}, true},
+        {"cut where it showed, shown where it was cut", 3000, {}, {1, 0, 0, 1, -2000, 0}, false},
+        {"cut where it showed, shown there a little smaller", 3000, {}, {0.99, 0, 0, 0.99, 0.4, 0.2}, true},
+    };
+    const Rect limit{-160, -160, 1600, 1120};
+    const Rect stageArea{0, 0, 1280, 800};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        render::Rasters rasters("", 64u << 20, 0);
+        auto content = render::Content::ofShapes({rectShape({0.3, 0.6, c.side, c.side}, 0x806040)});
+        auto made = rasters.makeNow(content, render::place(*content, c.made, limit));
+        const Rect area = render::deviceArea(*content, c.shown).intersected(stageArea);
+        ASSERT_FALSE(area.empty());
+        EXPECT_EQ(rasters.nearest(*content, c.shown, area), c.found ? made : nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace rendertest
