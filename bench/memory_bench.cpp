@@ -15,10 +15,12 @@
 #include <new>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "assets/Library.hpp"
 #include "assets/OnDemand.hpp"
+#include "render/Memory.hpp"
 #include "render/Paint.hpp"
 #include "render/Pool.hpp"
 #include "stage/Stage.hpp"
@@ -192,9 +194,10 @@ long statusKb(const char* field) {
 }
 
 // A shell screen's picture drawn into its raster with the pool's idle buffers full, as
-// after a few frames of another screen: how far resident memory rises above where it
+// after a few frames of another screen (its full-screen buffer among them): how far resident memory rises above where it
 // started (librsvg's layers for its faded groups and filters, the picture, the raster).
 void BM_ScreenPicturePeak(benchmark::State& state) {
+    render::tuneHeap();  // as the app does: big blocks from the heap are mapped afresh
     static const char* const kPictures[] = {"shell-splash", "shell-title", "shell-levels", "shell-dawn", "shell-score"};
     stage::Shape picture;
     picture.kind = stage::Shape::Kind::Picture;
@@ -207,10 +210,11 @@ void BM_ScreenPicturePeak(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         {
+            // A screen's buffer and two smaller ones, written.
             std::vector<render::SurfacePtr> idle;
-            for (int w = 1000; w > 840; w -= 40) {
-                idle.push_back(render::pooledSurface(w, 500, false));
-                std::memset(cairo_image_surface_get_data(idle.back().get()), 1, static_cast<size_t>(w) * 4 * 500);
+            for (auto [w, h] : {std::pair{1280, 800}, std::pair{1000, 500}, std::pair{960, 500}}) {
+                idle.push_back(render::pooledSurface(w, h, false));
+                std::memset(cairo_image_surface_get_data(idle.back().get()), 1, static_cast<size_t>(w) * 4 * h);
             }
         }
         if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {

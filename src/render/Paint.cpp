@@ -217,11 +217,9 @@ void Painter::drawPicture(cairo_t* cr, const Shape& s, const Matrix& m, double a
         img = hit->get();
     } else if (!glyph && static_cast<long>(pw) * ph > kKeptPicturePixels) {
         picturesRead_ = true;
-        // librsvg lays the picture's faded groups and filters through layers of its size
-        // from the heap, several at once; the pool's idle buffers, of no use to those, go
-        // first, after one of them is taken for the picture itself.
+        // From the pool: an idle buffer there is reused, and librsvg takes several layers
+        // of the picture's size from the heap on top of it while it draws.
         once = pooledSurface(pw, ph);
-        dropIdleBuffers();
         if (once && !pictures_.renderInto(s.file, once.get())) once.reset();
         img = once.get();
     } else {

@@ -67,12 +67,6 @@ public:
             idle_.erase(last);
         }
     }
-    void dropIdle() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        for (auto& [bytes, p] : idle_) munmap(p, bytes);
-        idle_.clear();
-        idleBytes_ = 0;
-    }
     size_t inUse() {
         std::lock_guard<std::mutex> lock(mutex_);
         return inUse_;
@@ -189,8 +183,6 @@ ScratchBytes::ScratchBytes(size_t bytes) {
 }
 
 ScratchBytes::~ScratchBytes() = default;
-
-void dropIdleBuffers() { pool().dropIdle(); }
 
 size_t pooledBytesInUse() { return pool().inUse(); }
 size_t pooledBytesIdle() { return pool().idle(); }

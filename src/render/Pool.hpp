@@ -57,10 +57,6 @@ private:
     unsigned char* data_;
 };
 
-// The idle buffers go back to the system: for one about to use a lot of memory from the
-// heap, which cannot reuse them.
-void dropIdleBuffers();
-
 // Bytes of pixels held by pooled surfaces alive, and kept idle for reuse.
 size_t pooledBytesInUse();
 size_t pooledBytesIdle();

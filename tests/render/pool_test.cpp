@@ -120,26 +120,6 @@ TEST(PoolTest, WhatIsKeptIdleStaysWithinTheCap) {
     EXPECT_LE(render::pooledBytesInUse(), before - 40u * 400 * 1200);
 }
 
-// The idle buffers go back to the system; a surface held keeps its pixels, and one asked
-// for after is clear.
-TEST(PoolTest, DroppingTheIdleBuffersKeepsWhatIsHeld) {
-    render::SurfacePtr held = render::pooledSurface(200, 200, false);
-    std::memset(cairo_image_surface_get_data(held.get()), 0x5a, 200 * 800);
-    cairo_surface_mark_dirty(held.get());
-    for (int side : {300, 500}) {
-        render::SurfacePtr s = render::pooledSurface(side, side, false);
-        std::memset(cairo_image_surface_get_data(s.get()), 0xab, static_cast<size_t>(side) * side * 4);
-    }
-    EXPECT_GE(render::pooledBytesIdle(), (300u * 300 + 500u * 500) * 4);
-    size_t inUse = render::pooledBytesInUse();
-    render::dropIdleBuffers();
-    EXPECT_EQ(render::pooledBytesIdle(), 0u);
-    EXPECT_EQ(render::pooledBytesInUse(), inUse);
-    for (uint32_t p : pixelsOf(held.get())) ASSERT_EQ(p, 0x5a5a5a5au);
-    render::SurfacePtr again = render::pooledSurface(300, 300);
-    EXPECT_TRUE(allClear(again.get()));
-}
-
 TEST(PoolTest, BigScratchComesFromThePoolAndGoesBack) {
     size_t before = render::pooledBytesInUse();
     {
@@ -207,9 +187,8 @@ TEST(PoolTest, AFreshRasterBacksOnlyItsInk) {
     EXPECT_FALSE(b[page(500, 550)]) << "nothing drawn there";
 }
 
-// A screen-sized picture is drawn into a buffer of the pool, which may have held anything:
-// what shows is the picture alone. The idle buffers go back before librsvg takes its layers
-// from the heap, and none is left idle but the picture's own.
+// A screen-sized picture is drawn through a buffer of the pool, which may have held
+// anything: what shows is the picture alone, whichever buffers were idle.
 TEST(PoolTest, ABigPictureDrawsAloneInARecycledBuffer) {
     auto dir = std::filesystem::temp_directory_path() / ("pool_test_picture_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -230,7 +209,6 @@ TEST(PoolTest, ABigPictureDrawsAloneInARecycledBuffer) {
     auto content = render::Content::ofShapes({moon});
     const Rect area{0, 0, kSide, kSide};
     render::Painter painter(dir.string());
-    render::dropIdleBuffers();
     const std::vector<uint32_t> fresh = pixelsOf(painter.rasterize(*content, Matrix{}, area).get());
     ASSERT_EQ(fresh.size(), size_t(kSide) * kSide);
     EXPECT_EQ(fresh[0], 0u) << "a corner the picture leaves clear";
@@ -241,11 +219,11 @@ TEST(PoolTest, ABigPictureDrawsAloneInARecycledBuffer) {
     } cases[] = {
         {"the raster's and the picture's sizes", {kSide, kSide}},
         {"the picture's and a smaller one", {kSide, 500}},
-        {"none", {}},
+        {"a bigger one", {kSide + 100}},
+        {"none more", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        render::dropIdleBuffers();
         {
             std::vector<render::SurfacePtr> held;
             for (int side : c.dirty) {
@@ -255,7 +233,6 @@ TEST(PoolTest, ABigPictureDrawsAloneInARecycledBuffer) {
         }
         render::SurfacePtr r = painter.rasterize(*content, Matrix{}, area);
         EXPECT_TRUE(pixelsOf(r.get()) == fresh);
-        EXPECT_LE(render::pooledBytesIdle(), size_t(kSide) * kSide * 4 + kPage) << "the picture's buffer alone";
     }
     std::filesystem::remove_all(dir);
 }
