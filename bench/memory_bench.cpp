@@ -9,14 +9,18 @@
 #include <sys/resource.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "assets/Library.hpp"
 #include "assets/OnDemand.hpp"
+#include "render/Memory.hpp"
 #include "render/Paint.hpp"
 #include "render/Pool.hpp"
 #include "stage/Stage.hpp"
@@ -176,6 +180,60 @@ void BM_RasterInAFreshBuffer(benchmark::State& state) {
     state.counters["raster MB"] = area.w * area.h * 4 / (1 << 20);
 }
 BENCHMARK(BM_RasterInAFreshBuffer)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
+
+long statusKb(const char* field) {
+    long kb = 0;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        size_t n = std::strlen(field);
+        while (std::fgets(line, sizeof line, f))
+            if (std::strncmp(line, field, n) == 0) kb = std::atol(line + n);
+        std::fclose(f);
+    }
+    return kb;
+}
+
+// A shell screen's picture drawn into its raster with the pool's idle buffers full, as
+// after a few frames of another screen (its full-screen buffer among them): how far resident memory rises above where it
+// started (librsvg's layers for its faded groups and filters, the picture, the raster).
+void BM_ScreenPicturePeak(benchmark::State& state) {
+    render::tuneHeap();  // as the app does: big blocks from the heap are mapped afresh
+    static const char* const kPictures[] = {"shell-splash", "shell-title", "shell-levels", "shell-dawn", "shell-score"};
+    stage::Shape picture;
+    picture.kind = stage::Shape::Kind::Picture;
+    picture.file = std::string("pictures/") + kPictures[state.range(0)] + ".svg";
+    picture.box = {0, 0, 1280, 800};
+    auto c = render::Content::ofShapes(std::vector<stage::Shape>{picture});
+    render::Painter painter(ESCAPE_ASSET_DIR);
+    double rise = 0;
+    long n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            // A screen's buffer and two smaller ones, written.
+            std::vector<render::SurfacePtr> idle;
+            for (auto [w, h] : {std::pair{1280, 800}, std::pair{1000, 500}, std::pair{960, 500}}) {
+                idle.push_back(render::pooledSurface(w, h, false));
+                std::memset(cairo_image_surface_get_data(idle.back().get()), 1, static_cast<size_t>(w) * 4 * h);
+            }
+        }
+        if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+            std::fputs("5", f);  // the peak starts again from now
+            std::fclose(f);
+        }
+        long start = statusKb("VmRSS:");
+        state.ResumeTiming();
+        render::SurfacePtr s = painter.rasterize(*c, stage::Matrix{}, stage::Rect{0, 0, 1280, 800});
+        state.PauseTiming();
+        rise += static_cast<double>(statusKb("VmHWM:") - start);
+        ++n;
+        s.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel(kPictures[state.range(0)]);
+    state.counters["rise MB"] = rise / static_cast<double>(n) / 1024;
+}
+BENCHMARK(BM_ScreenPicturePeak)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -78,7 +78,7 @@ ContentPtr Scene::leafContent(const stage::Placement& p) {
         if (p.text.empty()) return nullptr;
         c = textContent(p.text, p.textStyle, p.textBox);
     } else {
-        c = Content::ofShapes(p.shapes());
+        c = Content::ofShapes(p.shapeList());
     }
     if (!p.filters.empty()) c = Content::ofFiltered({Item{Item::Op::Leaf, c, Matrix{}, {}, 1}}, p.filters);
     return c;

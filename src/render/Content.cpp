@@ -31,17 +31,21 @@ uint64_t hashMatrix(uint64_t h, const stage::Matrix& m) {
 
 }  // namespace
 
-ContentPtr Content::ofShapes(std::vector<stage::Shape> shapes) {
+ContentPtr Content::ofShapes(stage::ShapeList shapes) {
     auto c = std::make_shared<Content>();
     c->kind = Kind::Shapes;
     uint64_t h = 0x73686170;
-    for (const auto& s : shapes) {
+    for (const auto& s : stage::shapesOf(shapes)) {
         h = mix(h, shapeHash(s));
         c->ink = c->ink.united(shapeInk(s));
     }
-    c->shapes = std::move(shapes);
+    c->shapes = SharedShapes(std::move(shapes));
     c->hash = h;
     return c;
+}
+
+ContentPtr Content::ofShapes(std::vector<stage::Shape> shapes) {
+    return ofShapes(stage::makeShapeList(std::move(shapes)));
 }
 
 ContentPtr Content::ofText(std::string text, const stage::TextStyle& st, const Rect& box, const Rect& ink) {

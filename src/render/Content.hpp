@@ -5,9 +5,11 @@
 // the main thread and the workers; equal content hashes the same, whichever object and
 // whichever screen it came from.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "stage/Art.hpp"
@@ -32,10 +34,29 @@ struct Item {
     int liveFrom = 0;
 };
 
+// The shapes a content draws: the list the art holds, shared, never copied. Reads as a
+// constant vector.
+class SharedShapes {
+public:
+    SharedShapes() = default;
+    explicit SharedShapes(stage::ShapeList list) : list_(std::move(list)) {}
+
+    const std::vector<stage::Shape>& all() const { return stage::shapesOf(list_); }
+    const stage::ShapeList& list() const { return list_; }
+    auto begin() const { return all().begin(); }
+    auto end() const { return all().end(); }
+    size_t size() const { return all().size(); }
+    bool empty() const { return all().empty(); }
+    const stage::Shape& operator[](size_t i) const { return all()[i]; }
+
+private:
+    stage::ShapeList list_;
+};
+
 struct Content {
     enum class Kind { Shapes, Text, Filtered };
     Kind kind = Kind::Shapes;
-    std::vector<stage::Shape> shapes;          // Shapes
+    SharedShapes shapes;                       // Shapes
     std::string text;                          // Text
     stage::TextStyle style;                    // Text
     stage::Rect box;                           // Text
@@ -45,6 +66,8 @@ struct Content {
     int reach = 0;    // Filtered: how far the glow spreads, in device pixels
     uint64_t hash = 0;
 
+    // Holds the list itself: every content of the same graphic shares its shapes.
+    static ContentPtr ofShapes(stage::ShapeList shapes);
     static ContentPtr ofShapes(std::vector<stage::Shape> shapes);
     static ContentPtr ofText(std::string text, const stage::TextStyle& style, const stage::Rect& box,
                              const stage::Rect& ink);

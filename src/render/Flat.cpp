@@ -133,7 +133,7 @@ struct Symbols {
     double alpha(const Node& n) const { return n.p->alpha; }
     Matrix matrix(const Node& n) const { return n.p->transform.matrix(); }
     bool isClip(const Node& n) const { return n.def != nullptr; }
-    ContentPtr leaf(const Node& n) const { return Content::ofShapes(n.p->shapes()); }
+    ContentPtr leaf(const Node& n) const { return Content::ofShapes(n.p->shapeList()); }
 };
 
 // The display objects as they stand.

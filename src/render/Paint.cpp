@@ -217,7 +217,10 @@ void Painter::drawPicture(cairo_t* cr, const Shape& s, const Matrix& m, double a
         img = hit->get();
     } else if (!glyph && static_cast<long>(pw) * ph > kKeptPicturePixels) {
         picturesRead_ = true;
-        once = pictures_.render(s.file, pw, ph);
+        // From the pool: an idle buffer there is reused, and librsvg takes several layers
+        // of the picture's size from the heap on top of it while it draws.
+        once = pooledSurface(pw, ph);
+        if (once && !pictures_.renderInto(s.file, once.get())) once.reset();
         img = once.get();
     } else {
         picturesRead_ = picturesRead_ || !glyph;

@@ -30,7 +30,7 @@ void collect(DisplayObject& o, const Matrix& parent, double alpha, bool self, st
         return;
     }
     if (auto* g = dynamic_cast<stage::Graphic*>(&o)) {
-        out.push_back(Item{Item::Op::Leaf, Content::ofShapes(g->shapes()), m, {}, a});
+        out.push_back(Item{Item::Op::Leaf, Content::ofShapes(g->shapeList()), m, {}, a});
         return;
     }
     if (auto* t = dynamic_cast<stage::TextField*>(&o)) {

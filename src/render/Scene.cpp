@@ -164,7 +164,7 @@ ContentPtr Scene::contentOf(DisplayObject& o, Node& n) {
     if (kind == Node::Kind::Graphic) {
         auto* g = static_cast<Graphic*>(&o);
         if (!n.content || n.version != g->version()) {
-            n.content = Content::ofShapes(g->shapes());
+            n.content = Content::ofShapes(g->shapeList());
             n.version = g->version();
         }
     } else if (kind == Node::Kind::Text) {

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "RenderFixture.hpp"
@@ -182,6 +185,56 @@ TEST(PoolTest, AFreshRasterBacksOnlyItsInk) {
     EXPECT_TRUE(b[page(300, 130)]);
     EXPECT_TRUE(b[page(400, 320)]);
     EXPECT_FALSE(b[page(500, 550)]) << "nothing drawn there";
+}
+
+// A screen-sized picture is drawn through a buffer of the pool, which may have held
+// anything: what shows is the picture alone, whichever buffers were idle.
+TEST(PoolTest, ABigPictureDrawsAloneInARecycledBuffer) {
+    auto dir = std::filesystem::temp_directory_path() / ("pool_test_picture_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        FILE* f = std::fopen((dir / "moon.svg").c_str(), "w");
+        ASSERT_TRUE(f);
+        std::fputs(
+            "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+            "<g opacity='0.5'><circle cx='5' cy='5' r='3' fill='#ffffff'/><circle cx='6' cy='5' r='2'/></g></svg>",
+            f);
+        std::fclose(f);
+    }
+    constexpr int kSide = 900;
+    Shape moon;
+    moon.kind = Shape::Kind::Picture;
+    moon.file = "moon.svg";
+    moon.box = {0, 0, kSide, kSide};
+    auto content = render::Content::ofShapes({moon});
+    const Rect area{0, 0, kSide, kSide};
+    render::Painter painter(dir.string());
+    const std::vector<uint32_t> fresh = pixelsOf(painter.rasterize(*content, Matrix{}, area).get());
+    ASSERT_EQ(fresh.size(), size_t(kSide) * kSide);
+    EXPECT_EQ(fresh[0], 0u) << "a corner the picture leaves clear";
+    EXPECT_NE(fresh[fresh.size() / 2 + kSide / 2], 0u);
+    struct Case {
+        const char* name;
+        std::vector<int> dirty;  // sides of the buffers let go dirty before the picture is drawn
+    } cases[] = {
+        {"the raster's and the picture's sizes", {kSide, kSide}},
+        {"the picture's and a smaller one", {kSide, 500}},
+        {"a bigger one", {kSide + 100}},
+        {"none more", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            std::vector<render::SurfacePtr> held;
+            for (int side : c.dirty) {
+                held.push_back(render::pooledSurface(side, side, false));
+                std::memset(cairo_image_surface_get_data(held.back().get()), 0xab, size_t(side) * side * 4);
+            }
+        }
+        render::SurfacePtr r = painter.rasterize(*content, Matrix{}, area);
+        EXPECT_TRUE(pixelsOf(r.get()) == fresh);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

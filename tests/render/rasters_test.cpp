@@ -292,7 +292,7 @@ TEST_F(DrivenTest, AViewAtRestKeepsItsOverviewNotTheScalesOfAViewBefore) {
     for (int i = 0; i < 8; ++i) {
         auto prop = addClip(*picture, 120 + (i % 4) * 280.0, 150 + (i / 4) * 330.0);
         props.push_back(render::Content::ofShapes({radialRect({0, 0, 150, 150}, 0xc08040 + 0x1010 * i, 0x402010)}));
-        addShapes(*prop, props.back()->shapes);
+        addShapes(*prop, props.back()->shapes.all());
     }
     frames(5);
     zoomTo(picture, 2, -640, -400);  // the first view
