@@ -338,8 +338,21 @@ void Rasters::keep(RasterPtr r) {
     }
 }
 
+void Rasters::unqueue(uint64_t key) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto q = queued_.find(key);
+    if (q == queued_.end()) return;
+    auto& from = queues_[q->second];
+    auto it = std::find_if(from.begin(), from.end(), [&](const Job& j) { return j.key == key; });
+    if (it == from.end()) return;  // being made: it is let go when it comes in
+    queuedBytes_ -= std::min(queuedBytes_, it->bytes);
+    from.erase(it);
+    queued_.erase(q);
+}
+
 RasterPtr Rasters::makeNow(const ContentPtr& c, const Placing& p) {
     if (auto r = find(p.key)) return r;
+    unqueue(p.key);
     auto r = std::make_shared<Raster>();
     r->key = p.key;
     r->content = c;
@@ -355,6 +368,7 @@ RasterPtr Rasters::makeNow(const ContentPtr& c, const Placing& p) {
 
 RasterPtr Rasters::adopt(const ContentPtr& c, const Matrix& m, const Rect& area, uint64_t key, SurfacePtr s) {
     if (auto r = find(key)) return r;
+    unqueue(key);
     auto r = std::make_shared<Raster>();
     r->key = key;
     r->content = c;

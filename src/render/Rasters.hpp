@@ -156,6 +156,8 @@ private:
     // The next job a worker may take now (then taken out of its queue), or false.
     bool takeJob(Job& job);
     void made(Job job, SurfacePtr s);
+    // Made on this thread: a job for it no worker has taken yet goes.
+    void unqueue(uint64_t key);
     void run(int index);
     void keep(RasterPtr r);
     void drop(uint64_t key);

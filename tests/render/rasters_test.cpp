@@ -155,6 +155,51 @@ TEST(RasterBudgetTest, NoMoreIsQueuedThanTheBudgetHolds) {
     }
 }
 
+// A raster asked of the workers and then made on the frame's own threads (or made now)
+// is not made a second time: the job no worker took yet goes, and with it what it would
+// hold. Another raster asked stays queued.
+TEST(RasterQueueTest, ARasterMadeInTheFrameIsNotMadeAgainByTheWorkers) {
+    enum class How { Now, Adopted };
+    struct Case {
+        const char* name;
+        render::Rasters::Need need;
+        How how;
+    } cases[] = {
+        {"asked ahead, made now", render::Rasters::Need::Ahead, How::Now},
+        {"asked soon, made now", render::Rasters::Need::Soon, How::Now},
+        {"asked now, laid on the crew", render::Rasters::Need::Now, How::Adopted},
+        {"asked ahead, laid on the crew", render::Rasters::Need::Ahead, How::Adopted},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        render::Rasters rasters("", 64u << 20, 0);  // no worker: what is asked stays queued
+        auto wall = render::Content::ofShapes({rectShape({0, 0, 300, 200}, 0x406080)});
+        auto door = render::Content::ofShapes({rectShape({0, 0, 100, 200}, 0x804020)});
+        const Rect view{0, 0, 1280, 800};
+        auto wallAt = render::place(*wall, Matrix{}, view), doorAt = render::place(*door, Matrix{}, view);
+        rasters.request(door, doorAt, c.need);
+        const size_t doorBytes = rasters.pendingBytes();
+        rasters.request(wall, wallAt, c.need);
+        ASSERT_EQ(rasters.pending(), 2u);
+        ASSERT_GT(rasters.pendingBytes(), doorBytes);
+        render::RasterPtr made =
+            c.how == How::Now
+                ? rasters.makeNow(wall, wallAt)
+                : rasters.adopt(wall, wallAt.m, wallAt.area, wallAt.key,
+                                render::Painter("").rasterize(*wall, wallAt.m, wallAt.area));
+        ASSERT_TRUE(made && made->surface);
+        EXPECT_FALSE(rasters.waiting(wallAt.key));
+        EXPECT_TRUE(rasters.waiting(doorAt.key));
+        EXPECT_EQ(rasters.pending(), 1u);
+        EXPECT_EQ(rasters.pendingBytes(), doorBytes);
+        rasters.makeQueued();
+        rasters.collect();
+        EXPECT_EQ(rasters.find(wallAt.key), made) << "the one made in the frame stays";
+        EXPECT_TRUE(rasters.find(doorAt.key));
+        EXPECT_EQ(rasters.pending(), 0u);
+    }
+}
+
 TEST(RasterBudgetTest, TheLeastRecentlyUsedGoPastTheBudget) {
     Stage stage;
     auto root = std::make_shared<Clip>();
