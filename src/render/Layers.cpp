@@ -89,21 +89,23 @@ ContentPtr layerOf(const ContentPtr& last, const Item* items, size_t count, cons
 namespace {
 
 // Below this many pixels a leaf's raster is made whole, though the layer shows a part of it.
-constexpr double kCutFrom = 256 * 1024;
+constexpr double kCutFrom = 64 * 1024;
 
-// Where a leaf with no raster is made for a layer over `area` (stage pixels): where it is
-// placed for `limit`; a big one that the layer shows less than half of, only over what the
-// layer shows, under a key of its own (not the exact raster of it there).
-Placing layerPlace(const Content& c, const Matrix& at, const Rect& limit, const Rect& area) {
-    Placing p = place(c, at, limit);
-    const Rect shown = roundOut(p.area.intersected(area));
+// What a leaf with no raster is made as for a layer, where `region` (stage pixels) is laid
+// again: where it is placed for `limit`, kept as its exact raster there; a big one that
+// shows much less than that there, only what shows, for this layer alone: what the layer
+// costs in memory is about what it lays.
+CrewMaker::Job layerJob(const ContentPtr& c, const Matrix& at, const Rect& limit, const Rect& region) {
+    CrewMaker::Job job{c, place(*c, at, limit)};
+    Placing& p = job.place;
+    const Rect shown = roundOut(p.area.intersected(region));
     const double all = p.area.w * p.area.h;
-    if (all < kCutFrom || shown.w * shown.h * 2 > all) return p;
-    const double ix = std::floor(p.m.tx), iy = std::floor(p.m.ty);
+    if (all < kCutFrom || shown.w * shown.h * 4 > all * 3) return job;
     p.key = mix(p.key, uint64_t{0x637574});
-    for (double v : {shown.x - ix, shown.y - iy, shown.w, shown.h}) p.key = mix(p.key, v);
+    for (double v : {shown.x, shown.y, shown.w, shown.h}) p.key = mix(p.key, v);
     p.area = shown;
-    return p;
+    job.keep = false;
+    return job;
 }
 
 // `layer`'s parts as a list to lay over `area` (stage pixels) at `m`, each from the raster it
@@ -138,7 +140,8 @@ std::vector<Drawn> layerList(Rasters& rasters, const ContentPtr& layer, const Ma
                     placeRaster(d, r, at);
                     d.toStage = shift * d.toStage;
                 } else if (work.maker && d.area.overlaps(region)) {
-                    jobs.push_back({it.content, layerPlace(*it.content, at, limit, area)});
+                    const Rect there{region.x + area.x, region.y + area.y, region.w, region.h};
+                    jobs.push_back(layerJob(it.content, at, limit, there));
                     waiting.emplace_back(list.size(), at);
                 }
                 for (size_t g : groups) list[g].area = list[g].area.united(d.area);
@@ -156,6 +159,29 @@ std::vector<Drawn> layerList(Rasters& rasters, const ContentPtr& layer, const Ma
         list.push_back(std::move(d));
     }
     if (jobs.empty()) return list;
+    // All of them exist at once before the layer is laid: past the share, the biggest are
+    // drawn directly, as if there were no crew.
+    if (work.share > 0) {
+        std::vector<size_t> order(jobs.size());
+        for (size_t j = 0; j < order.size(); ++j) order[j] = j;
+        auto bytesOf = [&](size_t j) { return jobs[j].place.area.w * jobs[j].place.area.h * 4; };
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return bytesOf(a) < bytesOf(b); });
+        double sum = 0;
+        std::vector<bool> take(jobs.size(), false);
+        for (size_t j : order) {
+            sum += bytesOf(j);
+            if (sum > static_cast<double>(work.share)) break;
+            take[j] = true;
+        }
+        size_t kept = 0;
+        for (size_t j = 0; j < jobs.size(); ++j) {
+            if (!take[j]) continue;
+            jobs[kept] = std::move(jobs[j]);
+            waiting[kept++] = waiting[j];
+        }
+        jobs.resize(kept);
+        waiting.resize(kept);
+    }
     // Not asked of a worker: the leaves' exact rasters are asked for where the clip comes
     // to rest.
     const std::vector<RasterPtr> made = work.maker->make(jobs, false);

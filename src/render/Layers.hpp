@@ -23,6 +23,9 @@ class Painter;
 // painter and the layer is laid on the calling thread.
 struct LayerWork {
     CrewMaker* maker = nullptr;
+    // The most bytes of leaves made for one layer at once (0: no bound); past it the biggest
+    // are drawn directly.
+    size_t share = 0;
     int direct = 0;      // leaves drawn directly, with no raster of them anywhere
     int madeOnCrew = 0;  // leaves made for it on the crew
     int inBands = 0;     // layers laid in bands on the crew, not on the calling thread alone

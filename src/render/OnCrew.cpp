@@ -157,6 +157,17 @@ std::vector<RasterPtr> CrewMaker::make(const std::vector<Job>& jobs, bool askExa
         // covers, as when drawn directly into a region), and an exact frame must not hang on
         // how what it finds was made: kept under a key of its own, which frames as played
         // take for the exact one until a worker's comes (what zooms and layers look for).
+        if (!job.keep) {
+            auto r = std::make_shared<Raster>();
+            r->key = job.place.key;
+            r->content = job.content;
+            r->m = job.place.m;
+            r->area = job.place.area;
+            r->surface = std::move(rasters[j].made);
+            r->bytes = static_cast<size_t>(r->area.w * r->area.h * 4);
+            made[j] = std::move(r);
+            continue;
+        }
         uint64_t key = job.place.key;
         if (rasters[j].inStrips) {
             key = stripKey(key);

@@ -27,9 +27,10 @@ public:
     struct Job {
         ContentPtr content;
         Placing place;  // where it is made; its key, what it is kept under
+        bool keep = true;  // kept in the rasters; else for the caller alone, let go with it
     };
-    // Each job's raster made and kept in the rasters, in the order of `jobs` (null where it
-    // could not be made); a key asked twice is made once. A big one is made in strips on
+    // Each job's raster made, in the order of `jobs` (null where it could not be made); a key
+    // asked twice is made once. A big one is made in strips on
     // several threads at once and kept under stripKey (frames as played take it for the
     // exact one); with `askExact` the exact one is then asked of a worker.
     std::vector<RasterPtr> make(const std::vector<Job>& jobs, bool askExact);

@@ -378,7 +378,8 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
     }
     if (ends) n.endsAt = *ends;
     n.hasEnds = scaling && (n.hasEnds || ends);
-    LayerWork work{maker_.get()};
+    // What the leaves made for a layer hold at once: no more than the workers may.
+    LayerWork work{maker_.get(), rasters_.workShare()};
     // From the last, so that what is replaced leaves the places of the earlier ones as
     // they are.
     for (size_t k = runs.size(); k-- > 0;) {

@@ -146,8 +146,13 @@ TEST(LayersOnCrew, ALayerLaidOnTheCrewShowsWhatOneLaidOnOneThreadDoes) {
             EXPECT_EQ(one.direct, missing);
             EXPECT_EQ(work.direct, 0);
             EXPECT_EQ(work.madeOnCrew, missing);
-            // Each made one kept, and the layer itself.
-            EXPECT_EQ(rasters.count(), before + static_cast<size_t>(missing) + 1);
+            // Each made one kept, and the layer itself; zoomed in, not those the layer shows
+            // much less of than they hold (the wall).
+            if (zoom > 1 && c.has == Has::Missing) {
+                EXPECT_EQ(rasters.count(), before + static_cast<size_t>(missing));
+            } else {
+                EXPECT_EQ(rasters.count(), before + static_cast<size_t>(missing) + 1);
+            }
             if (threads) {
                 EXPECT_EQ(work.inBands, 1) << "laid in bands";
                 if (missing > 0) {
@@ -157,6 +162,36 @@ TEST(LayersOnCrew, ALayerLaidOnTheCrewShowsWhatOneLaidOnOneThreadDoes) {
             const int tolerance = missing > 0 ? kFromDirect : kScaledRounding;
             EXPECT_LE(worstChannelDifference(pixelsOf(a), pixelsOf(b)), tolerance);
         }
+    }
+}
+
+// What the leaves made for one layer hold at once is bounded: past it the biggest are drawn
+// directly, counted as such, and the layer is laid on the calling thread.
+TEST(LayersOnCrew, PastItsShareALayersBiggestLeavesAreDrawnDirectly) {
+    const Case c{"no leaf rastered", Has::Missing};
+    const std::vector<Item> items = picture(c, 1.0);
+    const stage::Matrix m = items.front().m;
+    const ContentPtr layer = render::layerOf(items.data(), items.size(), m.inverted());
+    const int missing = missingIn(*layer, m, Has::Missing);
+    render::Rasters alone("", 256u << 20, 0);
+    render::LayerWork one;
+    const RasterPtr a = render::makeLayer(alone, layer, m, kLimit, kStage, one);
+    // The wall alone holds 4 MB; every other leaf well under 100 KB.
+    for (size_t share : {size_t{1} << 20, size_t{64} << 20}) {
+        SCOPED_TRACE(std::to_string(share >> 20) + " MB");
+        render::BandCrew crew(3);
+        render::Rasters rasters("", 256u << 20, 0);
+        render::CrewMaker maker(crew, rasters, "");
+        render::LayerWork work{&maker, share};
+        const RasterPtr b = render::makeLayer(rasters, layer, m, kLimit, kStage, work);
+        ASSERT_TRUE(a && b);
+        const bool all = share > (size_t{8} << 20);
+        EXPECT_EQ(work.direct, all ? 0 : 1) << "the wall";
+        EXPECT_EQ(work.madeOnCrew + work.direct, missing);
+        if (!all) {
+            EXPECT_EQ(work.inBands, 0) << "a leaf drawn directly: one painter, one thread";
+        }
+        EXPECT_LE(worstChannelDifference(pixelsOf(a), pixelsOf(b)), kFromDirect);
     }
 }
 
@@ -191,8 +226,8 @@ TEST(LayersOnCrew, APatchedLayerMakesOnlyTheLeavesWhereItChanged) {
     EXPECT_LE(worstChannelDifference(pixelsOf(a), pixelsOf(b)), kFromDirect);
 }
 
-// A big leaf the layer shows a little of is made only where it shows: what the layer costs
-// in memory is about what it shows.
+// A big leaf the layer shows a little of is made only where it shows, for the layer alone:
+// what the layer costs in memory is about what it shows.
 TEST(LayersOnCrew, ABigLeafMostlyOutsideTheLayerIsMadeOnlyWhereItShows) {
     const stage::Matrix m{1, 0, 0, 1, 0, 0};
     const ContentPtr big = render::Content::ofShapes({radialRect({1100, 0, 1000, 900}, 0x805030, 0x102030)});
@@ -207,18 +242,16 @@ TEST(LayersOnCrew, ABigLeafMostlyOutsideTheLayerIsMadeOnlyWhereItShows) {
     const RasterPtr r = render::makeLayer(rasters, layer, m, kLimit, kStage, work);
     ASSERT_TRUE(r);
     EXPECT_EQ(work.madeOnCrew, 2);
+    // The big one made for the layer alone, and let go with it; the small one kept whole,
+    // the exact raster of it for where it rests.
+    EXPECT_EQ(rasters.count(), 2u) << "the layer and the small leaf";
     rasters.forEach([&](const RasterPtr& made) {
-        if (made->content == big) {
-            EXPECT_LE(made->area.w, 181) << "the columns the layer shows";
-            EXPECT_EQ(rasters.find(render::place(*big, m, kLimit).key), nullptr) << "not kept as the exact one";
-        }
-        // Small enough to keep whole: the exact raster, for where it rests.
+        EXPECT_NE(made->content, big);
         if (made->content == small) {
-            EXPECT_EQ(made->area.w, render::place(*small, m, kLimit).area.w);
+            EXPECT_EQ(made->key, render::place(*small, m, kLimit).key);
         }
         return true;
     });
-
     render::Rasters alone("", 256u << 20, 0);
     render::LayerWork one;
     const RasterPtr a = render::makeLayer(alone, layer, m, kLimit, kStage, one);
