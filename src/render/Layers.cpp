@@ -88,23 +88,17 @@ ContentPtr layerOf(const ContentPtr& last, const Item* items, size_t count, cons
 
 namespace {
 
-// Below this many pixels a leaf's raster is made whole, though the layer shows a part of it.
-constexpr double kCutFrom = 64 * 1024;
-
 // What a leaf with no raster is made as for a layer, where `region` (stage pixels) is laid
-// again: where it is placed for `limit`, kept as its exact raster there; a big one that
-// shows much less than that there, only what shows, for this layer alone: what the layer
-// costs in memory is about what it lays.
+// again: only what shows there, for this layer alone, let go with it. What the layer costs
+// in memory is about what it lays, and no leaf is kept at a scale the clip only passes
+// through, or rests at as one raster of it all.
 CrewMaker::Job layerJob(const ContentPtr& c, const Matrix& at, const Rect& limit, const Rect& region) {
-    CrewMaker::Job job{c, place(*c, at, limit)};
+    CrewMaker::Job job{c, place(*c, at, limit), false};
     Placing& p = job.place;
     const Rect shown = roundOut(p.area.intersected(region));
-    const double all = p.area.w * p.area.h;
-    if (all < kCutFrom || shown.w * shown.h * 4 > all * 3) return job;
     p.key = mix(p.key, uint64_t{0x637574});
     for (double v : {shown.x, shown.y, shown.w, shown.h}) p.key = mix(p.key, v);
     p.area = shown;
-    job.keep = false;
     return job;
 }
 

@@ -146,16 +146,12 @@ TEST(LayersOnCrew, ALayerLaidOnTheCrewShowsWhatOneLaidOnOneThreadDoes) {
             EXPECT_EQ(one.direct, missing);
             EXPECT_EQ(work.direct, 0);
             EXPECT_EQ(work.madeOnCrew, missing);
-            // Each made one kept, and the layer itself; zoomed in, not those the layer shows
-            // much less of than they hold (the wall).
-            if (zoom > 1 && c.has == Has::Missing) {
-                EXPECT_EQ(rasters.count(), before + static_cast<size_t>(missing));
-            } else {
-                EXPECT_EQ(rasters.count(), before + static_cast<size_t>(missing) + 1);
-            }
+            // The layer kept, not what was made for it.
+            EXPECT_EQ(rasters.count(), before + 1);
             if (threads) {
                 EXPECT_EQ(work.inBands, 1) << "laid in bands";
-                if (missing > 0) {
+                // The wall is made in strips, each a while: some on the crew's threads.
+                if (c.has == Has::Missing) {
                     EXPECT_GT(maker.painters(), 0) << "made on the crew's threads too";
                 }
             }
@@ -223,12 +219,13 @@ TEST(LayersOnCrew, APatchedLayerMakesOnlyTheLeavesWhereItChanged) {
     EXPECT_EQ(one.direct, work.madeOnCrew) << "what was drawn directly on one thread was made on the crew";
     EXPECT_GE(work.madeOnCrew, 1) << "the new square";
     EXPECT_LT(work.madeOnCrew, missingIn(*now, m, Has::Missing)) << "not the leaves away from it";
+    EXPECT_EQ(rasters.count(), 1u) << "the layer kept, not what was made for it";
     EXPECT_LE(worstChannelDifference(pixelsOf(a), pixelsOf(b)), kFromDirect);
 }
 
-// A big leaf the layer shows a little of is made only where it shows, for the layer alone:
-// what the layer costs in memory is about what it shows.
-TEST(LayersOnCrew, ABigLeafMostlyOutsideTheLayerIsMadeOnlyWhereItShows) {
+// A leaf the layer shows a little of is made only where it shows, for the layer alone: what
+// the layer costs in memory is about what it shows.
+TEST(LayersOnCrew, ALeafMostlyOutsideTheLayerIsMadeOnlyWhereItShows) {
     const stage::Matrix m{1, 0, 0, 1, 0, 0};
     const ContentPtr big = render::Content::ofShapes({radialRect({1100, 0, 1000, 900}, 0x805030, 0x102030)});
     const ContentPtr small = render::Content::ofShapes({rectShape({1200, 600, 200, 100}, 0x30a050)});
@@ -242,16 +239,9 @@ TEST(LayersOnCrew, ABigLeafMostlyOutsideTheLayerIsMadeOnlyWhereItShows) {
     const RasterPtr r = render::makeLayer(rasters, layer, m, kLimit, kStage, work);
     ASSERT_TRUE(r);
     EXPECT_EQ(work.madeOnCrew, 2);
-    // The big one made for the layer alone, and let go with it; the small one kept whole,
-    // the exact raster of it for where it rests.
-    EXPECT_EQ(rasters.count(), 2u) << "the layer and the small leaf";
-    rasters.forEach([&](const RasterPtr& made) {
-        EXPECT_NE(made->content, big);
-        if (made->content == small) {
-            EXPECT_EQ(made->key, render::place(*small, m, kLimit).key);
-        }
-        return true;
-    });
+    // Made for the layer alone, and let go with it: what the layer lays is what it holds.
+    EXPECT_EQ(rasters.count(), 1u);
+    EXPECT_EQ(rasters.bytes(), static_cast<size_t>(r->area.w * r->area.h * 4));
     render::Rasters alone("", 256u << 20, 0);
     render::LayerWork one;
     const RasterPtr a = render::makeLayer(alone, layer, m, kLimit, kStage, one);
