@@ -378,8 +378,9 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
     }
     if (ends) n.endsAt = *ends;
     n.hasEnds = scaling && (n.hasEnds || ends);
-    // What the leaves made for a layer hold at once: no more than the workers may.
-    LayerWork work{maker_.get(), rasters_.workShare()};
+    // What the leaves made for a layer hold at once: no more than what the workers made may
+    // wait uncollected.
+    LayerWork work{maker_.get(), rasters_.uncollectedShare()};
     // From the last, so that what is replaced leaves the places of the earlier ones as
     // they are.
     for (size_t k = runs.size(); k-- > 0;) {

@@ -108,8 +108,9 @@ public:
     Rasters& rasters() { return rasters_; }
     uint64_t frame() const { return frame_; }
 
-    // Threads to make a Fast frame's missing rasters on, exact, before it is laid (null:
-    // such leaves are drawn directly). The crew must outlive the scene's use of it.
+    // Threads to make a Fast frame's missing rasters on, exact, before it is laid, and a
+    // layer's, and to lay the layer on (null: such leaves are drawn directly, the layer laid
+    // on the calling thread). The crew must outlive the scene's use of it.
     void makeOn(BandCrew* crew);
 
 private:
