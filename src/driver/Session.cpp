@@ -526,7 +526,7 @@ struct Session::Impl {
                           << s.approximate << ' ' << s.stillAsOne << ' ' << s.covered << ' ' << c.line << ' ' << u
                           << ' ' << residentMb() << ' ' << (r.scene().rasters().bytes() >> 20) << ' '
                           << (render::pooledBytesInUse() >> 20) << ' ' << (render::pooledBytesIdle() >> 20) << ' '
-                          << s.madeOnCrew << '\n';
+                          << s.madeOnCrew << ' ' << s.layerLeavesOnCrew << '\n';
             if (s.direct + s.directInLayers > 0) ++direct;
             benchInLayers += s.directInLayers;
             benchUnasked += s.directUnasked;

@@ -520,6 +520,16 @@ int layInBands(BandCrew& crew, BandLanes& lanes, cairo_surface_t* target, const 
 
 }  // namespace
 
+int composite(BandCrew& crew, cairo_surface_t* target, const std::vector<Drawn>& list, const std::vector<Rect>& regions,
+              const stage::Color& background, Painter& painter) {
+    BandLanes lanes(crew.threads());
+    const int bands =
+        layInBands(crew, lanes, target, list, regions, std::vector<Start>(regions.size()), background, painter);
+    if (bands > 0) return bands;
+    composite(target, list, regions, background, painter);
+    return 1;
+}
+
 struct FrameCompositor::Still {
     uint64_t key = 0;
     size_t count = 0;   // items of the list it stands for, at its end

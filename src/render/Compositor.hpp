@@ -23,6 +23,11 @@ class Painter;
 // without a raster are drawn with `painter`.
 void composite(cairo_surface_t* target, const std::vector<Drawn>& list, const std::vector<stage::Rect>& regions,
                const stage::Color& background, Painter& painter);
+// The same laid in bands on `crew`'s threads and the calling one (see FrameCompositor), when
+// every leaf inside `regions` is a raster and `target` is plain pixels; on the calling
+// thread otherwise. The bands it was laid in, 1 on the calling thread alone.
+int composite(BandCrew& crew, cairo_surface_t* target, const std::vector<Drawn>& list,
+               const std::vector<stage::Rect>& regions, const stage::Color& background, Painter& painter);
 
 // Frames laid one after another onto the same target, as composite() lays them, without
 // the work a frame that repaints most of the stage (a zoom) would do again: what the opaque

@@ -9,6 +9,7 @@
 
 #include "render/Compositor.hpp"
 #include "render/Hash.hpp"
+#include "render/OnCrew.hpp"
 #include "render/Pool.hpp"
 
 namespace render {
@@ -87,15 +88,32 @@ ContentPtr layerOf(const ContentPtr& last, const Item* items, size_t count, cons
 
 namespace {
 
+// What a leaf with no raster is made as for a layer, where `region` (stage pixels) is laid
+// again: only what shows there, for this layer alone, let go with it. What the layer costs
+// in memory is about what it lays, and no leaf is kept at a scale the clip only passes
+// through, or rests at as one raster of it all.
+CrewMaker::Job layerJob(const ContentPtr& c, const Matrix& at, const Rect& limit, const Rect& region) {
+    CrewMaker::Job job{c, place(*c, at, limit), false};
+    Placing& p = job.place;
+    const Rect shown = roundOut(p.area.intersected(region));
+    p.key = mix(p.key, uint64_t{0x637574});
+    for (double v : {shown.x, shown.y, shown.w, shown.h}) p.key = mix(p.key, v);
+    p.area = shown;
+    return job;
+}
+
 // `layer`'s parts as a list to lay over `area` (stage pixels) at `m`, each from the raster it
 // has there (those placed for `limit`, or the nearest, or drawn directly): in the pixels
-// of `area`.
+// of `area`. With a maker, those inside `region` (pixels of `area`) that have none are made
+// on the crew first.
 std::vector<Drawn> layerList(Rasters& rasters, const ContentPtr& layer, const Matrix& m, const Rect& limit,
-                             const Rect& area) {
+                             const Rect& area, const Rect& region, LayerWork& work) {
     const Matrix shift{1, 0, 0, 1, -area.x, -area.y};
     const Rect inside{0, 0, area.w, area.h};
     std::vector<Drawn> list;
     std::vector<size_t> groups;
+    std::vector<CrewMaker::Job> jobs;
+    std::vector<std::pair<size_t, Matrix>> waiting;  // in the list, and where each lies
     for (const Item& it : layer->parts) {
         Drawn d;
         d.op = it.op;
@@ -109,12 +127,16 @@ std::vector<Drawn> layerList(Rasters& rasters, const ContentPtr& layer, const Ma
                 d.area = deviceArea(*it.content, d.m).intersected(inside);
                 if (d.area.empty()) continue;
                 // What each leaf was last drawn from where the clip rested; the nearest
-                // otherwise; drawn directly when there is none.
+                // otherwise; made on the crew, or drawn directly, when there is none.
                 RasterPtr r = rasters.find(place(*it.content, at, limit).key);
                 if (!r) r = rasters.nearest(*it.content, at, deviceArea(*it.content, at).intersected(area));
                 if (r && r->surface) {
                     placeRaster(d, r, at);
                     d.toStage = shift * d.toStage;
+                } else if (work.maker && d.area.overlaps(region)) {
+                    const Rect there{region.x + area.x, region.y + area.y, region.w, region.h};
+                    jobs.push_back(layerJob(it.content, at, limit, there));
+                    waiting.emplace_back(list.size(), at);
                 }
                 for (size_t g : groups) list[g].area = list[g].area.united(d.area);
                 break;
@@ -130,7 +152,54 @@ std::vector<Drawn> layerList(Rasters& rasters, const ContentPtr& layer, const Ma
         }
         list.push_back(std::move(d));
     }
+    if (jobs.empty()) return list;
+    // All of them exist at once before the layer is laid: past the share, the biggest are
+    // drawn directly, as if there were no crew.
+    if (work.share > 0) {
+        std::vector<size_t> order(jobs.size());
+        for (size_t j = 0; j < order.size(); ++j) order[j] = j;
+        auto bytesOf = [&](size_t j) { return jobs[j].place.area.w * jobs[j].place.area.h * 4; };
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return bytesOf(a) < bytesOf(b); });
+        double sum = 0;
+        std::vector<bool> take(jobs.size(), false);
+        for (size_t j : order) {
+            sum += bytesOf(j);
+            if (sum > static_cast<double>(work.share)) break;
+            take[j] = true;
+        }
+        size_t kept = 0;
+        for (size_t j = 0; j < jobs.size(); ++j) {
+            if (!take[j]) continue;
+            jobs[kept] = std::move(jobs[j]);
+            waiting[kept++] = waiting[j];
+        }
+        jobs.resize(kept);
+        waiting.resize(kept);
+    }
+    // Not asked of a worker: the leaves' exact rasters are asked for where the clip comes
+    // to rest.
+    const std::vector<RasterPtr> made = work.maker->make(jobs, false);
+    for (size_t j = 0; j < made.size(); ++j) {
+        const RasterPtr& r = made[j];
+        if (!r || !r->surface) continue;  // drawn directly after all
+        Drawn& d = list[waiting[j].first];
+        placeRaster(d, r, waiting[j].second);
+        d.toStage = shift * d.toStage;
+        ++work.madeOnCrew;
+    }
     return list;
+}
+
+// `regions` of `s` laid from `list`: in bands on the crew when there is one and every leaf
+// there is a raster (the painter serves one thread at a time), on the calling thread
+// otherwise.
+void layLayer(cairo_surface_t* s, const std::vector<Drawn>& list, const std::vector<Rect>& regions, Rasters& rasters,
+              LayerWork& work) {
+    const stage::Color clear{0, 0, 0, 0};
+    if (!work.maker)
+        composite(s, list, regions, clear, rasters.painter());
+    else if (composite(work.maker->crew(), s, list, regions, clear, rasters.painter()) > 1)
+        ++work.inBands;
 }
 
 // Leaves of `list` that composite() draws directly inside `region`.
@@ -152,16 +221,16 @@ uint64_t partKey(const Item& it) {
 }  // namespace
 
 RasterPtr makeLayer(Rasters& rasters, const ContentPtr& layer, const Matrix& m, const Rect& limit, const Rect& within,
-                    int& direct) {
+                    LayerWork& work) {
     Rect area = roundOut(deviceArea(*layer, m).intersected(within));
     if (area.empty()) return nullptr;
-    std::vector<Drawn> list = layerList(rasters, layer, m, limit, area);
+    const Rect all{0, 0, area.w, area.h};
+    std::vector<Drawn> list = layerList(rasters, layer, m, limit, area, all, work);
     // Painted over whole (composite clears what it repaints): no need to clear it first.
     SurfacePtr s = pooledSurface(static_cast<int>(area.w), static_cast<int>(area.h), false);
     if (!s) return nullptr;
-    const Rect all{0, 0, area.w, area.h};
-    direct += directIn(list, all);
-    composite(s.get(), list, {all}, stage::Color{0, 0, 0, 0}, rasters.painter());
+    work.direct += directIn(list, all);
+    layLayer(s.get(), list, {all}, rasters, work);
     uint64_t key = mix(place(*layer, m, limit).key, uint64_t{0x6c61796572});
     for (double v : {area.x, area.y, area.w, area.h}) key = mix(key, v);
     return rasters.adopt(layer, m, area, key, std::move(s));
@@ -201,7 +270,7 @@ Rect changedArea(const Content& before, const Content& after, const Matrix& m) {
 }
 
 RasterPtr patchLayer(Rasters& rasters, const ContentPtr& layer, const RasterPtr& old, const Matrix& m,
-                     const Rect& limit, int& direct) {
+                     const Rect& limit, LayerWork& work) {
     if (!old || !old->surface || !old->content || old->content->kind != Content::Kind::Filtered) return nullptr;
     const Matrix& o = old->m;
     // Where it lies to the rounding of a raster's place (1/65536 of scale, 1/64 of a pixel).
@@ -225,10 +294,10 @@ RasterPtr patchLayer(Rasters& rasters, const ContentPtr& layer, const RasterPtr&
                 static_cast<size_t>(stride) * static_cast<size_t>(h));
     cairo_surface_mark_dirty(s.get());
     if (!changed.empty()) {
-        std::vector<Drawn> list = layerList(rasters, layer, o, limit, area);
         const Rect region{changed.x - area.x, changed.y - area.y, changed.w, changed.h};
-        direct += directIn(list, region);
-        composite(s.get(), list, {region}, stage::Color{0, 0, 0, 0}, rasters.painter());
+        std::vector<Drawn> list = layerList(rasters, layer, o, limit, area, region, work);
+        work.direct += directIn(list, region);
+        layLayer(s.get(), list, {region}, rasters, work);
     }
     uint64_t key = mix(mix(place(*layer, m, limit).key, uint64_t{0x7061746368}), old->serial);
     return rasters.adopt(layer, o, area, key, std::move(s));

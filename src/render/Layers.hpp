@@ -14,7 +14,22 @@
 
 namespace render {
 
+class CrewMaker;
 class Painter;
+
+// What a layer is laid with besides the rasters, and what it counts. With a maker, the
+// leaves it shows that have no raster anywhere are made first, together, on the crew, and
+// the layer is laid in bands there; without one they are drawn directly by the rasters'
+// painter and the layer is laid on the calling thread.
+struct LayerWork {
+    CrewMaker* maker = nullptr;
+    // The most bytes of leaves made for one layer at once (0: no bound); past it the biggest
+    // are drawn directly.
+    size_t share = 0;
+    int direct = 0;      // leaves drawn directly, with no raster of them anywhere
+    int madeOnCrew = 0;  // leaves made for it on the crew
+    int inBands = 0;     // layers laid in bands on the crew, not on the calling thread alone
+};
 
 // `d` drawn from `r` for a leaf at `m` (content to stage): the raster's pixels to the
 // stage, and whether that moves by whole pixels only.
@@ -29,10 +44,9 @@ ContentPtr layerOf(const ContentPtr& last, const Item* items, size_t count, cons
 
 // `layer` laid at `m` (its space to stage) from the rasters its leaves have there (those
 // placed for `limit`, or the nearest, or drawn directly), over the stage pixels it covers
-// inside `within`; kept in `rasters`. Null when it covers nothing. `direct` counts the
-// leaves it had to draw directly, with no raster of them anywhere.
+// inside `within`; kept in `rasters`. Null when it covers nothing.
 RasterPtr makeLayer(Rasters& rasters, const ContentPtr& layer, const stage::Matrix& m, const stage::Rect& limit,
-                    const stage::Rect& within, int& direct);
+                    const stage::Rect& within, LayerWork& work);
 
 // Stage pixels at `m` where `after` looks other than `before` (two layers of one clip): where
 // the leaves that only one of them has lie; everything when more than leaves differ.
@@ -40,9 +54,8 @@ stage::Rect changedArea(const Content& before, const Content& after, const stage
 
 // `layer` as `old` (a raster of the same clip where it is now) with only what changed laid
 // again, the rest copied: a view zoomed in whose part changed costs a copy and a small
-// repaint, not the whole. Null when `old` lies elsewhere or most of it changed. `direct`
-// as for makeLayer.
+// repaint, not the whole. Null when `old` lies elsewhere or most of it changed.
 RasterPtr patchLayer(Rasters& rasters, const ContentPtr& layer, const RasterPtr& old, const stage::Matrix& m,
-                     const stage::Rect& limit, int& direct);
+                     const stage::Rect& limit, LayerWork& work);
 
 }  // namespace render

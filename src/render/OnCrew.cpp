@@ -10,6 +10,7 @@
 #include "render/Bands.hpp"
 #include "render/Hash.hpp"
 #include "render/Layers.hpp"
+#include "render/OnCrew.hpp"
 #include "render/Paint.hpp"
 #include "render/Pool.hpp"
 #include "render/SceneParts.hpp"
@@ -46,14 +47,19 @@ bool drawsInStrips(const Content& c, bool inGlow = false) {
 
 }  // namespace
 
-// The frame's leaves that have no raster made at once, on the crew's threads and the
-// calling one, whichever is free: what the frame shows is not left to the calling
-// thread's painter, one leaf after another, nor is the frame then laid on that thread
-// alone. Each raster is made once however many leaves show it; a big one in strips at
-// once, so that no thread is left with most of the work.
-void Scene::makeOnCrew(std::vector<Drawn>& list, const std::vector<Missing>& missing) {
+CrewMaker::CrewMaker(BandCrew& crew, Rasters& rasters, std::string assetDir)
+    : crew_(crew), rasters_(rasters), assetDir_(std::move(assetDir)) {}
+CrewMaker::~CrewMaker() = default;
+
+int CrewMaker::painters() const {
+    return static_cast<int>(std::count_if(painters_.begin(), painters_.end(), [](const auto& p) { return !!p; }));
+}
+
+// Each raster is made once however many jobs ask for it; a big one in strips at once, so
+// that no thread is left with most of the work.
+std::vector<RasterPtr> CrewMaker::make(const std::vector<Job>& jobs, bool askExact) {
     struct Making {
-        const Missing* first;
+        const Job* first;
         SurfacePtr made;
         bool inStrips = false;
     };
@@ -65,15 +71,15 @@ void Scene::makeOnCrew(std::vector<Drawn>& list, const std::vector<Missing>& mis
     std::vector<Making> rasters;
     std::vector<Task> tasks;
     std::unordered_map<uint64_t, size_t> byKey;
-    const int threads = crew_->threads() + 1;
-    for (const Missing& m : missing) {
-        if (!byKey.emplace(m.place.key, rasters.size()).second) continue;
-        const Rect& area = m.place.area;
+    const int threads = crew_.threads() + 1;
+    for (const Job& job : jobs) {
+        if (!byKey.emplace(job.place.key, rasters.size()).second) continue;
+        const Rect& area = job.place.area;
         const double pixels = area.w * area.h;
-        const int strips = threads > 1 && pixels >= kStripsFrom && drawsInStrips(*m.content)
+        const int strips = threads > 1 && pixels >= kStripsFrom && drawsInStrips(*job.content)
                                ? std::clamp(static_cast<int>(std::ceil(pixels / kStripPixels)), 2, threads)
                                : 1;
-        Making r{&m, nullptr, strips > 1};
+        Making r{&job, nullptr, strips > 1};
         // Its rows cleared by each strip's thread as it starts: a fresh buffer's pages are
         // then first written, not read.
         if (r.inStrips) r.made = pooledSurface(static_cast<int>(area.w), static_cast<int>(area.h), false);
@@ -92,16 +98,15 @@ void Scene::makeOnCrew(std::vector<Drawn>& list, const std::vector<Missing>& mis
     }
     // The biggest first: the last to start are then the quickest.
     std::stable_sort(tasks.begin(), tasks.end(), [](const Task& a, const Task& b) { return a.pixels > b.pixels; });
-    crewPainters_.resize(static_cast<size_t>(crew_->threads()));
+    painters_.resize(static_cast<size_t>(crew_.threads()));
     auto painterOf = [&](int thread) -> Painter& {
         if (thread == 0) return rasters_.painter();
-        // Made on its own thread when first needed, then kept: it keeps the glyphs and
-        // layouts it drew.
-        auto& own = crewPainters_[static_cast<size_t>(thread) - 1];
+        // Made on its own thread when first needed, then kept.
+        auto& own = painters_[static_cast<size_t>(thread) - 1];
         if (!own) own = std::make_unique<Painter>(assetDir_);
         return *own;
     };
-    crew_->run(static_cast<int>(tasks.size()), [&](int i, int thread) {
+    crew_.run(static_cast<int>(tasks.size()), [&](int i, int thread) {
         Painter& painter = painterOf(thread);
         const Task& t = tasks[static_cast<size_t>(i)];
         Making& r = rasters[t.raster];
@@ -136,31 +141,62 @@ void Scene::makeOnCrew(std::vector<Drawn>& list, const std::vector<Missing>& mis
         cairo_surface_mark_dirty(rasters[j].made.get());
         if (rasters[j].first->content->kind == Content::Kind::Filtered) glows.push_back(j);
     }
-    crew_->run(static_cast<int>(glows.size()), [&](int i) {
+    crew_.run(static_cast<int>(glows.size()), [&](int i) {
         const Making& r = rasters[glows[static_cast<size_t>(i)]];
         for (const auto& f : r.first->content->filters) applyGlow(r.made.get(), f);
     });
     // Each crew painter would otherwise keep its own copy of every picture it drew.
-    for (auto& painter : crewPainters_)
+    for (auto& painter : painters_)
         if (painter && painter->holdsPictures()) painter->letGoOfPictures();
     std::vector<RasterPtr> made(rasters.size());
     for (size_t j = 0; j < rasters.size(); ++j) {
-        const Missing& m = *rasters[j].first;
+        const Job& job = *rasters[j].first;
         if (!rasters[j].made) continue;
         // Made in strips, a raster can differ by a level of rounding here and there from one
         // made whole (cairo fixes a gradient's sampling at the middle of what each paint
         // covers, as when drawn directly into a region), and an exact frame must not hang on
         // how what it finds was made: kept under a key of its own, which frames as played
         // take for the exact one until a worker's comes (what zooms and layers look for).
-        uint64_t key = m.place.key;
+        if (!job.keep) {
+            auto r = std::make_shared<Raster>();
+            r->key = job.place.key;
+            r->content = job.content;
+            r->m = job.place.m;
+            r->area = job.place.area;
+            r->surface = std::move(rasters[j].made);
+            r->bytes = static_cast<size_t>(r->area.w * r->area.h * 4);
+            made[j] = std::move(r);
+            continue;
+        }
+        uint64_t key = job.place.key;
         if (rasters[j].inStrips) {
             key = stripKey(key);
-            rasters_.request(m.content, m.place, Rasters::Need::Now);
+            if (askExact) rasters_.request(job.content, job.place, Rasters::Need::Now);
         }
-        made[j] = rasters_.adopt(m.content, m.place.m, m.place.area, key, std::move(rasters[j].made));
+        made[j] = rasters_.adopt(job.content, job.place.m, job.place.area, key, std::move(rasters[j].made));
     }
-    for (const Missing& m : missing) {
-        const RasterPtr& r = made[byKey.at(m.place.key)];
+    std::vector<RasterPtr> out;
+    out.reserve(jobs.size());
+    for (const Job& job : jobs) out.push_back(made[byKey.at(job.place.key)]);
+    return out;
+}
+
+void Scene::makeOn(BandCrew* crew) {
+    crew_ = crew;
+    maker_ = crew ? std::make_unique<CrewMaker>(*crew, rasters_, assetDir_) : nullptr;
+}
+
+// The frame's leaves that have no raster made at once on the crew: what the frame shows is
+// not left to the calling thread's painter, one leaf after another, nor is the frame then
+// laid on that thread alone.
+void Scene::makeOnCrew(std::vector<Drawn>& list, const std::vector<Missing>& missing) {
+    std::vector<CrewMaker::Job> jobs;
+    jobs.reserve(missing.size());
+    for (const Missing& m : missing) jobs.push_back({m.content, m.place});
+    const std::vector<RasterPtr> made = maker_->make(jobs, true);
+    for (size_t j = 0; j < missing.size(); ++j) {
+        const Missing& m = missing[j];
+        const RasterPtr& r = made[j];
         Drawn& d = list[m.at];
         if (!r || !r->surface) {
             approximate_ = true;  // drawn directly after all: asked for again next frame

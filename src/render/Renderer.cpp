@@ -49,6 +49,7 @@ DrawStats Renderer::run(stage::Stage& stage, Scene::Mode mode, bool full) {
     out.directQueued = s.directQueued;
     out.directDropped = s.directDropped;
     out.directInLayers = s.inLayers;
+    out.layerLeavesOnCrew = s.layerLeavesOnCrew;
     out.approximate = s.approximate;
     out.stillAsOne = static_cast<int>(im.compositor.stillLeaves());
     out.covered = im.compositor.coveredRegions();

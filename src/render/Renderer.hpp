@@ -32,6 +32,7 @@ struct DrawStats {
     int madeOnCrew = 0;      // ... of those, drawn from rasters made for the frame on the crew
     int directUnasked = 0, directQueued = 0, directDropped = 0;  // why (see FrameStats)
     int directInLayers = 0;  // leaves drawn directly inside a layer laid this frame
+    int layerLeavesOnCrew = 0;  // leaves of a layer laid this frame made for it on the crew
     int approximate = 0;     // leaves drawn from a raster of another scale or place
     int stillAsOne = 0;      // leaves lying still over a zoom, laid from one raster of them
     int covered = 0;         // regions laid from an opaque raster that covers them, not from below

@@ -11,6 +11,7 @@
 #include "render/Flat.hpp"
 #include "render/Hash.hpp"
 #include "render/Layers.hpp"
+#include "render/OnCrew.hpp"
 #include "render/SceneParts.hpp"
 #include "render/Paint.hpp"
 #include "render/Vector.hpp"
@@ -377,6 +378,9 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
     }
     if (ends) n.endsAt = *ends;
     n.hasEnds = scaling && (n.hasEnds || ends);
+    // What the leaves made for a layer hold at once: no more than what the workers made may
+    // wait uncollected.
+    LayerWork work{maker_.get(), rasters_.uncollectedShare()};
     // From the last, so that what is replaced leaves the places of the earlier ones as
     // they are.
     for (size_t k = runs.size(); k-- > 0;) {
@@ -412,8 +416,8 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
                 // What changed since the last layer there (made ahead), laid again over it.
                 if (before && before != c)
                     run.ends = patchLayer(rasters_, c, rasters_.nearest(*before, *ends, there), *ends, limit_,
-                                          stats_.inLayers);
-                if (!run.ends) run.ends = makeLayer(rasters_, c, *ends, limit_, kStage, stats_.inLayers);
+                                          work);
+                if (!run.ends) run.ends = makeLayer(rasters_, c, *ends, limit_, kStage, work);
                 ++stats_.layersMade;
             }
         }
@@ -429,11 +433,11 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
             const bool out = scaleOf(m) < scaleOf(n.lastAt);
             const Matrix& at = rested ? *rested : out && n.hasEnds ? n.endsAt : m;
             // Where it rested, the last layer with what changed laid again, if it lies there.
-            if (!(rested && patchLayer(rasters_, c, run.last, at, limit_, stats_.inLayers)))
-                makeLayer(rasters_, c, at, limit_, kStage, stats_.inLayers);
+            if (!(rested && patchLayer(rasters_, c, run.last, at, limit_, work)))
+                makeLayer(rasters_, c, at, limit_, kStage, work);
             ++stats_.layersMade;
             r = rasters_.nearest(*c, m, shows);
-            if (!r && !rested && &at != &m) r = makeLayer(rasters_, c, m, limit_, kStage, stats_.inLayers);
+            if (!r && !rested && &at != &m) r = makeLayer(rasters_, c, m, limit_, kStage, work);
         }
         bool exact = false;
         if (!scaling) {
@@ -479,8 +483,8 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
                     // all of it laid on the spot where most of it changed (its parts, at
                     // this scale, would cost as much in every frame until the worker's comes).
                     if (!r) {
-                        r = patchLayer(rasters_, c, run.last, m, limit_, stats_.inLayers);
-                        if (!r) r = makeLayer(rasters_, c, m, limit_, kStage, stats_.inLayers);
+                        r = patchLayer(rasters_, c, run.last, m, limit_, work);
+                        if (!r) r = makeLayer(rasters_, c, m, limit_, kStage, work);
                         ++stats_.layersMade;
                     }
                 }
@@ -500,6 +504,8 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
         info[from] = {&n, path};
         layerPicks_[c.get()] = {r, exact};
     }
+    stats_.inLayers += work.direct;
+    stats_.layerLeavesOnCrew += work.madeOnCrew;
     n.layered = layered;
     n.restsAsLayer = restsAsLayer;
 }

@@ -39,6 +39,7 @@
 namespace render {
 
 class BandCrew;
+class CrewMaker;
 class Painter;
 
 struct Drawn {
@@ -59,11 +60,12 @@ struct FrameStats {
     int direct = 0;       // leaves drawn directly: no raster of them existed yet
     // ... of which: never asked ahead, asked but not made yet, made and let go
     int directUnasked = 0, directQueued = 0, directDropped = 0;
-    int inLayers = 0;     // leaves drawn directly inside layers laid on the main thread
+    int inLayers = 0;     // leaves drawn directly inside layers laid this frame
     int approximate = 0;  // leaves drawn from a raster of another scale or place
     int madeNow = 0;      // rasters made on the main thread
     int madeOnCrew = 0;   // leaves drawn from rasters made for the frame on the crew (counted in direct too)
-    int layersMade = 0;   // layers laid from rasters on the main thread
+    int layersMade = 0;   // layers laid from rasters this frame
+    int layerLeavesOnCrew = 0;  // leaves of those made for them on the crew (not in inLayers)
     int kept = 0;         // objects laid out again from what was kept, not built
     int regions = 0;
     double area = 0;
@@ -106,9 +108,10 @@ public:
     Rasters& rasters() { return rasters_; }
     uint64_t frame() const { return frame_; }
 
-    // Threads to make a Fast frame's missing rasters on, exact, before it is laid (null:
-    // such leaves are drawn directly). The crew must outlive the scene's use of it.
-    void makeOn(BandCrew* crew) { crew_ = crew; }
+    // Threads to make a Fast frame's missing rasters on, exact, before it is laid, and a
+    // layer's, and to lay the layer on (null: such leaves are drawn directly, the layer laid
+    // on the calling thread). The crew must outlive the scene's use of it.
+    void makeOn(BandCrew* crew);
 
 private:
     // A leaf of the list being built that has no raster, to be made on the crew.
@@ -152,7 +155,7 @@ private:
     Rasters rasters_;
     std::string assetDir_;
     BandCrew* crew_ = nullptr;
-    std::vector<std::unique_ptr<Painter>> crewPainters_;  // the crew's threads', by thread - 1
+    std::unique_ptr<CrewMaker> maker_;  // on crew_
     std::vector<Drawn> list_;
     std::vector<stage::Rect> damage_;
     FrameStats stats_;

@@ -438,21 +438,29 @@ TEST_F(RenderTest, AZoomOutKeepsThePictureWhereItEndsUnderATightBudget) {
     EXPECT_EQ(direct, 0);
 }
 
-// A zoom that starts before some of its parts were made (they came with it) lays its first
-// layer by drawing them directly: the frame's figures say so, though no leaf of the frame's
-// own list was.
-TEST_F(RenderTest, LeavesALayerHadToDrawAreCountedAsDrawnDirectly) {
-    render::Renderer cold{"", render::Scene::Options{.budgetBytes = 64u << 20, .workers = 0}};
+// A zoom that starts before some of its parts were made (they came with it) makes them for
+// its first layer on the compositor's threads, with the layer: the frame's figures say so,
+// though no leaf of the frame's own list was made. A scene with no threads to make them on
+// draws them directly into the layer, and says so.
+TEST_F(RenderTest, LeavesALayerHadNoRasterOfAreMadeOnTheCrewAndCounted) {
     auto picture = addClip(*root);
     for (const Shape& w : walls()) addShapes(*picture, {w});
+    render::Renderer cold{"", render::Scene::Options{.budgetBytes = 64u << 20, .workers = 0}};
+    render::Scene alone{"", render::Scene::Options{.budgetBytes = 64u << 20, .workers = 0}};
     cold.draw(stage);
+    alone.update(stage, render::Scene::Mode::Fast, true);
     for (int i = 0; i < 6; ++i) addSquare(*picture, 100 + i * 180.0, 400, 60, 0xc0a060 - 0x101000 * i);
     stage.tween(picture, {{Prop::ScaleX, 4}, {Prop::ScaleY, 4}, {Prop::X, -1900}, {Prop::Y, -1200}}, 0.5);
     stage.advanceFrames(1);
     auto s = cold.draw(stage);
     EXPECT_EQ(s.objectsDrawn, 1) << "laid as one layer";
     EXPECT_EQ(s.direct, 0);
-    EXPECT_GE(s.directInLayers, 6) << "the squares, new with the zoom";
+    EXPECT_EQ(s.directInLayers, 0);
+    EXPECT_GE(s.layerLeavesOnCrew, 6) << "the squares, new with the zoom";
+    alone.update(stage, render::Scene::Mode::Fast, true);
+    EXPECT_EQ(alone.stats().leaves, 1) << "laid as one layer";
+    EXPECT_GE(alone.stats().inLayers, 6) << "the squares, drawn directly";
+    EXPECT_EQ(alone.stats().layerLeavesOnCrew, 0);
 }
 
 // A view zoomed far in rests as one raster; what it was made of where it was not zoomed

@@ -1,0 +1,50 @@
+#pragma once
+
+// Rasters made at once on the compositor's threads and the calling one, whichever is free:
+// a frame's leaves that have no raster, and a layer's, are made together before they are
+// laid, not one after another by the calling thread's painter.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "render/Content.hpp"
+#include "render/Rasters.hpp"
+
+namespace render {
+
+class BandCrew;
+class Painter;
+
+class CrewMaker {
+public:
+    // The calling thread draws with `rasters`' painter; each crew thread with one of its own.
+    CrewMaker(BandCrew& crew, Rasters& rasters, std::string assetDir);
+    ~CrewMaker();
+    CrewMaker(const CrewMaker&) = delete;
+    CrewMaker& operator=(const CrewMaker&) = delete;
+
+    struct Job {
+        ContentPtr content;
+        Placing place;  // where it is made; its key, what it is kept under
+        bool keep = true;  // kept in the rasters; else for the caller alone, let go with it
+    };
+    // Each job's raster made, in the order of `jobs` (null where it could not be made); a key
+    // asked twice is made once. A big one is made in strips on
+    // several threads at once and kept under stripKey (frames as played take it for the
+    // exact one); with `askExact` the exact one is then asked of a worker.
+    std::vector<RasterPtr> make(const std::vector<Job>& jobs, bool askExact);
+
+    BandCrew& crew() { return crew_; }
+    // Crew threads that hold a painter of their own (kept from batch to batch: a painter
+    // keeps the glyphs and layouts it drew).
+    int painters() const;
+
+private:
+    BandCrew& crew_;
+    Rasters& rasters_;
+    std::string assetDir_;
+    std::vector<std::unique_ptr<Painter>> painters_;  // by crew thread - 1
+};
+
+}  // namespace render
