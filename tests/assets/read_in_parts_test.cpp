@@ -256,6 +256,10 @@ TEST(ReadInParts, WhatAPartCannotTellAloneIsReadAgainInOne) {
         // 1.5 and "1.5" name the same expansion: one reader keeps the first one worked out.
         {"arguments spelled alike", {{2, R"({"shapes": [{"use": "nail", "args": {"x": 1.5}}]})"},
                                      {37, R"({"shapes": [{"use": "nail", "args": {"x": "1.5"}}]})"}}},
+        // true and "true" too, and the second leaves the shape drawn otherwise.
+        {"arguments spelled alike, both drawn", {{4, R"({"shapes": [{"use": "cut", "args": {"e": true}}]})"},
+                                                 {36, R"({"shapes": [{"use": "cut", "args": {"e": "true"}}, {"rect": [0, 0, 2, 2]}]})"}},
+         R"(, {"name": "cut", "params": {"e": false}, "shapes": [{"path": "M0 0 L9 9 L0 9 Z", "evenOdd": "$e"}]})"},
         {"a limit met by the parts together", bigUses, doubling},
     };
     for (const auto& c : cases) {
