@@ -97,6 +97,10 @@ void readPart(Library::Impl& lib, const std::vector<PartRead>& work, Part& part)
         json::Where root{nullptr, {}, -1, w.entry->origin.pointer};
         part.reader->readSymbol(*w.obj, ctx, root, *w.entry);
     }
+    // What the reader keeps to work a part out is not needed to join it: the record holds
+    // the lists it made.
+    part.reader.reset();
+    part.arena = json::Arena{};
 }
 
 void letGoOf(Part& part) {
