@@ -26,10 +26,10 @@ struct Part {
     std::unique_ptr<Reader> reader;
 };
 
-// What reading a value takes, roughly: its tree and texts, with the body of each prop it places and
-// of each template it uses, as each is worked out for it unless the same arguments were
-// given before. Each definition's cost is counted once (`known`), and as nothing while
-// being counted, so that one that contains itself ends.
+// What reading a value takes, roughly: its tree and texts, with the body of each prop it
+// places and of each template it uses, as each is worked out for it unless the same
+// arguments were given before. Each definition's cost is counted once, and as nothing
+// while being counted, so that one that contains itself ends.
 class Costs {
 public:
     explicit Costs(const Library::Impl& lib) : lib_(lib) {}
@@ -58,11 +58,19 @@ private:
         auto d = defs.find(std::string(name));
         if (d == defs.end()) return 1;
         auto [it, fresh] = known_.try_emplace(&d->second, 0);
-        if (fresh) it->second = of(d->second.body);
-        return it->second;
+        if (!fresh) return it->second;
+        // No deeper than a reader expands them: a chain of props thousands long is no
+        // stack's depth of counting.
+        if (depth_ >= Reader::kMaxNesting) return 1;
+        ++depth_;
+        size_t cost = of(d->second.body);  // counting the body may add to known_
+        --depth_;
+        known_[&d->second] = cost;
+        return cost;
     }
 
     const Library::Impl& lib_;
+    size_t depth_ = 0;
     std::unordered_map<const Definition*, size_t> known_;
 };
 
@@ -88,15 +96,16 @@ std::vector<std::pair<size_t, size_t>> split(const Library::Impl& lib, const std
     return out;
 }
 
+void readOne(Reader& reader, const PartRead& w) {
+    Reader::Context ctx{&w.src->file, &w.src->dir, w.entry->def.name, false, {}};
+    json::Where root{nullptr, {}, -1, w.entry->origin.pointer};
+    reader.readSymbol(*w.obj, ctx, root, *w.entry);
+}
+
 void readPart(Library::Impl& lib, const std::vector<PartRead>& work, Part& part) {
     part.reader = std::make_unique<Reader>(lib, part.arena);
     part.reader->recordInto(&part.record);
-    for (size_t i = part.from; i < part.to; ++i) {
-        const PartRead& w = work[i];
-        Reader::Context ctx{&w.src->file, &w.src->dir, w.entry->def.name, false, {}};
-        json::Where root{nullptr, {}, -1, w.entry->origin.pointer};
-        part.reader->readSymbol(*w.obj, ctx, root, *w.entry);
-    }
+    for (size_t i = part.from; i < part.to; ++i) readOne(*part.reader, work[i]);
     // What the reader keeps to work a part out is not needed to join it: the record holds
     // the lists it made.
     part.reader.reset();
@@ -110,11 +119,7 @@ void letGoOf(Part& part) {
 }
 
 void readAlone(Reader& reader, const std::vector<PartRead>& work) {
-    for (const auto& w : work) {
-        Reader::Context ctx{&w.src->file, &w.src->dir, w.entry->def.name, false, {}};
-        json::Where root{nullptr, {}, -1, w.entry->origin.pointer};
-        reader.readSymbol(*w.obj, ctx, root, *w.entry);
-    }
+    for (const auto& w : work) readOne(reader, w);
 }
 
 }  // namespace

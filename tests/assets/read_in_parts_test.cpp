@@ -271,6 +271,21 @@ TEST(ReadInParts, WhatAPartCannotTellAloneIsReadAgainInOne) {
     }
 }
 
+TEST(ReadInParts, AChainOfPropsTooLongToExpandIsSplitWithoutRecursingDownIt) {
+    // Each prop places the next: weighing the symbols to split them must not follow it down.
+    std::string chain;
+    const int n = 20000;
+    for (int i = 0; i < n; ++i) {
+        chain += R"(, {"name": "q)" + std::to_string(i) + R"(", "params": {"w": 1}, "children": [)";
+        if (i + 1 < n) chain += R"({"symbol": "q)" + std::to_string(i + 1) + R"(", "args": {"w": "$w + 1"}})";
+        chain += "]}";
+    }
+    Drawing d;
+    d.extraSymbols = chain;
+    d.odd = {{0, R"({"symbol": "q0"})"}, {39, R"({"symbol": "q5", "args": {"w": 2}})"}};
+    expectSameInParts({{"deep.json", d.text()}}, false, {4});
+}
+
 TEST(ReadInParts, TheGamesLevelsReadInPartsHoldWhatOneReaderMakes) {
     namespace fs = std::filesystem;
     // As the game reads them: the files read at once first, then one level's file.
