@@ -195,6 +195,25 @@ void BM_LevelReadAsItStarts(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelReadAsItStarts)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
 
+// The same on one thread and in parts on a few: level, threads.
+void BM_LevelReadOnThreads(benchmark::State& state) {
+    const std::string level = "level" + std::to_string(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        assets::Library lib;
+        lib.setReadThreads(static_cast<unsigned>(state.range(1)));
+        assets::OnDemand symbols(lib, nullptr);
+        symbols.loadFolder(ESCAPE_ASSET_DIR, assets::OnDemand::isLevelFile);
+        state.ResumeTiming();
+        if (!symbols.findClassSymbol(level)) state.SkipWithError(("no class " + level).c_str());
+    }
+}
+BENCHMARK(BM_LevelReadOnThreads)
+    ->ArgsProduct({{1, 3, 5}, {1, 2, 4, 6}})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

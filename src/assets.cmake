@@ -7,6 +7,7 @@ add_library(escape_assets STATIC
   assets/OnDemand.cpp
   assets/Params.cpp
   assets/PathData.cpp
+  assets/ReadInParts.cpp
   assets/Reader.cpp
   assets/ReaderProps.cpp
   assets/ReaderShared.cpp

@@ -117,6 +117,14 @@ public:
     // A file's tree goes once its own symbols are read: what the others use of it, its
     // props and templates, was copied out.
     void readSymbols() {
+        if (lib_.readThreads > 1 && pending_.size() >= std::max<size_t>(lib_.fewestToSplit, 2)) {
+            std::vector<PartRead> work;
+            work.reserve(pending_.size());
+            for (auto& p : pending_) work.push_back({p.obj, p.entry, p.src});
+            readInParts(lib_, reader_, work);
+            docs_.clear();
+            return;
+        }
         std::vector<size_t> left(docs_.size());
         for (auto& p : pending_) ++left[p.doc];
         for (size_t d = 0; d < docs_.size(); ++d)
@@ -367,7 +375,16 @@ bool readFile(const fs::path& p, std::string& out) {
     return !in.bad();
 }
 
+// A few threads: a level's file reads in a few milliseconds on them, and more would take
+// the cores that draw the frames.
+unsigned Library::Impl::defaultReadThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 4u); }
+
 Library::Library() : impl_(std::make_unique<Impl>()) {}
+
+void Library::setReadThreads(unsigned threads, size_t fewestToSplit) {
+    impl_->readThreads = std::max(threads, 1u);
+    impl_->fewestToSplit = fewestToSplit;
+}
 Library::~Library() = default;
 
 bool Library::loadFile(const fs::path& file) { return load(std::vector<fs::path>{file}); }
@@ -421,6 +438,7 @@ bool Library::loadText(std::string file, std::string text, std::string dir) {
 
 bool Library::load(std::vector<Source> sources) { return impl_->load(std::move(sources)); }
 
+Library::ReadCounts Library::readCounts() const { return impl_->readCounts; }
 const std::vector<Problem>& Library::errors() const { return impl_->errors; }
 const std::vector<std::string>& Library::files() const { return impl_->files; }
 const std::deque<Library::Entry>& Library::entries() const { return impl_->entries; }

@@ -66,6 +66,17 @@ public:
     bool loadText(std::string file, std::string text, std::string dir = {});
     bool load(std::vector<Source> sources);
 
+    // A batch of at least `fewestToSplit` symbols is read in parts on `threads` threads
+    // (the caller's among them): what it holds is the same as when read on one. A few by
+    // default; 1 reads every batch on the calling thread.
+    void setReadThreads(unsigned threads, size_t fewestToSplit = 64);
+    // How the batches were read: in parts, and read again in one after all (a part read
+    // something otherwise than one reader would, or a limit was met).
+    struct ReadCounts {
+        size_t inParts = 0, againInOne = 0;
+    };
+    ReadCounts readCounts() const;
+
     const std::vector<Problem>& errors() const;
     // The files read, in load order.
     const std::vector<std::string>& files() const;

@@ -2,7 +2,9 @@
 
 // Inside the asset library: what a batch load shares with the reader.
 
+#include <deque>
 #include <filesystem>
+#include <thread>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -59,11 +61,50 @@ struct Library::Impl {
     std::vector<Problem> errors;
     std::vector<std::string> files;
     std::unordered_set<std::string> reportedPlaces;
+    // A batch's symbols are read in parts on this many threads (the calling one among
+    // them) when it has at least `fewestToSplit` of them; 1 reads them all in one.
+    unsigned readThreads = defaultReadThreads();
+    size_t fewestToSplit = 64;
+    Library::ReadCounts readCounts;
+    static unsigned defaultReadThreads();
 
     bool load(std::vector<Source> sources);
     // One problem per place: a value that failed to substitute is not reported again
     // when it then has the wrong type.
     void report(Problem p);
+};
+
+// What a reader of one part of a batch did that depends on the parts before it, in the
+// order it happened: its problems, the props and templates it expanded or found expanded,
+// the lists of shapes it made. Joined part after part, it gives what one reader of the
+// whole batch gives: what an earlier part already made is dropped with all it told.
+struct Record {
+    enum class Kind : unsigned char {
+        Problem,        // problems[index]
+        IfKnown,        // problems[index], told only when `key` names a symbol by then
+        PropMade,       // entries[index] made as `key`; up to its End
+        PropFound,      // `key` found made
+        TemplateMade,   // `key` worked out; up to its TemplateEnd
+        TemplateEnd,    // `list` is what `key` made
+        TemplateFound,  // `key` found worked out
+        Used,           // `index` shapes used from a template
+        Shared,         // shares[index]
+        End,
+    };
+    struct Event {
+        Kind kind;
+        size_t index = 0;
+        std::string key;
+        stage::ShapeList list;
+    };
+    struct Share;
+    std::vector<Event> events;
+    std::vector<Problem> problems;
+    std::deque<Library::Entry> entries;  // the props this part expanded
+    std::unordered_set<std::string> made;
+    std::vector<Share> shares;
+    std::string ifKnown;  // set while a problem depends on whether a symbol is made
+    size_t expansions = 0, templateShapes = 0;
 };
 
 // Reads symbol objects into SymbolDefs, expanding props and templates on the way.
@@ -99,6 +140,23 @@ public:
     };
 
     Reader(Library::Impl& lib, json::Arena& arena) : lib_(lib), arena_(arena) {}
+
+    // A reader of one part of a batch: what depends on the other parts goes to `record`,
+    // and the library is only looked at.
+    void recordInto(Record* record) { record_ = record; }
+    // Takes in a part's record, the parts before it taken in already, as though this
+    // reader had read that part itself. `symbols` are the part's own entries; the props
+    // it expanded are moved into the library. False when the part read something
+    // otherwise than one reader would have (the library is then half changed: see
+    // forgetBatch).
+    bool join(Record& record, const std::vector<Library::Entry*>& symbols);
+    // Done joining a part: its lists may go.
+    void endJoin();
+    // The names of the props joined, into the library: the parts still being read look
+    // names up there meanwhile.
+    void publishJoined();
+    // What this reader knows of its batch, forgotten, to read the batch again.
+    void forgetBatch();
 
     // Fills entry.def (all but its name and class) and entry.origin.children.
     void readSymbol(const json::Node& obj, const Context& ctx, const json::Where& where, Library::Entry& entry);
@@ -141,6 +199,12 @@ private:
 
     Library::Impl& lib_;
     json::Arena& arena_;
+    Record* record_ = nullptr;
+    bool known(const std::string& symbol) const {
+        return lib_.byName.count(symbol) || (record_ && record_->made.count(symbol));
+    }
+    // The recipe's list made before, or `list` kept as made so; `own` shapes of it are its own.
+    stage::ShapeList adopt(std::vector<Made::Use> uses, size_t own, uint64_t ownHash, const stage::ShapeList& list);
     bool nestedTooDeep(const Context& site, const json::Where& w, const std::string& what);
     bool overBudget(size_t& used, size_t more, size_t limit, bool& reported, const Context& site,
                     const json::Where& w, const std::string& what);
@@ -157,10 +221,33 @@ private:
         stage::ShapeList list;
     };
     std::unordered_multimap<uint64_t, Recipe> made_;
+    // Lists a part made, to the ones the batch holds for them; kept while joining.
+    std::unordered_map<const std::vector<stage::Shape>*, stage::ShapeList> joined_;
+    std::unordered_map<std::string, Library::Entry*> joinedNames_;
+    bool madeSoFar(const std::string& symbol) const {
+        return lib_.byName.count(symbol) || joinedNames_.count(symbol);
+    }
     size_t expansions_ = 0;
     size_t templateShapes_ = 0;
     bool expansionsReported_ = false;
     bool templateShapesReported_ = false;
+};
+
+// One symbol of a batch to read.
+struct PartRead {
+    const json::Node* obj;
+    Library::Entry* entry;
+    const Source* src;
+};
+// Reads the symbols with `reader`, in parts on the library's read threads when it has
+// more than one: the result is the same either way.
+void readInParts(Library::Impl& lib, Reader& reader, const std::vector<PartRead>& work);
+
+struct Record::Share {
+    std::vector<Reader::Made::Use> uses;
+    size_t own = 0;
+    uint64_t ownHash = 0;
+    stage::ShapeList list;
 };
 
 }  // namespace assets

@@ -19,7 +19,13 @@ void Reader::error(const Context& ctx, const Where& where, std::string message) 
     p.symbol = ctx.symbol;
     p.pointer = where.pointer();
     p.message = std::move(message) + ctx.via;
-    lib_.report(std::move(p));
+    if (!record_) {
+        lib_.report(std::move(p));
+        return;
+    }
+    record_->events.push_back({record_->ifKnown.empty() ? Record::Kind::Problem : Record::Kind::IfKnown,
+                               record_->problems.size(), record_->ifKnown, nullptr});
+    record_->problems.push_back(std::move(p));
 }
 
 void Reader::readSymbol(const Node& obj, const Context& ctx, const Where& w, Library::Entry& entry) {
@@ -204,6 +210,11 @@ bool Reader::readChild(const Node& obj, const Context& ctx, const Where& w, cons
                 p.symbol = std::move(made);
             } else if (args && lib_.byName.count(p.symbol)) {
                 f.error(kArgs, p.symbol + " takes no arguments: it has no \"params\"");
+            } else if (args && record_) {
+                // A prop's expansion, if an earlier part made it by then.
+                record_->ifKnown = p.symbol;
+                f.error(kArgs, p.symbol + " takes no arguments: it has no \"params\"");
+                record_->ifKnown.clear();
             }
             // An unknown symbol stays as named; the checker reports it with the others.
             break;

@@ -99,7 +99,10 @@ std::string Reader::expandProp(const Definition& def, const Node* args, const Co
     std::string suffix;
     if (!ok || !bind(def, args, site, argsWhere, binding, suffix)) return {};
     std::string name = def.name + suffix;
-    if (lib_.byName.count(name)) return name;
+    if (known(name)) {
+        if (record_) record_->events.push_back({Record::Kind::PropFound, 0, name, nullptr});
+        return name;
+    }
     if (std::find(expanding_.begin(), expanding_.end(), "prop " + def.name) != expanding_.end()) {
         error(site, argsWhere.up ? *argsWhere.up : argsWhere, def.name + " contains itself");
         return {};
@@ -109,10 +112,16 @@ std::string Reader::expandProp(const Definition& def, const Node* args, const Co
     if (overBudget(expansions_, 1, kMaxExpansions, expansionsReported_, site, siteWhere, "prop expansions")) return {};
     expanding_.push_back("prop " + def.name);
 
-    Library::Entry& e = lib_.entries.emplace_back();
+    Library::Entry& e = record_ ? record_->entries.emplace_back() : lib_.entries.emplace_back();
     e.def.name = name;
     e.origin = {def.file, def.dir, def.pointer, {}};
-    lib_.byName[name] = &e;
+    if (record_) {
+        ++record_->expansions;
+        record_->made.insert(name);
+        record_->events.push_back({Record::Kind::PropMade, record_->entries.size() - 1, name, nullptr});
+    } else {
+        lib_.byName[name] = &e;
+    }
     Context ctx{&def.file, &def.dir, name, true, {}};
     if (!site.symbol.empty() && site.symbol != name) ctx.via = " (expanding " + name + " for " + site.symbol + ")";
     Where root{nullptr, {}, -1, e.origin.pointer};
@@ -125,6 +134,7 @@ std::string Reader::expandProp(const Definition& def, const Node* args, const Co
     }, &expressions_);
     if (worked) readSymbol(body, ctx, root, e);
     expanding_.pop_back();
+    if (record_) record_->events.push_back({Record::Kind::End, 0, {}, nullptr});
     return name;
 }
 
@@ -157,6 +167,7 @@ void Reader::readUse(const Node& nameNode, const Node* args, const Node* dx, con
         }
         if (nestedTooDeep(ctx, w, "template " + tname)) return;
         expanding_.push_back("template " + tname);
+        if (record_) record_->events.push_back({Record::Kind::TemplateMade, 0, key, nullptr});
         Context tctx{&def.file, &def.dir, "template " + key, true, {}};
         if (!ctx.symbol.empty()) tctx.via = " (used by " + ctx.symbol + ")";
         Where root{nullptr, {}, -1, def.bodyPointer};
@@ -169,8 +180,16 @@ void Reader::readUse(const Node& nameNode, const Node* args, const Node* dx, con
         if (worked) readShapes(body, tctx, root, made);
         expanding_.pop_back();
         cached = madeFromTemplates_.emplace(key, share(std::move(made))).first;
+        if (record_) record_->events.push_back({Record::Kind::TemplateEnd, 0, key, cached->second});
+    } else if (record_) {
+        record_->events.push_back({Record::Kind::TemplateFound, 0, key, nullptr});
     }
     const stage::ShapeList& made = cached->second;
+    if (record_) {
+        size_t shapes = made ? made->size() : 0;
+        record_->templateShapes += shapes;
+        record_->events.push_back({Record::Kind::Used, shapes, {}, nullptr});
+    }
     if (overBudget(templateShapes_, made ? made->size() : 0, kMaxTemplateShapes, templateShapesReported_, ctx, w,
                    "shapes made from templates"))
         return;

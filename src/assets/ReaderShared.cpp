@@ -87,6 +87,8 @@ bool same(const stage::PathCmd& a, const stage::PathCmd& b) {
     return true;
 }
 
+bool same(const Shape& a, const Shape& b);
+
 template <class T>
 bool same(const std::vector<T>& a, const std::vector<T>& b) {
     if (a.size() != b.size()) return false;
@@ -127,6 +129,26 @@ void ownPlaces(const Reader::Made& made, F each) {
     for (; next < made.own.size(); ++next) each(next, at++);
 }
 
+// A hash of how a list is made: of its own shapes, `own(i)` the i-th of them, and then of
+// its uses with it. The first does not depend on which lists the uses are.
+template <class Own>
+uint64_t ownHash(size_t count, Own own) {
+    ExactHash h;
+    h.add(static_cast<uint64_t>(count));
+    for (size_t i = 0; i < count; ++i) h.add(own(i));
+    return h.h;
+}
+
+uint64_t recipeHash(const std::vector<Reader::Made::Use>& uses, uint64_t own) {
+    ExactHash h;
+    for (const auto& u : uses) {
+        h.add(reinterpret_cast<uintptr_t>(u.list.get()));
+        h.add(u.dx), h.add(u.dy), h.add(static_cast<uint64_t>(u.at));
+    }
+    h.add(own);
+    return h.h;
+}
+
 }  // namespace
 
 stage::ShapeList Reader::share(Made made) {
@@ -134,20 +156,21 @@ stage::ShapeList Reader::share(Made made) {
     if (made.own.empty() && made.uses.size() == 1 && made.uses[0].dx == 0 && made.uses[0].dy == 0)
         return made.uses[0].list;
 
-    ExactHash h;
-    for (const auto& u : made.uses) {
-        h.add(reinterpret_cast<uintptr_t>(u.list.get()));
-        h.add(u.dx), h.add(u.dy), h.add(static_cast<uint64_t>(u.at));
-    }
-    h.add(static_cast<uint64_t>(made.own.size()));
-    for (const auto& s : made.own) h.add(s);
-    auto [from, to] = made_.equal_range(h.h);
+    uint64_t ownPart = ownHash(made.own.size(), [&](size_t i) -> const Shape& { return made.own[i]; });
+    uint64_t h = recipeHash(made.uses, ownPart);
+    auto [from, to] = made_.equal_range(h);
     for (auto it = from; it != to; ++it) {
         const Recipe& r = it->second;
         if (r.own != made.own.size() || !sameUses(r.uses, made.uses)) continue;
         bool alike = true;
         ownPlaces(made, [&](size_t own, size_t at) { alike = alike && same(made.own[own], (*r.list)[at]); });
-        if (alike) return r.list;
+        if (alike) {
+            if (record_) {
+                record_->events.push_back({Record::Kind::Shared, record_->shares.size(), {}, nullptr});
+                record_->shares.push_back({std::move(made.uses), made.own.size(), ownPart, r.list});
+            }
+            return r.list;
+        }
     }
 
     size_t own = made.own.size();
@@ -172,8 +195,158 @@ stage::ShapeList Reader::share(Made made) {
         for (; next < made.own.size(); ++next) all.push_back(std::move(made.own[next]));
     }
     stage::ShapeList list = stage::makeShapeList(std::move(all));
-    made_.emplace(h.h, Recipe{std::move(made.uses), own, list});
+    if (record_) {
+        record_->events.push_back({Record::Kind::Shared, record_->shares.size(), {}, nullptr});
+        record_->shares.push_back({made.uses, own, ownPart, list});
+    }
+    made_.emplace(h, Recipe{std::move(made.uses), own, list});
     return list;
+}
+
+stage::ShapeList Reader::adopt(std::vector<Made::Use> uses, size_t own, uint64_t ownPart, const stage::ShapeList& list) {
+    // Where the list's own shapes sit in it, between the uses.
+    std::vector<size_t> places;
+    places.reserve(own);
+    size_t next = 0, at = 0;
+    for (const auto& u : uses) {
+        for (; next < u.at; ++next) places.push_back(at++);
+        at += u.list->size();
+    }
+    for (; next < own; ++next) places.push_back(at++);
+    // Null: the list is not one made so (a part's template came out otherwise).
+    if (at != list->size() || places.size() != own) return nullptr;
+    auto ownShape = [&](size_t i) -> const Shape& { return (*list)[places[i]]; };
+    uint64_t h = recipeHash(uses, ownPart);
+    auto [from, to] = made_.equal_range(h);
+    for (auto it = from; it != to; ++it) {
+        const Recipe& r = it->second;
+        if (r.own != own || !sameUses(r.uses, uses)) continue;
+        if (r.list == list) return list;
+        bool alike = true;
+        for (size_t i = 0; alike && i < own; ++i) alike = same(ownShape(i), (*r.list)[places[i]]);
+        if (alike) return r.list;
+    }
+    made_.emplace(h, Recipe{std::move(uses), own, list});
+    return list;
+}
+
+void Reader::forgetBatch() {
+    made_.clear();
+    madeFromTemplates_.clear();
+    joined_.clear();
+    joinedNames_.clear();
+    expanding_.clear();
+    expansions_ = templateShapes_ = 0;
+    expansionsReported_ = templateShapesReported_ = false;
+}
+
+void Reader::endJoin() { joined_.clear(); }
+
+void Reader::publishJoined() {
+    lib_.byName.merge(joinedNames_);
+    joinedNames_.clear();
+}
+
+bool Reader::join(Record& r, const std::vector<Library::Entry*>& symbols) {
+    // The list of the batch for one a part made; false when there is none (yet).
+    auto batchList = [&](stage::ShapeList& l) {
+        if (!l) return true;
+        auto it = joined_.find(l.get());
+        if (it == joined_.end()) return false;
+        l = it->second;
+        return true;
+    };
+    auto stands = [&](const stage::ShapeList& local, const stage::ShapeList& kept) {
+        auto [it, fresh] = joined_.try_emplace(local.get(), kept);
+        return fresh || it->second == kept;
+    };
+    using Kind = Record::Kind;
+    std::vector<bool> open;  // per expansion open: dropped, as an earlier part made it
+    size_t dropping = 0;
+    std::vector<Library::Entry*> made;
+    for (auto& ev : r.events) {
+        bool keep = dropping == 0;
+        switch (ev.kind) {
+            case Kind::Problem:
+                if (keep) lib_.report(std::move(r.problems[ev.index]));
+                break;
+            case Kind::IfKnown:
+                if (keep && madeSoFar(ev.key)) lib_.report(std::move(r.problems[ev.index]));
+                break;
+            case Kind::PropMade: {
+                bool drop = !keep || madeSoFar(ev.key);
+                if (!drop) {
+                    Library::Entry& e = lib_.entries.emplace_back(std::move(r.entries[ev.index]));
+                    joinedNames_[e.def.name] = &e;
+                    ++expansions_;
+                    made.push_back(&e);
+                }
+                open.push_back(drop);
+                dropping += drop;
+                break;
+            }
+            case Kind::TemplateMade: {
+                bool drop = !keep || madeFromTemplates_.count(ev.key);
+                open.push_back(drop);
+                dropping += drop;
+                break;
+            }
+            case Kind::End:
+            case Kind::TemplateEnd: {
+                if (open.empty()) return false;
+                bool dropped = open.back();
+                open.pop_back();
+                dropping -= dropped;
+                if (ev.kind == Kind::End) break;
+                if (!dropped) {
+                    stage::ShapeList kept = ev.list;
+                    if (!batchList(kept)) return false;
+                    madeFromTemplates_.emplace(ev.key, kept);
+                    break;
+                }
+                // Worked out before: the part's shapes are the same, but not the same list.
+                // Not the same shapes (arguments spelled alike): the part went otherwise.
+                auto it = madeFromTemplates_.find(ev.key);
+                if (it == madeFromTemplates_.end() || ev.list == it->second) break;
+                if (!ev.list || !it->second || !same(*ev.list, *it->second)) return false;
+                if (!stands(ev.list, it->second)) return false;
+                break;
+            }
+            case Kind::PropFound:
+                if (keep && !madeSoFar(ev.key)) return false;
+                break;
+            case Kind::TemplateFound:
+                if (keep && !madeFromTemplates_.count(ev.key)) return false;
+                break;
+            case Kind::Used:
+                if (keep) templateShapes_ += ev.index;
+                break;
+            case Kind::Shared: {
+                if (!keep) break;
+                Record::Share& sh = r.shares[ev.index];
+                for (auto& u : sh.uses)
+                    if (!batchList(u.list)) return false;
+                stage::ShapeList kept = adopt(std::move(sh.uses), sh.own, sh.ownHash, sh.list);
+                if (!kept || !stands(sh.list, kept)) return false;
+                break;
+            }
+        }
+    }
+    if (!open.empty()) return false;
+    auto relink = [&](Library::Entry& e) {
+        for (auto& p : e.def.placements) {
+            stage::ShapeList l = p.shapeList();
+            if (!l) continue;
+            if (!batchList(l)) return false;
+            p.setShapeList(std::move(l));
+        }
+        return true;
+    };
+    for (auto* e : symbols)
+        if (!relink(*e)) return false;
+    for (auto* e : made)
+        if (!relink(*e)) return false;
+    return true;
 }
 
 }  // namespace assets
