@@ -192,7 +192,17 @@ void Scene::makeOn(BandCrew* crew) {
 void Scene::makeOnCrew(std::vector<Drawn>& list, const std::vector<Missing>& missing) {
     std::vector<CrewMaker::Job> jobs;
     jobs.reserve(missing.size());
-    for (const Missing& m : missing) jobs.push_back({m.content, m.place});
+    std::vector<uint64_t> keys;
+    size_t bytes = 0;
+    for (const Missing& m : missing) {
+        jobs.push_back({m.content, m.place});
+        if (std::find(keys.begin(), keys.end(), m.place.key) != keys.end()) continue;
+        keys.push_back(m.place.key);
+        bytes += static_cast<size_t>(m.place.area.w * m.place.area.h) * 4;
+    }
+    // A new screen's rasters come all at once: what the screens before left goes first, so
+    // that its buffers are not held beside the new ones until the frame's trim.
+    rasters_.makeRoom(bytes, frame_);
     const std::vector<RasterPtr> made = maker_->make(jobs, true);
     for (size_t j = 0; j < missing.size(); ++j) {
         const Missing& m = missing[j];

@@ -429,7 +429,17 @@ void Rasters::drop(uint64_t key) {
 
 void Rasters::trim(uint64_t frame) {
     frame_ = std::max(frame_, frame);
-    if (bytes_ <= budget_) return;
+    // Down to nine tenths, so that the next few frames do not trim again.
+    if (bytes_ > budget_) letGo(frame, budget_ / 10 * 9);
+}
+
+void Rasters::makeRoom(size_t bytes, uint64_t frame) {
+    frame_ = std::max(frame_, frame);
+    if (bytes_ + bytes <= budget_) return;
+    letGo(frame, budget_ / 10 * 9 - std::min(bytes, budget_ / 10 * 9));
+}
+
+void Rasters::letGo(uint64_t frame, size_t downTo) {
     // Frames not drawn, times the bytes, the small ones counted as kSmallBytes: a view left
     // behind, a zoom's passing scales and a layer whose content changed since go before the
     // small rasters of what animates around them (cheap to keep, and each one let go is a
@@ -443,9 +453,8 @@ void Rasters::trim(uint64_t frame) {
         byUse.emplace_back((frame - r->used) * (size / 1024), k);
     }
     std::sort(byUse.begin(), byUse.end(), std::greater<>());
-    // Down to nine tenths, so that the next few frames do not trim again.
     for (const auto& [weight, k] : byUse) {
-        if (bytes_ <= budget_ / 10 * 9) break;
+        if (bytes_ <= downTo) break;
         drop(k);
     }
 }

@@ -107,6 +107,9 @@ public:
     // Past the budget the least useful go, this frame's (`frame`) staying: the longest not
     // drawn, and of those drawn before, the big ones the sooner the bigger they are.
     void trim(uint64_t frame);
+    // Room made, as trim makes it, for `bytes` about to be made at once in this frame: the
+    // buffers of what other screens left go back before the new ones are taken, not after.
+    void makeRoom(size_t bytes, uint64_t frame);
     // The same, and if this frame's alone pass the budget with the spares, the spares it
     // does not show (`shown`, sorted keys) go, the lowest ranked first: a burst of what
     // shows (a close view's big rasters) and what it keeps for the way back come first.
@@ -161,6 +164,8 @@ private:
     void run(int index);
     void keep(RasterPtr r);
     void drop(uint64_t key);
+    // The least useful not drawn in `frame` go until `downTo` bytes are kept, spares aside.
+    void letGo(uint64_t frame, size_t downTo);
     void spare(uint64_t key, uint64_t rank);
 
     std::unique_ptr<Painter> painter_;  // the main thread's

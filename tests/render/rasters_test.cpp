@@ -256,6 +256,53 @@ TEST(RasterBudgetTest, RastersLastDrawnBeforeAFrameAreCountedUpToALaterOneToo) {
     }
 }
 
+
+// Before a frame makes many rasters at once (a new screen's), what other screens left goes
+// first, so that their buffers are given back before the new ones are taken; what the
+// frame draws stays, and with room enough nothing goes.
+TEST(RasterBudgetTest, RoomIsMadeBeforeAFrameMakesMuchAtOnce) {
+    struct Case {
+        const char* what;
+        int leftBehind;      // 400 x 400 squares drawn at frame 10
+        int shownNow;        // 400 x 400 squares drawn at frame 100
+        double comingSides;  // the side of the square about to be made
+        int staysAtLeast, staysAtMost;  // of those left behind
+    } cases[] = {
+        {"room enough: nothing goes", 4, 2, 300, 4, 4},
+        {"what is coming would pass the budget: the screen left behind makes room", 20, 2, 1000, 1, 15},
+        {"more coming than the budget: all left behind go, what shows stays", 20, 3, 2000, 0, 0},
+    };
+    const size_t budget = 16u << 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        render::Rasters rasters("", budget, 0);
+        const Rect limit{-160, -160, 1600, 1120};
+        auto square = [n = 0](double side) mutable {
+            return render::Content::ofShapes({rectShape({0, 0, side, side}, 0x102030u + 0x010101u * ++n)});
+        };
+        auto make = [&](int count, uint64_t frame) {
+            std::vector<uint64_t> keys;
+            for (int i = 0; i < count; ++i) {
+                auto s = square(400);
+                auto r = rasters.makeNow(s, render::place(*s, Matrix{}, limit));
+                rasters.touch(r, frame);
+                keys.push_back(r->key);
+            }
+            return keys;
+        };
+        const std::vector<uint64_t> behind = make(c.leftBehind, 10), shown = make(c.shownNow, 100);
+        ASSERT_LE(rasters.bytes(), budget);
+        const size_t coming = static_cast<size_t>(c.comingSides * c.comingSides * 4);
+        rasters.makeRoom(coming, 100);
+        for (uint64_t k : shown) EXPECT_TRUE(rasters.find(k)) << "what the frame draws stays";
+        const auto stays = std::count_if(behind.begin(), behind.end(), [&](uint64_t k) { return rasters.find(k) != nullptr; });
+        EXPECT_GE(stays, c.staysAtLeast);
+        EXPECT_LE(stays, c.staysAtMost);
+        if (stays < c.leftBehind && coming <= budget / 10 * 9) {
+            EXPECT_LE(rasters.bytes() + coming, budget);
+        }
+    }
+}
 }  // namespace
 }  // namespace rendertest
 
