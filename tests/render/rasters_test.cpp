@@ -7,6 +7,14 @@
 namespace rendertest {
 namespace {
 
+// Square contents, each of a colour of its own: no two hash alike.
+struct Squares {
+    int n = 0;
+    render::ContentPtr operator()(double side) {
+        return render::Content::ofShapes({rectShape({0, 0, side, side}, 0x102030u + 0x010101u * ++n)});
+    }
+};
+
 // A screen symbol with a room-sized wall; tests add what stands on it.
 SymbolDef wallScreen() {
     SymbolDef screen;
@@ -277,9 +285,7 @@ TEST(RasterBudgetTest, RoomIsMadeBeforeAFrameMakesMuchAtOnce) {
         SCOPED_TRACE(c.what);
         render::Rasters rasters("", budget, 0);
         const Rect limit{-160, -160, 1600, 1120};
-        auto square = [n = 0](double side) mutable {
-            return render::Content::ofShapes({rectShape({0, 0, side, side}, 0x102030u + 0x010101u * ++n)});
-        };
+        Squares square;
         auto make = [&](int count, uint64_t frame) {
             std::vector<uint64_t> keys;
             for (int i = 0; i < count; ++i) {
@@ -432,9 +438,7 @@ TEST(RasterBudgetTest, ABurstOfWhatShowsTakesTheRoomOfTheSpares) {
         SCOPED_TRACE(c.what);
         render::Rasters rasters("", budget, 0);
         const Rect limit{-160, -160, 1600, 1120};
-        auto square = [n = 0](double side) mutable {
-            return render::Content::ofShapes({rectShape({0, 0, side, side}, 0x102030u + 0x010101u * ++n)});
-        };
+        Squares square;
         std::vector<uint64_t> spares;
         for (int i = 0; i < 4; ++i) {
             auto s = square(180);
@@ -522,9 +526,7 @@ TEST(RasterBudgetTest, PastTheBudgetTheBigOnesNotShownGoFirst) {
         SCOPED_TRACE(c.what);
         render::Rasters rasters("", budget, 0);
         const Rect limit{-160, -160, 1600, 1120};
-        auto square = [n = 0](double side) mutable {
-            return render::Content::ofShapes({rectShape({0, 0, side, side}, 0x102030u + 0x010101u * ++n)});
-        };
+        Squares square;
         std::vector<std::vector<uint64_t>> keys;
         for (const Kept& k : c.kept) {
             keys.emplace_back();
