@@ -67,6 +67,12 @@ public:
             idle_.erase(last);
         }
     }
+    void letGoOfIdle() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const auto& [bytes, p] : idle_) munmap(p, bytes);
+        idle_.clear();
+        idleBytes_ = 0;
+    }
     size_t inUse() {
         std::lock_guard<std::mutex> lock(mutex_);
         return inUse_;
@@ -187,5 +193,6 @@ ScratchBytes::~ScratchBytes() = default;
 size_t pooledBytesInUse() { return pool().inUse(); }
 size_t pooledBytesIdle() { return pool().idle(); }
 size_t pooledIdleCap() { return kIdleBytes; }
+void letGoOfIdleBuffers() { pool().letGoOfIdle(); }
 
 }  // namespace render

@@ -62,5 +62,8 @@ size_t pooledBytesInUse();
 size_t pooledBytesIdle();
 // The most bytes kept idle.
 size_t pooledIdleCap();
+// The idle buffers given back to the system: the pool is the process's, so a test that
+// follows what it reuses starts from none.
+void letGoOfIdleBuffers();
 
 }  // namespace render

@@ -86,6 +86,7 @@ TEST(PoolTest, AMaskIsBackedByItsOwnRows) {
 // A buffer let go comes back for the next surface of about its size, cleared, and one
 // asked for uncleared keeps what it held.
 TEST(PoolTest, ARecycledBufferIsClear) {
+    render::letGoOfIdleBuffers();  // what tests before left idle could be the nearer fit
     unsigned char* first;
     {
         render::SurfacePtr s = render::pooledSurface(300, 300);
