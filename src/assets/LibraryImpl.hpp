@@ -205,6 +205,8 @@ private:
     }
     // The recipe's list made before, or `list` kept as made so; `own` shapes of it are its own.
     stage::ShapeList adopt(std::vector<Made::Use> uses, size_t own, uint64_t ownHash, const stage::ShapeList& list);
+    // A list shared or made, told to the part's record when there is one.
+    void recordShare(std::vector<Made::Use> uses, size_t own, uint64_t ownHash, const stage::ShapeList& list);
     bool nestedTooDeep(const Context& site, const json::Where& w, const std::string& what);
     bool overBudget(size_t& used, size_t more, size_t limit, bool& reported, const Context& site,
                     const json::Where& w, const std::string& what);

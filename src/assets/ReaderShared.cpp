@@ -118,15 +118,29 @@ bool sameUses(const std::vector<Reader::Made::Use>& a, const std::vector<Reader:
     return true;
 }
 
-// Calls each(own index, its index in the whole list) for the shapes written out, in order.
+// Calls each(own index, its index in the whole list) for the `own` shapes written out
+// between `uses`, in order.
 template <class F>
-void ownPlaces(const Reader::Made& made, F each) {
+void ownPlaces(const std::vector<Reader::Made::Use>& uses, size_t own, F each) {
     size_t next = 0, at = 0;
-    for (const auto& u : made.uses) {
+    for (const auto& u : uses) {
         for (; next < u.at; ++next) each(next, at++);
         at += u.list->size();
     }
-    for (; next < made.own.size(); ++next) each(next, at++);
+    for (; next < own; ++next) each(next, at++);
+}
+
+// The list made before by the recipe hashed `h`, from `uses` and `own` shapes of its own
+// that `alike` finds the same in it; null when there is none.
+template <class Recipes, class Alike>
+const stage::ShapeList* madeBefore(const Recipes& made, uint64_t h, const std::vector<Reader::Made::Use>& uses,
+                                   size_t own, Alike alike) {
+    auto [from, to] = made.equal_range(h);
+    for (auto it = from; it != to; ++it) {
+        const auto& r = it->second;
+        if (r.own == own && sameUses(r.uses, uses) && alike(r.list)) return &r.list;
+    }
+    return nullptr;
 }
 
 // A hash of how a list is made: of its own shapes, `own(i)` the i-th of them, and then of
@@ -156,24 +170,20 @@ stage::ShapeList Reader::share(Made made) {
     if (made.own.empty() && made.uses.size() == 1 && made.uses[0].dx == 0 && made.uses[0].dy == 0)
         return made.uses[0].list;
 
-    uint64_t ownPart = ownHash(made.own.size(), [&](size_t i) -> const Shape& { return made.own[i]; });
+    const size_t own = made.own.size();
+    uint64_t ownPart = ownHash(own, [&](size_t i) -> const Shape& { return made.own[i]; });
     uint64_t h = recipeHash(made.uses, ownPart);
-    auto [from, to] = made_.equal_range(h);
-    for (auto it = from; it != to; ++it) {
-        const Recipe& r = it->second;
-        if (r.own != made.own.size() || !sameUses(r.uses, made.uses)) continue;
-        bool alike = true;
-        ownPlaces(made, [&](size_t own, size_t at) { alike = alike && same(made.own[own], (*r.list)[at]); });
-        if (alike) {
-            if (record_) {
-                record_->events.push_back({Record::Kind::Shared, record_->shares.size(), {}, nullptr});
-                record_->shares.push_back({std::move(made.uses), made.own.size(), ownPart, r.list});
-            }
-            return r.list;
-        }
+    auto alike = [&](const stage::ShapeList& l) {
+        bool all = true;
+        ownPlaces(made.uses, own, [&](size_t i, size_t at) { all = all && same(made.own[i], (*l)[at]); });
+        return all;
+    };
+    if (const stage::ShapeList* before = madeBefore(made_, h, made.uses, own, alike)) {
+        stage::ShapeList list = *before;
+        recordShare(std::move(made.uses), own, ownPart, list);
+        return list;
     }
 
-    size_t own = made.own.size();
     std::vector<Shape> all;
     if (made.uses.empty()) {
         all = std::move(made.own);
@@ -195,10 +205,7 @@ stage::ShapeList Reader::share(Made made) {
         for (; next < made.own.size(); ++next) all.push_back(std::move(made.own[next]));
     }
     stage::ShapeList list = stage::makeShapeList(std::move(all));
-    if (record_) {
-        record_->events.push_back({Record::Kind::Shared, record_->shares.size(), {}, nullptr});
-        record_->shares.push_back({made.uses, own, ownPart, list});
-    }
+    recordShare(made.uses, own, ownPart, list);
     made_.emplace(h, Recipe{std::move(made.uses), own, list});
     return list;
 }
@@ -207,27 +214,27 @@ stage::ShapeList Reader::adopt(std::vector<Made::Use> uses, size_t own, uint64_t
     // Where the list's own shapes sit in it, between the uses.
     std::vector<size_t> places;
     places.reserve(own);
-    size_t next = 0, at = 0;
-    for (const auto& u : uses) {
-        for (; next < u.at; ++next) places.push_back(at++);
-        at += u.list->size();
-    }
-    for (; next < own; ++next) places.push_back(at++);
+    ownPlaces(uses, own, [&](size_t, size_t at) { places.push_back(at); });
+    size_t size = places.size();
+    for (const auto& u : uses) size += u.list->size();
     // Null: the list is not one made so (a part's template came out otherwise).
-    if (at != list->size() || places.size() != own) return nullptr;
-    auto ownShape = [&](size_t i) -> const Shape& { return (*list)[places[i]]; };
-    uint64_t h = recipeHash(uses, ownPart);
-    auto [from, to] = made_.equal_range(h);
-    for (auto it = from; it != to; ++it) {
-        const Recipe& r = it->second;
-        if (r.own != own || !sameUses(r.uses, uses)) continue;
-        if (r.list == list) return list;
-        bool alike = true;
-        for (size_t i = 0; alike && i < own; ++i) alike = same(ownShape(i), (*r.list)[places[i]]);
-        if (alike) return r.list;
-    }
+    if (size != list->size() || places.size() != own) return nullptr;
+    auto alike = [&](const stage::ShapeList& l) {
+        if (l == list) return true;
+        for (size_t at : places)
+            if (!same((*list)[at], (*l)[at])) return false;
+        return true;
+    };
+    const uint64_t h = recipeHash(uses, ownPart);
+    if (const stage::ShapeList* before = madeBefore(made_, h, uses, own, alike)) return *before;
     made_.emplace(h, Recipe{std::move(uses), own, list});
     return list;
+}
+
+void Reader::recordShare(std::vector<Made::Use> uses, size_t own, uint64_t ownPart, const stage::ShapeList& list) {
+    if (!record_) return;
+    record_->events.push_back({Record::Kind::Shared, record_->shares.size(), {}, nullptr});
+    record_->shares.push_back({std::move(uses), own, ownPart, list});
 }
 
 void Reader::forgetBatch() {

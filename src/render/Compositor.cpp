@@ -652,7 +652,7 @@ void FrameCompositor::lay(cairo_surface_t* target, const std::vector<Drawn>& lis
                 r->area = {0, 0, area.w, area.h};
                 r->m = stage::Matrix{1, 0, 0, 1, -area.x, -area.y};
                 r->surface = std::move(s);
-                r->bytes = static_cast<size_t>(area.w * area.h * 4);
+                r->bytes = areaBytes(area);
                 still_ = std::make_unique<Still>();
                 still_->key = key;
                 still_->count = list.size() - from;

@@ -158,13 +158,13 @@ std::vector<Drawn> layerList(Rasters& rasters, const ContentPtr& layer, const Ma
     if (work.share > 0) {
         std::vector<size_t> order(jobs.size());
         for (size_t j = 0; j < order.size(); ++j) order[j] = j;
-        auto bytesOf = [&](size_t j) { return jobs[j].place.area.w * jobs[j].place.area.h * 4; };
+        auto bytesOf = [&](size_t j) { return areaBytes(jobs[j].place.area); };
         std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return bytesOf(a) < bytesOf(b); });
-        double sum = 0;
+        size_t sum = 0;
         std::vector<bool> take(jobs.size(), false);
         for (size_t j : order) {
             sum += bytesOf(j);
-            if (sum > static_cast<double>(work.share)) break;
+            if (sum > work.share) break;
             take[j] = true;
         }
         size_t kept = 0;

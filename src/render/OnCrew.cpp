@@ -164,7 +164,7 @@ std::vector<RasterPtr> CrewMaker::make(const std::vector<Job>& jobs, bool askExa
             r->m = job.place.m;
             r->area = job.place.area;
             r->surface = std::move(rasters[j].made);
-            r->bytes = static_cast<size_t>(r->area.w * r->area.h * 4);
+            r->bytes = areaBytes(r->area);
             made[j] = std::move(r);
             continue;
         }
@@ -198,7 +198,7 @@ void Scene::makeOnCrew(std::vector<Drawn>& list, const std::vector<Missing>& mis
         jobs.push_back({m.content, m.place});
         if (std::find(keys.begin(), keys.end(), m.place.key) != keys.end()) continue;
         keys.push_back(m.place.key);
-        bytes += static_cast<size_t>(m.place.area.w * m.place.area.h) * 4;
+        bytes += areaBytes(m.place.area);
     }
     // A new screen's rasters come all at once: what the screens before left goes first, so
     // that its buffers are not held beside the new ones until the frame's trim.

@@ -33,8 +33,6 @@ constexpr size_t kSmallBytes = 256 * 1024;
 // How long the workers stay idle before the heaps give back what they hold free.
 constexpr std::chrono::milliseconds kQuietBeforeGivingBack{300};
 
-size_t areaBytes(const Rect& area) { return static_cast<size_t>(area.w * area.h * 4); }
-
 double quantize(double v, double steps) { return std::round(v * steps) / steps; }
 
 Placing placeAt(const Content& c, Matrix m, const Rect& limit) {

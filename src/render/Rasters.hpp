@@ -24,6 +24,9 @@ namespace render {
 
 class Painter;
 
+// The bytes of a raster over `area` (device pixels, four bytes each).
+inline size_t areaBytes(const stage::Rect& area) { return static_cast<size_t>(area.w * area.h * 4); }
+
 // One raster: `content` drawn at `m` (its space to device pixels) over the device pixels
 // `area`.
 struct Raster {
