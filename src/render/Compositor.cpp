@@ -237,30 +237,6 @@ constexpr double kBigRepaint = 0.4;
 // ... when that covers at least this part of the stage, in at least two leaves.
 constexpr double kStillWorth = 0.3;
 
-// The whole pixels inside `r`.
-Rect roundIn(const Rect& r) {
-    double x0 = std::ceil(r.x), y0 = std::ceil(r.y), x1 = std::floor(r.right()), y1 = std::floor(r.bottom());
-    return x1 > x0 && y1 > y0 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
-}
-
-bool holds(const Rect& outer, const Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
-           inner.bottom() <= outer.bottom();
-}
-
-// Stage pixels a leaf's raster lays whole from `solid`, a part of it all opaque (in its
-// pixels): all of that when laid by whole pixels; when scaled (without turning), what lies a
-// pixel inside it, less half a pixel of the raster, where the filter reads nothing else.
-Rect coverOf(const Drawn& d, const Rect& solid) {
-    const Rect own{0, 0, d.raster->area.w, d.raster->area.h};
-    const Rect part = solid.intersected(own);
-    if (part.empty()) return {};
-    const stage::Matrix& t = d.toStage;
-    if (d.whole) return Rect{t.tx + part.x, t.ty + part.y, part.w, part.h}.intersected(d.area);
-    if (t.b != 0 || t.c != 0 || t.a <= 0 || t.d <= 0) return {};
-    return roundIn(t.mapRect(part.inflated(-0.5)).inflated(-1).intersected(d.area));
-}
-
 // Whether a leaf could cover anything laid under it: a raster laid whole, at full alpha.
 bool mayCover(const Drawn& d) {
     // Serial 0: the still part's own raster, never opaque whole and not kept by serial.
@@ -357,11 +333,18 @@ std::vector<int> bandEdges(cairo_surface_t* target, const std::vector<Drawn>& li
     while (last > first && rowCost[static_cast<size_t>(last) - 1] == 0) --last;
     bands = std::min(bands, (last - first) / kLeastBandRows);
     if (bands < 2) return {};
+    // The threads take the bands in order, so the last ones taken are what the frame
+    // waits on at its end: each band costs a little less than the one before, the last
+    // about half what the first does.
+    auto before = [bands](int k) {  // the share of the cost in the first k bands
+        const double n = bands;
+        return (k * (2 * n - 1) - k * (k - 1) / 2.0) / (n * (3 * n - 1) / 2.0);
+    };
     std::vector<int> edges{first};
     double sum = 0;
     for (int y = first; y < last && static_cast<int>(edges.size()) < bands; ++y) {
         sum += rowCost[static_cast<size_t>(y)];
-        if (sum >= total * static_cast<double>(edges.size()) / bands && y + 1 - edges.back() >= kLeastBandRows &&
+        if (sum >= total * before(static_cast<int>(edges.size())) && y + 1 - edges.back() >= kLeastBandRows &&
             last - (y + 1) >= kLeastBandRows)
             edges.push_back(y + 1);
     }
@@ -683,19 +666,14 @@ void FrameCompositor::lay(cairo_surface_t* target, const std::vector<Drawn>& lis
     findSolid(*use, top, regions);
     std::vector<Start> starts;
     starts.reserve(regions.size());
+    const auto solidOf = [this](const Drawn& d) { return mayCover(d) ? solid(d.raster) : Rect{}; };
     for (const auto& r : regions) {
         Start st;
-        for (size_t k = top.size(); k-- > 0;) {
-            const Drawn& d = (*use)[top[k]];
-            if (!d.area.overlaps(r)) continue;
-            if (!mayCover(d)) continue;
-            Rect c = coverOf(d, solid(d.raster));
-            if (!c.empty() && holds(c, r)) {
-                st = {top[k], true};
-                break;
-            }
+        const size_t k = coveringLeaf(*use, r, solidOf);
+        if (k < use->size()) {
+            st = {k, true};
+            ++coveredRegions_;
         }
-        if (st.covered) ++coveredRegions_;
         starts.push_back(st);
     }
 

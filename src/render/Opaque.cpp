@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <tuple>
@@ -147,5 +148,42 @@ std::vector<Rect> opaqueParts(BandCrew& crew, const std::vector<cairo_surface_t*
     return out;
 }
 
+
+Rect roundIn(const Rect& r) {
+    double x0 = std::ceil(r.x), y0 = std::ceil(r.y), x1 = std::floor(r.right()), y1 = std::floor(r.bottom());
+    return x1 > x0 && y1 > y0 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
+Rect coverOf(const Drawn& d, const Rect& solid) {
+    const Rect own{0, 0, d.raster->area.w, d.raster->area.h};
+    const Rect part = solid.intersected(own);
+    if (part.empty()) return {};
+    const stage::Matrix& t = d.toStage;
+    if (d.whole) return Rect{t.tx + part.x, t.ty + part.y, part.w, part.h}.intersected(d.area);
+    if (t.b != 0 || t.c != 0 || t.a <= 0 || t.d <= 0) return {};
+    return roundIn(t.mapRect(part.inflated(-0.5)).inflated(-1).intersected(d.area));
+}
+
+size_t coveringLeaf(const std::vector<Drawn>& list, const Rect& bounds,
+                    const std::function<Rect(const Drawn&)>& solid) {
+    if (bounds.empty()) return list.size();
+    // From the last item back: `open` counts the groups and clips it is inside.
+    int open = 0;
+    for (size_t i = list.size(); i-- > 0;) {
+        const Drawn& d = list[i];
+        if (d.op == Item::Op::PopGroup || d.op == Item::Op::PopClip) ++open;
+        if (d.op == Item::Op::PushGroup || d.op == Item::Op::PushClip) --open;
+        if (d.op != Item::Op::Leaf || open != 0 || !d.raster || !d.raster->surface || d.alpha < 1) continue;
+        if (!d.area.overlaps(bounds)) continue;
+        const Rect c = coverOf(d, solid(d));
+        if (!c.empty() && holds(c, bounds)) return i;
+    }
+    return list.size();
+}
 
 }  // namespace render

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "render/Opaque.hpp"
+
 namespace render {
 
 using stage::Matrix;
@@ -58,7 +60,7 @@ SDL_Texture* SdlCompositor::texture(const RasterPtr& r) {
     }
     SDL_SetTextureBlendMode(t, blend_);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    textures_.emplace(r->serial, Tex{r, t});
+    textures_.emplace(r->serial, Tex{r, t, opaquePart(s)});
     return t;
 }
 
@@ -95,7 +97,19 @@ void SdlCompositor::draw(const Scene& scene, int w, int h, const stage::Color& b
     std::vector<Rect> clips{Rect{0, 0, double(w), double(h)}};
     std::vector<SDL_Texture*> layers{nullptr};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    for (const auto& d : scene.list()) {
+    // What lies under the last leaf that covers the whole stage opaque is hidden: laid
+    // from that one on (it is at the top of the tree: no clip or group is open there).
+    const std::vector<Drawn>& list = scene.list();
+    size_t from = coveringLeaf(list, {0, 0, stage::Stage::kWidth, stage::Stage::kHeight}, [&](const Drawn& d) {
+        if (!d.raster || d.raster->serial == 0 || !texture(d.raster)) return Rect{};
+        return textures_.find(d.raster->serial)->second.solid;
+    });
+    if (from >= list.size()) from = 0;
+    laid_ = hidden_ = 0;
+    for (size_t i = 0; i < from; ++i)
+        if (list[i].op == Item::Op::Leaf && list[i].raster) ++hidden_;
+    for (size_t i = from; i < list.size(); ++i) {
+        const Drawn& d = list[i];
         switch (d.op) {
             case Item::Op::Leaf: {
                 if (!d.raster) break;
@@ -111,6 +125,7 @@ void SdlCompositor::draw(const Scene& scene, int w, int h, const stage::Color& b
                 for (int i = 0; i < 4; ++i)
                     v[i] = SDL_Vertex{{float(corners[i].x), float(corners[i].y)}, c, {uv[i][0], uv[i][1]}};
                 SDL_RenderGeometry(r_, t, v, 4, indices, 6);
+                ++laid_;
                 break;
             }
             case Item::Op::PushClip: {

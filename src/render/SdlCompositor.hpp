@@ -5,7 +5,8 @@
 // placed by its raster's matrix (so a zoom or a slide is a quad moved, not pixels redrawn),
 // faded by colour modulation; an object faded as one group is laid into a render target
 // first. Rasters are premultiplied, and so is the blending (where the renderer cannot
-// blend that way, textures are uploaded unpremultiplied instead).
+// blend that way, textures are uploaded unpremultiplied instead). What an opaque raster
+// covers whole over the stage is not laid under it.
 //
 // Built into the app only: the render library itself does not need SDL.
 
@@ -34,6 +35,9 @@ public:
     void upload(Scene& scene, double budgetMs);
 
     size_t textures() const { return textures_.size(); }
+    // Quads laid by the last draw, and leaves left out there, hidden under an opaque one.
+    int laid() const { return laid_; }
+    int hidden() const { return hidden_; }
 
 private:
     SDL_Texture* texture(const RasterPtr& r);
@@ -46,10 +50,12 @@ private:
     struct Tex {
         std::weak_ptr<const Raster> raster;
         SDL_Texture* tex;
+        stage::Rect solid;  // its opaque part, in its pixels
     };
     std::unordered_map<uint64_t, Tex> textures_;  // by raster serial
     std::vector<SDL_Texture*> targets_;           // one per depth of groups
     int targetW_ = 0, targetH_ = 0;
+    int laid_ = 0, hidden_ = 0;
 };
 
 }  // namespace render

@@ -314,6 +314,24 @@ TEST_F(BandsTest, BandsAreThinnerWhereMoreIsLaid) {
     EXPECT_GT(top, rest) << top << " bands over the strips, " << rest << " below";
 }
 
+// Over a stage that costs the same in every row, the bands taken last (what a frame waits
+// on at its end) are the thinnest: each no thicker than the one before, the last about
+// half the first.
+TEST_F(BandsTest, TheBandsTakenLastAreTheThinnest) {
+    show([](BandsTest& t, Clip& at) { backdrop(t, at); }, true);
+    render::FrameCompositor compositor({.threads = 3, .bandArea = 0});
+    render::SurfacePtr target = render::makeSurface(1280, 800);
+    compositor.lay(target.get(), renderer.scene().list(), {{0, 0, 1280, 800}}, {0, 0, 0, 1},
+                   renderer.scene().rasters().painter(), false);
+    const std::vector<int>& rows = compositor.bandRows();
+    ASSERT_GT(rows.size(), 5u);
+    std::vector<int> heights;
+    for (size_t b = 0; b + 1 < rows.size(); ++b) heights.push_back(rows[b + 1] - rows[b]);
+    for (size_t b = 0; b + 1 < heights.size(); ++b) EXPECT_GE(heights[b] + 1, heights[b + 1]) << "band " << b;
+    EXPECT_GE(heights.front(), heights.back() * 3 / 2) << heights.front() << " rows first, " << heights.back() << " last";
+    EXPECT_LE(heights.front(), heights.back() * 5 / 2);
+}
+
 // Where an opaque raster covers a band, what lies under it there is not laid, though it
 // covers only part of the region; the pixels stay those laid on one thread.
 TEST_F(BandsTest, WhatAnOpaqueRasterCoversInABandIsNotLaidUnderIt) {
