@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <chrono>
 
+#if defined(__linux__)
+#include <pthread.h>
+#include <sched.h>
+#endif
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
@@ -32,7 +37,16 @@ BandCrew::BandCrew(int threads) {
         threads = std::clamp(cores - 1, 0, kMostThreads);
     }
     threads_.reserve(static_cast<size_t>(threads));
-    for (int i = 0; i < threads; ++i) threads_.emplace_back([this, i] { serve(i + 1); });
+    for (int i = 0; i < threads; ++i) {
+        threads_.emplace_back([this, i] { serve(i + 1); });
+#if defined(__linux__)
+        // Woken all at once, the crew would otherwise take the calling thread's core from
+        // it right after it wakes them, and the frame waits for its own band: a batch
+        // thread does not preempt the one that woke it.
+        sched_param p{};
+        pthread_setschedparam(threads_.back().native_handle(), SCHED_BATCH, &p);
+#endif
+    }
 }
 
 BandCrew::~BandCrew() {

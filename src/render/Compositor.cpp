@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <unordered_map>
 
 #include "render/Bands.hpp"
@@ -447,11 +448,15 @@ public:
 
 namespace {
 
+// The opaque part of a leaf's raster, in its pixels, where it is known (empty: not known).
+using SolidOf = std::function<Rect(const Drawn&)>;
+const SolidOf nothing = [](const Drawn&) { return Rect{}; };
+
 // `regions` of `target` laid in bands on the crew's threads and the calling one: the bands
 // it took, 0 when it could not (see bandEdges).
 int layInBands(BandCrew& crew, BandLanes& lanes, cairo_surface_t* target, const std::vector<Drawn>& list,
                const std::vector<Rect>& regions, const std::vector<Start>& starts, const stage::Color& background,
-               Painter& painter) {
+               Painter& painter, const SolidOf& known = nothing) {
     std::vector<int>& edges = lanes.edges;
     edges = crew.threads() > 0 ? bandEdges(target, list, regions, starts, (crew.threads() + 1) * kBandsPerThread)
                                : std::vector<int>{};
@@ -470,6 +475,14 @@ int layInBands(BandCrew& crew, BandLanes& lanes, cairo_surface_t* target, const 
     cairo_surface_get_device_offset(target, &dx, &dy);
     const int bands = static_cast<int>(edges.size()) - 1;
     lanes.covered.assign(static_cast<size_t>(bands), 0);
+    // What each leaf at the top is known to cover (its opaque part found before): a band
+    // inside that needs none of its pixels read again.
+    std::vector<Rect> cover(top.size());
+    for (size_t j = 0; j < top.size(); ++j) {
+        const Drawn& d = list[top[j]];
+        if (mayCoverPart(d) && std::any_of(regions.begin(), regions.end(), [&](const Rect& r) { return d.area.overlaps(r); }))
+            cover[j] = coverOf(d, known(d));
+    }
     crew.run(bands, [&](int b, int thread) {
         Lane& lane = lanes.lanes[static_cast<size_t>(thread)];
         cairo_t* cr = lane.over(target);
@@ -487,7 +500,7 @@ int layInBands(BandCrew& crew, BandLanes& lanes, cairo_surface_t* target, const 
             for (size_t j = top.size(); whole && j-- > 0;) {
                 if (top[j] < st.from || (top[j] == st.from && st.covered)) break;
                 const Drawn& d = list[top[j]];
-                if (mayCoverPart(d) && coversPart(d, part)) {
+                if (mayCoverPart(d) && (holds(cover[j], part) || coversPart(d, part))) {
                     st = {top[j], true};
                     ++lanes.covered[static_cast<size_t>(b)];
                     break;
@@ -666,7 +679,7 @@ void FrameCompositor::lay(cairo_surface_t* target, const std::vector<Drawn>& lis
     findSolid(*use, top, regions);
     std::vector<Start> starts;
     starts.reserve(regions.size());
-    const auto solidOf = [this](const Drawn& d) { return mayCover(d) ? solid(d.raster) : Rect{}; };
+    const SolidOf solidOf = [this](const Drawn& d) { return mayCover(d) ? solid(d.raster) : Rect{}; };
     for (const auto& r : regions) {
         Start st;
         const size_t k = coveringLeaf(*use, r, solidOf);
@@ -678,7 +691,7 @@ void FrameCompositor::lay(cairo_surface_t* target, const std::vector<Drawn>& lis
     }
 
     bands_ = repainted >= bandArea_ * kStageArea
-                 ? layInBands(*crew_, *lanes_, target, *use, regions, starts, background, painter)
+                 ? layInBands(*crew_, *lanes_, target, *use, regions, starts, background, painter, solidOf)
                  : 0;
     if (bands_ == 0) {
         bands_ = 1;
