@@ -14,7 +14,7 @@ namespace render {
 using stage::Matrix;
 using stage::Rect;
 
-SdlCompositor::SdlCompositor(SDL_Renderer* r) : r_(r) {
+SdlCompositor::SdlCompositor(SDL_Renderer* r, bool hideCovered) : r_(r), hideCovered_(hideCovered) {
     blend_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                         SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -104,7 +104,7 @@ void SdlCompositor::draw(const Scene& scene, int w, int h, const stage::Color& b
         if (!d.raster || d.raster->serial == 0 || !texture(d.raster)) return Rect{};
         return textures_.find(d.raster->serial)->second.solid;
     });
-    if (from >= list.size()) from = 0;
+    if (from >= list.size() || !hideCovered_) from = 0;
     laid_ = hidden_ = 0;
     for (size_t i = 0; i < from; ++i)
         if (list[i].op == Item::Op::Leaf && list[i].raster) ++hidden_;

@@ -23,7 +23,9 @@ namespace render {
 
 class SdlCompositor {
 public:
-    explicit SdlCompositor(SDL_Renderer* r);
+    // `hideCovered`: leave out what an opaque raster covers (off: every leaf laid, to
+    // compare with).
+    explicit SdlCompositor(SDL_Renderer* r, bool hideCovered = true);
     ~SdlCompositor();
     SdlCompositor(const SdlCompositor&) = delete;
     SdlCompositor& operator=(const SdlCompositor&) = delete;
@@ -55,6 +57,7 @@ private:
     std::unordered_map<uint64_t, Tex> textures_;  // by raster serial
     std::vector<SDL_Texture*> targets_;           // one per depth of groups
     int targetW_ = 0, targetH_ = 0;
+    bool hideCovered_;
     int laid_ = 0, hidden_ = 0;
 };
 
