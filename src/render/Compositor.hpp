@@ -39,8 +39,9 @@ int composite(BandCrew& crew, cairo_surface_t* target, const std::vector<Drawn>&
 //
 // A frame that repaints much of the stage is laid in horizontal bands at once, on the
 // calling thread and a few threads of the compositor's own, when every leaf in it is a
-// raster: several bands a thread, about as costly each, taken by whichever thread is free
-// first; in each, what an opaque raster covers in the band is not laid under it. Each
+// raster: several bands a thread, taken by whichever thread is free first, each a little
+// less costly than the one before (the last ones taken are what the frame waits on); in
+// each, what an opaque raster covers in the band is not laid under it. Each
 // thread keeps its views of the target and the rasters from frame to frame. The pixels
 // are those one thread lays over the bands as regions of their own: where a raster is
 // scaled, cairo's rounding of where it samples follows the region, two levels at most
