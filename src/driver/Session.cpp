@@ -20,7 +20,6 @@
 #include "platform/Random.hpp"
 #include "platform/Settings.hpp"
 #include "platform/SqliteStore.hpp"
-#include "render/Paint.hpp"
 #include "render/Pool.hpp"
 #include "render/Renderer.hpp"
 
@@ -459,7 +458,6 @@ struct Session::Impl {
             // frame, and they have the moment a window takes to open to make it.
             if (const stage::SymbolDef* def = game.root ? game.root->symbol() : nullptr) {
                 renderer->readAhead(*def, &symbols);
-                measureTextAhead(*def);
                 renderer->prepare(stage, 50);
                 renderer->waitIdle(render::Renderer::kFirstScreenMs);
             }
@@ -558,15 +556,7 @@ struct Session::Impl {
     // A level's art read ahead: as the app does, its first screen is asked of the workers.
     void readAhead() {
         for (const std::string& cls : symbols.takeReadAhead())
-            if (const SymbolDef* def = symbols.findClassSymbol(cls); def && renderer) {
-                renderer->readAhead(*def, &symbols);
-                measureTextAhead(*def);
-            }
-    }
-
-    // Its fields' fonts opened and inks measured on a worker, not in the frame that shows them.
-    void measureTextAhead(const SymbolDef& def) {
-        renderer->scene().rasters().painter().inks().measureAhead(render::FieldInks::fieldsOf(def, &symbols));
+            if (const SymbolDef* def = symbols.findClassSymbol(cls); def && renderer) renderer->readAhead(*def, &symbols);
     }
 
     void benchSummary() {

@@ -65,6 +65,8 @@ bool Renderer::prepare(stage::Stage& stage, double budgetMs) { return impl_->sce
 
 void Renderer::readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols) {
     impl_->scene.readAhead(root, symbols);
+    // Its fields' fonts opened and inks measured on a worker, not in the frame that shows them.
+    impl_->scene.rasters().painter().inks().measureAhead(FieldInks::fieldsOf(root, symbols));
 }
 
 bool Renderer::waitIdle(double ms) { return impl_->scene.waitIdle(ms); }

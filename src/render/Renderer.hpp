@@ -55,7 +55,8 @@ public:
     // The idle time: what the workers made joins, and what may show next is asked of them,
     // for about `budgetMs`. True when nothing is left to make.
     bool prepare(stage::Stage& stage, double budgetMs);
-    // Before the stage holds anything: what a root built from `root` will show.
+    // Before the stage holds anything: what a root built from `root` will show, its fields'
+    // inks measured ahead on a worker.
     void readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols);
     // Waits up to `ms` for the workers to finish what they were asked.
     bool waitIdle(double ms);
