@@ -175,7 +175,7 @@ bool Rasters::takeJob(Job& job) {
     // Past the workers' share a job waits for the room trim makes, unless it shows now.
     auto roomFor = [&](const Job& j) {
         const size_t b = j.bytes + j.scratch;
-        return b <= workShare() || kept_ + held + b <= budget_ + workShare();
+        return b <= workShare() || kept_.load(std::memory_order_relaxed) + held + b <= budget_ + workShare();
     };
     auto fits = [&](const Job& j) { return held + j.bytes + j.scratch <= workShare(); };
     // Nothing being made and nothing waiting to be collected: anything goes, alone.
@@ -377,6 +377,7 @@ void Rasters::keep(RasterPtr r) {
     // it is not held past the budget like what the frame shows.
     r->used = std::max(r->used, frame_ > 0 ? frame_ - 1 : 0);
     bytes_ += r->bytes;
+    kept_.store(bytes_, std::memory_order_relaxed);
     dropped_.erase(r->content->hash);  // made again: a miss now is not for its being let go
     byContent_[r->content->hash].push_back(r->key);
     uint64_t key = r->key;
@@ -469,6 +470,7 @@ void Rasters::touch(const RasterPtr& r, uint64_t frame) {
 void Rasters::drop(uint64_t key) {
     auto it = byKey_.find(key);
     bytes_ -= it->second->bytes;
+    kept_.store(bytes_, std::memory_order_relaxed);
     if (spares_.erase(key)) spareBytes_ -= it->second->bytes;
     auto& list = byContent_[it->second->content->hash];
     list.erase(std::remove(list.begin(), list.end(), key), list.end());
@@ -479,8 +481,7 @@ void Rasters::drop(uint64_t key) {
 
 void Rasters::trim(uint64_t frame) {
     frame_ = std::max(frame_, frame);
-    // Down to nine tenths, so that the next few frames do not trim again.
-    if (bytes_ > budget_) letGo(frame, budget_ / 10 * 9);
+    const size_t before = bytes_;
     // Only the jobs first in their queues can be taken next.
     size_t big = 0, held = 0;
     {
@@ -489,9 +490,12 @@ void Rasters::trim(uint64_t frame) {
             if (!queues_[n].empty()) big = std::max(big, queues_[n].front().bytes + queues_[n].front().scratch);
         held = workingBytes_ + doneBytes_;
     }
+    // Down to nine tenths, so that the next few frames do not trim again; what the workers
+    // hold, about to join, counted in.
+    if (bytes_ + held > budget_) letGo(frame, budget_ / 10 * 9 - std::min(held, budget_ / 10 * 9));
     if (big > workShare() && bytes_ + held + big > budget_ + workShare())
         letGo(frame, budget_ + workShare() - std::min(big + held, budget_ + workShare()));
-    setKept();
+    roomMade(before);
 }
 
 void Rasters::makeRoom(size_t bytes, uint64_t frame) {
@@ -500,18 +504,17 @@ void Rasters::makeRoom(size_t bytes, uint64_t frame) {
     if (bytes_ + coming <= budget_) return;
     // Only what nothing else holds: the rasters the frame before drew are held by its list
     // until this one replaces it, and letting them go would give nothing back now.
+    const size_t before = bytes_;
     letGo(frame, budget_ / 10 * 9 - std::min(coming, budget_ / 10 * 9), true);
-    setKept();
+    roomMade(before);
 }
 
-void Rasters::setKept() {
-    bool less = false;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        less = bytes_ < kept_;
-        kept_ = bytes_;
-    }
-    if (less) wake_.notify_all();  // a job held back for room may fit now
+void Rasters::roomMade(size_t before) {
+    if (bytes_ >= before) return;
+    // A job held back for room may fit now; the lock, so that no worker is between looking
+    // and waiting.
+    { std::lock_guard<std::mutex> lock(mutex_); }
+    wake_.notify_all();
 }
 
 void Rasters::letGo(uint64_t frame, size_t downTo, bool unheld) {

@@ -6,6 +6,7 @@
 // each with a painter of its own; the main thread never waits for one. One memory budget
 // for all of them, what has gone longest without showing going first (the big ones sooner).
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -194,8 +195,8 @@ private:
     // with `unheld`, only those nothing but this holds.
     void letGo(uint64_t frame, size_t downTo, bool unheld = false);
     void spare(uint64_t key, uint64_t rank);
-    // kept_ brought up to bytes_.
-    void setKept();
+    // After letting go of what was `before` bytes: the workers woken if it went down.
+    void roomMade(size_t before);
 
     std::unique_ptr<Painter> painter_;  // the main thread's
     std::unordered_map<uint64_t, RasterPtr> byKey_;
@@ -227,7 +228,7 @@ private:
     int busy_ = 0;
     bool giveBackDue_ = false;  // made something since the heaps last gave back memory
     int holds_ = 0;  // Hold alive
-    size_t kept_ = 0;  // bytes_, as the workers see it
+    std::atomic<size_t> kept_{0};  // bytes_, as the workers see it
     size_t queuedBytes_ = 0;
     bool stop_ = false;
     std::string assetDir_;
