@@ -107,7 +107,7 @@ CrewMaker::Job layerJob(const ContentPtr& c, const Matrix& at, const Rect& limit
 // of `area`. With a maker, those inside `region` (pixels of `area`) that have none are made
 // on the crew first. Room is made first for them and for `coming` bytes more (the layer's
 // own buffer, when not taken yet): a layer and its leaves come at once, beside the rasters
-// kept; the rasters it is laid from stay, as drawn in this frame.
+// kept; the rasters it is laid from stay, held by the list.
 std::vector<Drawn> layerList(Rasters& rasters, const ContentPtr& layer, const Matrix& m, const Rect& limit,
                              const Rect& area, const Rect& region, LayerWork& work, size_t coming) {
     const Matrix shift{1, 0, 0, 1, -area.x, -area.y};
@@ -133,7 +133,6 @@ std::vector<Drawn> layerList(Rasters& rasters, const ContentPtr& layer, const Ma
                 RasterPtr r = rasters.find(place(*it.content, at, limit).key);
                 if (!r) r = rasters.nearest(*it.content, at, deviceArea(*it.content, at).intersected(area));
                 if (r && r->surface) {
-                    rasters.touch(r);
                     placeRaster(d, r, at);
                     d.toStage = shift * d.toStage;
                 } else if (work.maker && d.area.overlaps(region)) {
@@ -294,7 +293,6 @@ RasterPtr patchLayer(Rasters& rasters, const ContentPtr& layer, const RasterPtr&
     cairo_surface_t* from = old->surface.get();
     const int w = static_cast<int>(area.w), h = static_cast<int>(area.h);
     if (cairo_image_surface_get_width(from) != w || cairo_image_surface_get_height(from) != h) return nullptr;
-    rasters.touch(old);
     rasters.makeRoom(areaBytes(area));
     SurfacePtr s = pooledSurface(w, h, false);
     if (!s) return nullptr;

@@ -141,7 +141,6 @@ public:
     void trim(uint64_t frame, const std::vector<uint64_t>& shown);
     void askLostSpares();
     void touch(const RasterPtr& r, uint64_t frame);
-    void touch(const RasterPtr& r) { touch(r, frame_); }  // in the latest frame seen
 
     // Each raster kept, until `f` returns false.
     template <class F>

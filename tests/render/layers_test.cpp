@@ -192,8 +192,7 @@ TEST(LayersOnCrew, PastItsShareALayersBiggestLeavesAreDrawnDirectly) {
 }
 
 // A layer and the leaves made for it come at once, beside the rasters kept: room is made
-// for them first from what other frames drew, while the rasters it is laid from stay, drawn
-// in this frame.
+// for them first from what other frames drew, while the rasters it is laid from stay.
 TEST(LayersOnCrew, ALayerMakesRoomForItselfAndItsLeavesFirst) {
     for (const Has has : {Has::Exact, Has::Missing}) {
         const Case c{has == Has::Exact ? "every leaf rastered" : "no leaf rastered", has};
@@ -205,14 +204,15 @@ TEST(LayersOnCrew, ALayerMakesRoomForItselfAndItsLeavesFirst) {
         const size_t budget = 16u << 20;
         render::Rasters rasters("", budget, 0);
         render::CrewMaker maker(crew, rasters, "");
-        // The leaves' rasters the oldest of all: only their being laid from keeps them.
-        rasters.touch(nullptr, 5);
+        // The leaves' rasters drawn longest ago of all, the wall the biggest: only their
+        // being laid from keeps them.
         prepare(rasters, *layer, m, c.has);
         std::vector<uint64_t> leaves;
         rasters.forEach([&](const RasterPtr& r) {
             leaves.push_back(r->key);
             return true;
         });
+        for (uint64_t k : leaves) rasters.touch(rasters.find(k), 5);
         std::vector<uint64_t> behind;
         for (int i = 0; i < 14; ++i) {
             auto s = render::Content::ofShapes({rectShape({0, 0, 400, 400}, 0x102030u + 0x010101u * i)});
@@ -225,7 +225,7 @@ TEST(LayersOnCrew, ALayerMakesRoomForItselfAndItsLeavesFirst) {
         render::LayerWork work{&maker};
         ASSERT_TRUE(render::makeLayer(rasters, layer, m, kLimit, kStage, work));
         EXPECT_EQ(work.madeOnCrew, missingIn(*layer, m, c.has));
-        for (uint64_t k : leaves) EXPECT_TRUE(rasters.find(k)) << "laid from in this frame: stays";
+        for (uint64_t k : leaves) EXPECT_TRUE(rasters.find(k)) << "laid from: stays";
         const auto stays = std::count_if(behind.begin(), behind.end(), [&](uint64_t k) { return rasters.find(k) != nullptr; });
         EXPECT_LT(stays, 14) << "what other frames drew made room";
         EXPECT_GT(stays, 0);
