@@ -500,10 +500,13 @@ void Rasters::trim(uint64_t frame) {
 
 void Rasters::makeRoom(size_t bytes, uint64_t frame) {
     frame_ = std::max(frame_, frame);
-    const size_t coming = bytes + atWork();
+    // What the workers hold is not counted here: the frame's trim counts it, and it would
+    // take most of what is kept each time they are busy.
+    const size_t coming = bytes;
     if (bytes_ + coming <= budget_) return;
-    // Only what nothing else holds: the rasters the frame before drew are held by its list
-    // until this one replaces it, and letting them go would give nothing back now.
+    // Only what other screens left: the rasters the frame before drew are held by its list
+    // until this one replaces it, and letting them go would give nothing back now; those
+    // made ahead and not shown yet are there for what shows next.
     const size_t before = bytes_;
     letGo(frame, budget_ / 10 * 9 - std::min(coming, budget_ / 10 * 9), true);
     roomMade(before);
@@ -526,7 +529,7 @@ void Rasters::letGo(uint64_t frame, size_t downTo, bool unheld) {
     std::vector<std::pair<uint64_t, uint64_t>> byUse;  // weight, key
     byUse.reserve(byKey_.size());
     for (const auto& [k, r] : byKey_) {
-        if (r->used >= frame || spares_.count(k) || (unheld && r.use_count() > 1)) continue;
+        if (r->used >= frame || spares_.count(k) || (unheld && (r.use_count() > 1 || !r->shown))) continue;
         const uint64_t size = r->shown ? std::max(r->bytes, kSmallBytes) : kSmallBytes;
         byUse.emplace_back((frame - r->used) * (size / 1024), k);
     }

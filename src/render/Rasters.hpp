@@ -123,14 +123,14 @@ public:
     // Rasters the workers finished since the last call join the cache; true when any did.
     bool collect();
     // Past the budget the least useful go, this frame's (`frame`) staying: the longest not
-    // drawn, and of those drawn before, the big ones the sooner the bigger they are. A job
+    // drawn, and of those drawn before, the big ones the sooner the bigger they are. What
+    // the workers hold, about to join, counts with what is kept. A job
     // that holds more than the workers' share (a screen's picture, which librsvg draws
     // through layers of its size) gets room too: what is kept and what it holds stay within
     // the budget and the workers' share, and until then it is not taken unless shown now.
     void trim(uint64_t frame);
     // Room made, as trim makes it, for `bytes` about to be made at once in this frame: the
     // buffers of what other screens left go back before the new ones are taken, not after.
-    // What the workers hold meanwhile counts with them.
     void makeRoom(size_t bytes, uint64_t frame);
     // The same in the latest frame seen.
     void makeRoom(size_t bytes) { makeRoom(bytes, frame_); }
@@ -191,7 +191,7 @@ private:
     void keep(RasterPtr r);
     void drop(uint64_t key);
     // The least useful not drawn in `frame` go until `downTo` bytes are kept, spares aside;
-    // with `unheld`, only those nothing but this holds.
+    // with `unheld`, only those shown before that nothing but this holds.
     void letGo(uint64_t frame, size_t downTo, bool unheld = false);
     void spare(uint64_t key, uint64_t rank);
     // After letting go of what was `before` bytes: the workers woken if it went down.

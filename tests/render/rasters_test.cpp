@@ -311,19 +311,22 @@ TEST(RasterBudgetTest, RoomIsMadeBeforeAFrameMakesMuchAtOnce) {
 }
 // Room made before much comes at once gives memory back now: what the frame before still
 // holds (its list, until this frame's replaces it) stays kept, as letting it go would give
-// nothing back, and what the workers made that nobody collected yet counts with what comes.
-TEST(RasterBudgetTest, RoomMadeGoesToWhatNothingElseHoldsAndCountsWhatTheWorkersMade) {
+// nothing back, and so does what was made ahead and not shown yet, there for what shows
+// next. The frame's trim counts what the workers made that nobody collected yet.
+TEST(RasterBudgetTest, RoomMadeGoesToWhatOtherScreensLeftAndTrimmingCountsWhatTheWorkersMade) {
     struct Case {
         const char* what;
         int heldBehind;    // 400 x 400 squares drawn at frame 5, still held elsewhere
-        int freeBehind;    // the same drawn at frame 10, held by nothing else
+        int aheadBehind;   // the same made ahead at frame 5, not shown yet
+        int freeBehind;    // the same drawn at frame 90, held by nothing else
         int uncollected;   // the same made by the workers, not collected yet
-        size_t coming;     // about to be made
+        size_t coming;     // about to be made (0: the frame's trim instead)
         int freeStayAtMost;
     } cases[] = {
-        {"the oldest are held elsewhere: those nothing holds go instead", 6, 10, 0, 8u << 20, 4},
-        {"what the workers made counts: room is made for it too", 0, 16, 6, 5u << 19, 13},
-        {"room enough with what the workers made: nothing goes", 0, 10, 6, 5u << 19, 10},
+        {"the oldest are held elsewhere: those nothing holds go instead", 6, 0, 10, 0, 8u << 20, 4},
+        {"the oldest were made ahead: those shown before go instead", 0, 6, 10, 0, 8u << 20, 4},
+        {"the trimming counts what the workers made", 0, 0, 20, 6, 0, 17},
+        {"room enough with what the workers made: nothing goes", 0, 0, 16, 6, 0, 16},
     };
     const size_t budget = 16u << 20;
     const Rect limit{-160, -160, 1600, 1120};
@@ -333,15 +336,17 @@ TEST(RasterBudgetTest, RoomMadeGoesToWhatNothingElseHoldsAndCountsWhatTheWorkers
         render::Rasters rasters("", budget, 0);
         Squares squares;
         std::vector<render::RasterPtr> held;
-        std::vector<uint64_t> free;
-        auto make = [&](uint64_t frame) {
+        std::vector<uint64_t> ahead, free;
+        auto make = [&](uint64_t frame, bool shown) {
             auto s = squares(400);
+            rasters.trim(frame);
             auto r = rasters.makeNow(s, render::place(*s, Matrix{}, limit));
-            rasters.touch(r, frame);
+            if (shown) rasters.touch(r, frame);
             return r;
         };
-        for (int i = 0; i < c.heldBehind; ++i) held.push_back(make(5));
-        for (int i = 0; i < c.freeBehind; ++i) free.push_back(make(10)->key);
+        for (int i = 0; i < c.heldBehind; ++i) held.push_back(make(5, true));
+        for (int i = 0; i < c.aheadBehind; ++i) ahead.push_back(make(5, false)->key);
+        for (int i = 0; i < c.freeBehind; ++i) free.push_back(make(90, true)->key);
         for (int i = 0; i < c.uncollected; ++i) {
             auto s = squares(400);
             rasters.request(s, render::place(*s, Matrix{}, limit), render::Rasters::Need::Now);
@@ -349,8 +354,12 @@ TEST(RasterBudgetTest, RoomMadeGoesToWhatNothingElseHoldsAndCountsWhatTheWorkers
         rasters.makeQueued();
         ASSERT_EQ(rasters.atWork(), c.uncollected * square);
         ASSERT_LE(rasters.bytes(), budget);
-        rasters.makeRoom(c.coming, 100);
+        if (c.coming > 0)
+            rasters.makeRoom(c.coming, 100);
+        else
+            rasters.trim(100);
         for (const auto& r : held) EXPECT_TRUE(rasters.find(r->key)) << "held by the frame before: stays";
+        for (uint64_t k : ahead) EXPECT_TRUE(rasters.find(k)) << "made ahead: stays";
         const auto stays = std::count_if(free.begin(), free.end(), [&](uint64_t k) { return rasters.find(k) != nullptr; });
         EXPECT_LE(stays, c.freeStayAtMost);
         EXPECT_GT(stays, 0) << "no more goes than makes room";
