@@ -500,9 +500,15 @@ void Rasters::trim(uint64_t frame) {
 
 void Rasters::makeRoom(size_t bytes, uint64_t frame) {
     frame_ = std::max(frame_, frame);
-    // What the workers hold is not counted here: the frame's trim counts it, and it would
-    // take most of what is kept each time they are busy.
-    const size_t coming = bytes;
+    // What the workers made and nobody collected yet comes too; what they are making is
+    // not counted here (the frame's trim counts it): its scratch passes, and counted here it
+    // would take most of what is kept each time they are busy.
+    size_t done = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        done = doneBytes_;
+    }
+    const size_t coming = bytes + done;
     if (bytes_ + coming <= budget_) return;
     // Only what other screens left: the rasters the frame before drew are held by its list
     // until this one replaces it, and letting them go would give nothing back now; those

@@ -312,7 +312,8 @@ TEST(RasterBudgetTest, RoomIsMadeBeforeAFrameMakesMuchAtOnce) {
 // Room made before much comes at once gives memory back now: what the frame before still
 // holds (its list, until this frame's replaces it) stays kept, as letting it go would give
 // nothing back, and so does what was made ahead and not shown yet, there for what shows
-// next. The frame's trim counts what the workers made that nobody collected yet.
+// next. What the workers made that nobody collected yet counts with what comes, and the
+// frame's trim counts it too.
 TEST(RasterBudgetTest, RoomMadeGoesToWhatOtherScreensLeftAndTrimmingCountsWhatTheWorkersMade) {
     struct Case {
         const char* what;
@@ -325,6 +326,7 @@ TEST(RasterBudgetTest, RoomMadeGoesToWhatOtherScreensLeftAndTrimmingCountsWhatTh
     } cases[] = {
         {"the oldest are held elsewhere: those nothing holds go instead", 6, 0, 10, 0, 8u << 20, 4},
         {"the oldest were made ahead: those shown before go instead", 0, 6, 10, 0, 8u << 20, 4},
+        {"room made counts what the workers made", 0, 0, 16, 6, 5u << 19, 13},
         {"the trimming counts what the workers made", 0, 0, 20, 6, 0, 17},
         {"room enough with what the workers made: nothing goes", 0, 0, 16, 6, 0, 16},
     };
