@@ -1,6 +1,7 @@
 file(GLOB RENDER_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/render/*.cpp)
 add_executable(render_tests ${RENDER_TESTS})
 target_link_libraries(render_tests PRIVATE escape_render PkgConfig::CAIRO PkgConfig::PANGO GTest::gtest_main)
+target_compile_definitions(render_tests PRIVATE ESCAPE_ASSET_DIR="${ESCAPE_ASSET_DIR}")
 gtest_discover_tests(render_tests DISCOVERY_TIMEOUT 60)
 
 # The game's own frames against the reference drawing.

@@ -526,7 +526,7 @@ struct Session::Impl {
                           << s.approximate << ' ' << s.stillAsOne << ' ' << s.covered << ' ' << c.line << ' ' << u
                           << ' ' << residentMb() << ' ' << (r.scene().rasters().bytes() >> 20) << ' '
                           << (render::pooledBytesInUse() >> 20) << ' ' << (render::pooledBytesIdle() >> 20) << ' '
-                          << s.madeOnCrew << ' ' << s.layerLeavesOnCrew << '\n';
+                          << s.madeOnCrew << ' ' << s.layerLeavesOnCrew << ' ' << (peakKb() >> 10) << '\n';
             if (s.direct + s.directInLayers > 0) ++direct;
             benchInLayers += s.directInLayers;
             benchUnasked += s.directUnasked;
@@ -553,6 +553,14 @@ struct Session::Impl {
         return resident * (sysconf(_SC_PAGESIZE) >> 10) >> 10;
     }
 
+    // The most pages resident so far, in KB.
+    static long peakKb() {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+        return 0;
+    }
+
     // A level's art read ahead: as the app does, its first screen is asked of the workers.
     void readAhead() {
         for (const std::string& cls : symbols.takeReadAhead())
@@ -565,15 +573,11 @@ struct Session::Impl {
         std::sort(v.begin(), v.end());
         size_t n = v.size();
         int over = static_cast<int>(std::count_if(v.begin(), v.end(), [](double d) { return d > 4.0; }));
-        long peakKb = 0;
-        std::ifstream status("/proc/self/status");
-        for (std::string line; std::getline(status, line);)
-            if (line.rfind("VmHWM:", 0) == 0) peakKb = std::atol(line.c_str() + 6);
         char buf[320];
         std::snprintf(buf, sizeof buf,
                       "bench total: %zu frames, median %.3f ms, 99th percentile %.3f ms, worst %.3f ms, %d over 4 ms, "
                       "%d with a leaf drawn directly, peak memory %ld MB, rasters %zu MB",
-                      n, v[n / 2], v[std::min(n - 1, n * 99 / 100)], v[n - 1], over, benchDirect, peakKb / 1024,
+                      n, v[n / 2], v[std::min(n - 1, n * 99 / 100)], v[n - 1], over, benchDirect, peakKb() / 1024,
                       renderer ? renderer->scene().rasters().bytes() >> 20 : size_t{0});
         out << buf << "\n" << std::flush;
         // For tuning what is made ahead, not part of the figures.

@@ -105,9 +105,11 @@ CrewMaker::Job layerJob(const ContentPtr& c, const Matrix& at, const Rect& limit
 // `layer`'s parts as a list to lay over `area` (stage pixels) at `m`, each from the raster it
 // has there (those placed for `limit`, or the nearest, or drawn directly): in the pixels
 // of `area`. With a maker, those inside `region` (pixels of `area`) that have none are made
-// on the crew first.
+// on the crew first. Room is made first for them and for `coming` bytes more (the layer's
+// own buffer, when not taken yet): a layer and its leaves come at once, beside the rasters
+// kept; the rasters it is laid from stay, held by the list.
 std::vector<Drawn> layerList(Rasters& rasters, const ContentPtr& layer, const Matrix& m, const Rect& limit,
-                             const Rect& area, const Rect& region, LayerWork& work) {
+                             const Rect& area, const Rect& region, LayerWork& work, size_t coming) {
     const Matrix shift{1, 0, 0, 1, -area.x, -area.y};
     const Rect inside{0, 0, area.w, area.h};
     std::vector<Drawn> list;
@@ -152,7 +154,10 @@ std::vector<Drawn> layerList(Rasters& rasters, const ContentPtr& layer, const Ma
         }
         list.push_back(std::move(d));
     }
-    if (jobs.empty()) return list;
+    if (jobs.empty()) {
+        rasters.makeRoom(coming);
+        return list;
+    }
     // All of them exist at once before the layer is laid: past the share, the biggest are
     // drawn directly, as if there were no crew.
     if (work.share > 0) {
@@ -176,6 +181,9 @@ std::vector<Drawn> layerList(Rasters& rasters, const ContentPtr& layer, const Ma
         jobs.resize(kept);
         waiting.resize(kept);
     }
+    size_t leaves = 0;
+    for (const auto& job : jobs) leaves += areaBytes(job.place.area);
+    rasters.makeRoom(leaves + coming);
     // Not asked of a worker: the leaves' exact rasters are asked for where the clip comes
     // to rest.
     const std::vector<RasterPtr> made = work.maker->make(jobs, false);
@@ -225,7 +233,7 @@ RasterPtr makeLayer(Rasters& rasters, const ContentPtr& layer, const Matrix& m, 
     Rect area = roundOut(deviceArea(*layer, m).intersected(within));
     if (area.empty()) return nullptr;
     const Rect all{0, 0, area.w, area.h};
-    std::vector<Drawn> list = layerList(rasters, layer, m, limit, area, all, work);
+    std::vector<Drawn> list = layerList(rasters, layer, m, limit, area, all, work, areaBytes(area));
     // Painted over whole (composite clears what it repaints): no need to clear it first.
     SurfacePtr s = pooledSurface(static_cast<int>(area.w), static_cast<int>(area.h), false);
     if (!s) return nullptr;
@@ -285,6 +293,7 @@ RasterPtr patchLayer(Rasters& rasters, const ContentPtr& layer, const RasterPtr&
     cairo_surface_t* from = old->surface.get();
     const int w = static_cast<int>(area.w), h = static_cast<int>(area.h);
     if (cairo_image_surface_get_width(from) != w || cairo_image_surface_get_height(from) != h) return nullptr;
+    rasters.makeRoom(areaBytes(area));
     SurfacePtr s = pooledSurface(w, h, false);
     if (!s) return nullptr;
     cairo_surface_flush(from);
@@ -295,7 +304,7 @@ RasterPtr patchLayer(Rasters& rasters, const ContentPtr& layer, const RasterPtr&
     cairo_surface_mark_dirty(s.get());
     if (!changed.empty()) {
         const Rect region{changed.x - area.x, changed.y - area.y, changed.w, changed.h};
-        std::vector<Drawn> list = layerList(rasters, layer, o, limit, area, region, work);
+        std::vector<Drawn> list = layerList(rasters, layer, o, limit, area, region, work, 0);
         work.direct += directIn(list, region);
         layLayer(s.get(), list, {region}, rasters, work);
     }

@@ -58,6 +58,8 @@ int CrewMaker::painters() const {
 // Each raster is made once however many jobs ask for it; a big one in strips at once, so
 // that no thread is left with most of the work.
 std::vector<RasterPtr> CrewMaker::make(const std::vector<Job>& jobs, bool askExact) {
+    // What the crew makes here comes at once: the workers start nothing beside it.
+    Rasters::Hold hold(rasters_);
     struct Making {
         const Job* first;
         SurfacePtr made;

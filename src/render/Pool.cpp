@@ -20,7 +20,7 @@ namespace {
 
 // Idle buffers kept at most, in bytes; a buffer is reused for a request of at least two
 // thirds of its size.
-constexpr size_t kIdleBytes = 8u << 20;
+constexpr size_t kIdleBytes = 4u << 20;
 constexpr size_t kPage = 4096;
 
 class BufferPool {

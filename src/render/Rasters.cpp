@@ -30,6 +30,11 @@ constexpr double kSpareScale = 1.0 / 8;
 constexpr double kPictureSpareFrom = 0.25 * 1280 * 800;
 // Rasters up to this size count as this size when the trimming weighs them.
 constexpr size_t kSmallBytes = 256 * 1024;
+// A picture this big is drawn once into the raster (Paint keeps only smaller ones at hand).
+constexpr double kBigPicturePixels = 512 * 512;
+// What librsvg holds besides while it draws one, in layers of its size: one for each faded
+// group or filter step open at once. A screen's picture measures up to about five.
+constexpr double kPictureLayers = 4;
 // How long the workers stay idle before the heaps give back what they hold free.
 constexpr std::chrono::milliseconds kQuietBeforeGivingBack{300};
 
@@ -115,6 +120,41 @@ Placing placeSpare(const Content& c, const Matrix& m) {
     return p;
 }
 
+namespace {
+
+// The layers librsvg takes for the big pictures `c` draws at `m`, inside `area`.
+double pictureLayers(const Content& c, const Matrix& m, const Rect& area) {
+    double most = 0;
+    for (const auto& s : c.shapes) {
+        if (s.kind != stage::Shape::Kind::Picture) continue;
+        const double px = std::hypot(m.a, m.b) * s.box.w * std::hypot(m.c, m.d) * s.box.h;
+        if (px > kBigPicturePixels && m.mapRect(s.box).overlaps(area)) most = std::max(most, px * 4 * kPictureLayers);
+    }
+    for (const auto& p : c.parts)
+        if (p.op == Item::Op::Leaf && p.content) most = std::max(most, pictureLayers(*p.content, m * p.m, area));
+    return most;
+}
+
+}  // namespace
+
+size_t Rasters::jobBytes(const Content& c, const Placing& p) {
+    return areaBytes(p.area) + scratchEstimate(c, p.m, p.area) +
+           static_cast<size_t>(pictureLayers(c, p.m, p.area));
+}
+
+Rasters::Hold::Hold(Rasters& r) : rasters_(r) {
+    std::lock_guard<std::mutex> lock(r.mutex_);
+    ++r.holds_;
+}
+
+Rasters::Hold::~Hold() {
+    {
+        std::lock_guard<std::mutex> lock(rasters_.mutex_);
+        --rasters_.holds_;
+    }
+    rasters_.wake_.notify_all();
+}
+
 Rasters::Rasters(std::string assetDir, size_t budgetBytes, int workers)
     : painter_(std::make_unique<Painter>(assetDir)), budget_(budgetBytes), assetDir_(std::move(assetDir)) {
     for (int i = 0; i < workers; ++i) workers_.emplace_back([this, i] { run(i); });
@@ -130,7 +170,13 @@ Rasters::~Rasters() {
 }
 
 bool Rasters::takeJob(Job& job) {
+    if (holds_ > 0) return false;
     const size_t held = workingBytes_ + doneBytes_;
+    // Past the workers' share a job waits for the room trim makes, unless it shows now.
+    auto roomFor = [&](const Job& j) {
+        const size_t b = j.bytes + j.scratch;
+        return b <= workShare() || kept_.load(std::memory_order_relaxed) + held + b <= budget_ + workShare();
+    };
     auto fits = [&](const Job& j) { return held + j.bytes + j.scratch <= workShare(); };
     // Nothing being made and nothing waiting to be collected: anything goes, alone.
     const bool alone = busy_ == 0 && doneBytes_ == 0;
@@ -139,7 +185,8 @@ bool Rasters::takeJob(Job& job) {
         from = &queues_[0];  // what shows now: always made, one at a time past the share
     } else if (doneBytes_ < uncollectedShare() || draining_) {
         for (int n = 1; n < 3 && !from; ++n)
-            if (!queues_[n].empty() && (alone || fits(queues_[n].front()) || (draining_ && busy_ == 0)))
+            if (!queues_[n].empty() && (alone || fits(queues_[n].front()) || (draining_ && busy_ == 0)) &&
+                (draining_ || roomFor(queues_[n].front())))
                 from = &queues_[n];
     }
     if (!from) return false;
@@ -220,6 +267,11 @@ size_t Rasters::mostAtWork() {
     return mostAtWork_;
 }
 
+size_t Rasters::atWork() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return workingBytes_ + doneBytes_;
+}
+
 RasterPtr Rasters::find(uint64_t key) {
     auto it = byKey_.find(key);
     return it == byKey_.end() ? nullptr : it->second;
@@ -284,7 +336,7 @@ void Rasters::request(const ContentPtr& c, const Placing& p, Need need) {
     if (fresh) {
         // New: what making it needs is found out of the lock. Only this thread asks, so
         // nothing queued it meanwhile.
-        Job job{p.key, c, p, bytes, scratchEstimate(*c, p.m, p.area)};
+        Job job{p.key, c, p, bytes, jobBytes(*c, p) - bytes};
         std::lock_guard<std::mutex> lock(mutex_);
         queuedBytes_ += bytes;
         queued_[p.key] = n;
@@ -325,6 +377,7 @@ void Rasters::keep(RasterPtr r) {
     // it is not held past the budget like what the frame shows.
     r->used = std::max(r->used, frame_ > 0 ? frame_ - 1 : 0);
     bytes_ += r->bytes;
+    kept_.store(bytes_, std::memory_order_relaxed);
     dropped_.erase(r->content->hash);  // made again: a miss now is not for its being let go
     byContent_[r->content->hash].push_back(r->key);
     uint64_t key = r->key;
@@ -417,6 +470,7 @@ void Rasters::touch(const RasterPtr& r, uint64_t frame) {
 void Rasters::drop(uint64_t key) {
     auto it = byKey_.find(key);
     bytes_ -= it->second->bytes;
+    kept_.store(bytes_, std::memory_order_relaxed);
     if (spares_.erase(key)) spareBytes_ -= it->second->bytes;
     auto& list = byContent_[it->second->content->hash];
     list.erase(std::remove(list.begin(), list.end(), key), list.end());
@@ -427,17 +481,52 @@ void Rasters::drop(uint64_t key) {
 
 void Rasters::trim(uint64_t frame) {
     frame_ = std::max(frame_, frame);
-    // Down to nine tenths, so that the next few frames do not trim again.
-    if (bytes_ > budget_) letGo(frame, budget_ / 10 * 9);
+    const size_t before = bytes_;
+    // Only the jobs first in their queues can be taken next.
+    size_t big = 0, held = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (int n = 0; n < 3; ++n)
+            if (!queues_[n].empty()) big = std::max(big, queues_[n].front().bytes + queues_[n].front().scratch);
+        held = workingBytes_ + doneBytes_;
+    }
+    // Down to nine tenths, so that the next few frames do not trim again; what the workers
+    // hold, about to join, counted in.
+    if (bytes_ + held > budget_) letGo(frame, budget_ / 10 * 9 - std::min(held, budget_ / 10 * 9));
+    if (big > workShare() && bytes_ + held + big > budget_ + workShare())
+        letGo(frame, budget_ + workShare() - std::min(big + held, budget_ + workShare()));
+    roomMade(before);
 }
 
 void Rasters::makeRoom(size_t bytes, uint64_t frame) {
     frame_ = std::max(frame_, frame);
-    if (bytes_ + bytes <= budget_) return;
-    letGo(frame, budget_ / 10 * 9 - std::min(bytes, budget_ / 10 * 9));
+    // What the workers made and nobody collected yet comes too; what they are making is
+    // not counted here (the frame's trim counts it): its scratch passes, and counted here it
+    // would take most of what is kept each time they are busy.
+    size_t done = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        done = doneBytes_;
+    }
+    const size_t coming = bytes + done;
+    if (bytes_ + coming <= budget_) return;
+    // Only what other screens left: the rasters the frame before drew are held by its list
+    // until this one replaces it, and letting them go would give nothing back now; those
+    // made ahead and not shown yet are there for what shows next.
+    const size_t before = bytes_;
+    letGo(frame, budget_ / 10 * 9 - std::min(coming, budget_ / 10 * 9), true);
+    roomMade(before);
 }
 
-void Rasters::letGo(uint64_t frame, size_t downTo) {
+void Rasters::roomMade(size_t before) {
+    if (bytes_ >= before) return;
+    // A job held back for room may fit now; the lock, so that no worker is between looking
+    // and waiting.
+    { std::lock_guard<std::mutex> lock(mutex_); }
+    wake_.notify_all();
+}
+
+void Rasters::letGo(uint64_t frame, size_t downTo, bool unheld) {
     // Frames not drawn, times the bytes, the small ones counted as kSmallBytes: a view left
     // behind, a zoom's passing scales and a layer whose content changed since go before the
     // small rasters of what animates around them (cheap to keep, and each one let go is a
@@ -446,7 +535,7 @@ void Rasters::letGo(uint64_t frame, size_t downTo) {
     std::vector<std::pair<uint64_t, uint64_t>> byUse;  // weight, key
     byUse.reserve(byKey_.size());
     for (const auto& [k, r] : byKey_) {
-        if (r->used >= frame || spares_.count(k)) continue;
+        if (r->used >= frame || spares_.count(k) || (unheld && (r.use_count() > 1 || !r->shown))) continue;
         const uint64_t size = r->shown ? std::max(r->bytes, kSmallBytes) : kSmallBytes;
         byUse.emplace_back((frame - r->used) * (size / 1024), k);
     }

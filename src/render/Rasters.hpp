@@ -6,6 +6,7 @@
 // each with a painter of its own; the main thread never waits for one. One memory budget
 // for all of them, what has gone longest without showing going first (the big ones sooner).
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -98,6 +99,20 @@ public:
     size_t workShare() const { return budget_ / 4; }
     // The most the workers held at once so far, as workShare counts it.
     size_t mostAtWork();
+    // What the workers hold now, as workShare counts it.
+    size_t atWork();
+    // While one lives the workers take no new job: what a frame makes at once on the crew
+    // is not held beside what they would start meanwhile.
+    class Hold {
+    public:
+        explicit Hold(Rasters& r);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        Rasters& rasters_;
+    };
     // With no worker threads: what is queued made on the calling thread, now, as the workers
     // would (it joins at the next collect). For driving the workers frame by frame.
     void makeQueued();
@@ -108,11 +123,17 @@ public:
     // Rasters the workers finished since the last call join the cache; true when any did.
     bool collect();
     // Past the budget the least useful go, this frame's (`frame`) staying: the longest not
-    // drawn, and of those drawn before, the big ones the sooner the bigger they are.
+    // drawn, and of those drawn before, the big ones the sooner the bigger they are. What
+    // the workers hold, about to join, counts with what is kept. A job
+    // that holds more than the workers' share (a screen's picture, which librsvg draws
+    // through layers of its size) gets room too: what is kept and what it holds stay within
+    // the budget and the workers' share, and until then it is not taken unless shown now.
     void trim(uint64_t frame);
     // Room made, as trim makes it, for `bytes` about to be made at once in this frame: the
     // buffers of what other screens left go back before the new ones are taken, not after.
     void makeRoom(size_t bytes, uint64_t frame);
+    // The same in the latest frame seen.
+    void makeRoom(size_t bytes) { makeRoom(bytes, frame_); }
     // The same, and if this frame's alone pass the budget with the spares, the spares it
     // does not show (`shown`, sorted keys) go, the lowest ranked first: a burst of what
     // shows (a close view's big rasters) and what it keeps for the way back come first.
@@ -129,6 +150,8 @@ public:
     }
 
     size_t bytes() const { return bytes_; }
+    // What a job to make `p` of `c` is counted as holding: the raster and the scratch.
+    static size_t jobBytes(const Content& c, const Placing& p);
     // Bytes of the rasters last drawn before `frame`, the spares kept apart not counted.
     size_t bytesUsedBefore(uint64_t frame) const;
     // The same, and in `upTo` those last drawn before `until`: as shown rasters stay newer
@@ -167,9 +190,12 @@ private:
     void run(int index);
     void keep(RasterPtr r);
     void drop(uint64_t key);
-    // The least useful not drawn in `frame` go until `downTo` bytes are kept, spares aside.
-    void letGo(uint64_t frame, size_t downTo);
+    // The least useful not drawn in `frame` go until `downTo` bytes are kept, spares aside;
+    // with `unheld`, only those shown before that nothing but this holds.
+    void letGo(uint64_t frame, size_t downTo, bool unheld = false);
     void spare(uint64_t key, uint64_t rank);
+    // After letting go of what was `before` bytes: the workers woken if it went down.
+    void roomMade(size_t before);
 
     std::unique_ptr<Painter> painter_;  // the main thread's
     std::unordered_map<uint64_t, RasterPtr> byKey_;
@@ -200,6 +226,8 @@ private:
     bool draining_ = false;  // in waitIdle: made whatever is uncollected
     int busy_ = 0;
     bool giveBackDue_ = false;  // made something since the heaps last gave back memory
+    int holds_ = 0;  // Hold alive
+    std::atomic<size_t> kept_{0};  // bytes_, as the workers see it
     size_t queuedBytes_ = 0;
     bool stop_ = false;
     std::string assetDir_;

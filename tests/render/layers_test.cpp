@@ -191,6 +191,48 @@ TEST(LayersOnCrew, PastItsShareALayersBiggestLeavesAreDrawnDirectly) {
     }
 }
 
+// A layer and the leaves made for it come at once, beside the rasters kept: room is made
+// for them first from what other frames drew, while the rasters it is laid from stay.
+TEST(LayersOnCrew, ALayerMakesRoomForItselfAndItsLeavesFirst) {
+    for (const Has has : {Has::Exact, Has::Missing}) {
+        const Case c{has == Has::Exact ? "every leaf rastered" : "no leaf rastered", has};
+        SCOPED_TRACE(c.name);
+        const std::vector<Item> items = picture(c, 1.0);
+        const stage::Matrix m = items.front().m;
+        const ContentPtr layer = render::layerOf(items.data(), items.size(), m.inverted());
+        render::BandCrew crew(3);
+        const size_t budget = 16u << 20;
+        render::Rasters rasters("", budget, 0);
+        render::CrewMaker maker(crew, rasters, "");
+        // The leaves' rasters drawn longest ago of all, the wall the biggest: only their
+        // being laid from keeps them.
+        prepare(rasters, *layer, m, c.has);
+        std::vector<uint64_t> leaves;
+        rasters.forEach([&](const RasterPtr& r) {
+            leaves.push_back(r->key);
+            return true;
+        });
+        for (uint64_t k : leaves) rasters.touch(rasters.find(k), 5);
+        std::vector<uint64_t> behind;
+        for (int i = 0; i < 14; ++i) {
+            auto s = render::Content::ofShapes({rectShape({0, 0, 400, 400}, 0x102030u + 0x010101u * i)});
+            auto r = rasters.makeNow(s, render::place(*s, stage::Matrix{}, kLimit));
+            rasters.touch(r, 10);
+            behind.push_back(r->key);
+        }
+        ASSERT_LE(rasters.bytes(), budget);
+        rasters.touch(nullptr, 100);
+        render::LayerWork work{&maker};
+        ASSERT_TRUE(render::makeLayer(rasters, layer, m, kLimit, kStage, work));
+        EXPECT_EQ(work.madeOnCrew, missingIn(*layer, m, c.has));
+        for (uint64_t k : leaves) EXPECT_TRUE(rasters.find(k)) << "laid from: stays";
+        const auto stays = std::count_if(behind.begin(), behind.end(), [&](uint64_t k) { return rasters.find(k) != nullptr; });
+        EXPECT_LT(stays, 14) << "what other frames drew made room";
+        EXPECT_GT(stays, 0);
+        EXPECT_LE(rasters.bytes(), budget / 10 * 9);
+    }
+}
+
 // A layer made again lies where the old one did: only the leaves where it changed are made,
 // and only those laid again.
 TEST(LayersOnCrew, APatchedLayerMakesOnlyTheLeavesWhereItChanged) {

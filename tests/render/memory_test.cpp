@@ -77,6 +77,72 @@ TEST(RasterMemoryTest, WaitingForTheWorkersLetsThemMakeAllThatIsQueued) {
     EXPECT_EQ(rasters.pending(), 0u);
 }
 
+// Until `done` holds or `ms` pass, the rasters' made ones collected meanwhile.
+template <class F>
+bool within(render::Rasters& rasters, double ms, F done) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(ms);
+    while (std::chrono::steady_clock::now() < until) {
+        rasters.collect();
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
+// While the crew makes a frame's batch the workers start nothing, not even what shows now:
+// what they would make meanwhile is not held beside the batch. They go on once it is done.
+TEST(RasterMemoryTest, WhileHeldTheWorkersStartNothing) {
+    render::Rasters rasters("", kBudget, 3);
+    {
+        render::Rasters::Hold hold(rasters);
+        ask(rasters, 0, render::Rasters::Need::Now);
+        ask(rasters, 1, render::Rasters::Need::Ahead);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(rasters.atWork(), 0u);
+        EXPECT_FALSE(rasters.collect());
+        EXPECT_EQ(rasters.pending(), 2u);
+    }
+    EXPECT_TRUE(within(rasters, 20000, [&] { return rasters.count() == 2; }));
+}
+
+// A screen's picture, which librsvg draws through layers of its size, is counted as holding
+// more than the workers' share: it waits, unless shown now, until what is kept leaves room
+// for it within the budget and that share. The trimming makes that room from what other
+// frames drew; what this frame draws stays, and the picture waits for a later frame.
+TEST(RasterMemoryTest, AScreensPictureWaitsForRoomThatTheTrimmingMakes) {
+    Shape s;
+    s.kind = Shape::Kind::Picture;
+    s.file = "pictures/shell-dawn.svg";
+    s.box = {0, 0, 600, 600};
+    const auto picture = render::Content::ofShapes({s});
+    const Rect limit{-160, -160, 1600, 1120};
+    const render::Placing p = render::place(*picture, Matrix{}, limit);
+    const size_t budget = 16u << 20;
+    for (uint64_t drawnAt : {10, 100}) {
+        const bool thisFrame = drawnAt == 100;
+        SCOPED_TRACE(thisFrame ? "what is kept was drawn this frame" : "what is kept was drawn frames before");
+        render::Rasters rasters(ESCAPE_ASSET_DIR, budget, 1);
+        const size_t job = render::Rasters::jobBytes(*picture, p);
+        ASSERT_GT(job, rasters.workShare());
+        for (int i = 0; i < 20; ++i) {
+            auto c = render::Content::ofShapes({rectShape({0, 0, 400, 400}, 0x102030u + 0x010101u * i)});
+            rasters.touch(rasters.makeNow(c, render::place(*c, Matrix{}, limit)), drawnAt);
+        }
+        ASSERT_GT(rasters.bytes() + job, budget + rasters.workShare());
+        rasters.request(picture, p, render::Rasters::Need::Ahead);
+        EXPECT_FALSE(within(rasters, 200, [&] { return rasters.atWork() > 0 || rasters.find(p.key); }))
+            << "not taken before there is room";
+        rasters.trim(100);
+        if (thisFrame) {
+            EXPECT_EQ(rasters.count(), 20u) << "what this frame draws stays";
+            EXPECT_FALSE(within(rasters, 200, [&] { return rasters.atWork() > 0 || rasters.find(p.key); }));
+            rasters.trim(300);
+        }
+        EXPECT_LE(rasters.bytes() + job, budget + rasters.workShare());
+        EXPECT_TRUE(within(rasters, 20000, [&] { return rasters.find(p.key) != nullptr; }));
+    }
+}
+
 std::vector<uint32_t> pixelsOf(cairo_surface_t* s) {
     cairo_surface_flush(s);
     const auto* p = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s));

@@ -309,6 +309,96 @@ TEST(RasterBudgetTest, RoomIsMadeBeforeAFrameMakesMuchAtOnce) {
         }
     }
 }
+// Room made before much comes at once gives memory back now: what the frame before still
+// holds (its list, until this frame's replaces it) stays kept, as letting it go would give
+// nothing back, and so does what was made ahead and not shown yet, there for what shows
+// next. What the workers made that nobody collected yet counts with what comes, and the
+// frame's trim counts it too.
+TEST(RasterBudgetTest, RoomMadeGoesToWhatOtherScreensLeftAndTrimmingCountsWhatTheWorkersMade) {
+    struct Case {
+        const char* what;
+        int heldBehind;    // 400 x 400 squares drawn at frame 5, still held elsewhere
+        int aheadBehind;   // the same made ahead at frame 5, not shown yet
+        int freeBehind;    // the same drawn at frame 90, held by nothing else
+        int uncollected;   // the same made by the workers, not collected yet
+        size_t coming;     // about to be made (0: the frame's trim instead)
+        int freeStayAtMost;
+    } cases[] = {
+        {"the oldest are held elsewhere: those nothing holds go instead", 6, 0, 10, 0, 8u << 20, 4},
+        {"the oldest were made ahead: those shown before go instead", 0, 6, 10, 0, 8u << 20, 4},
+        {"room made counts what the workers made", 0, 0, 16, 6, 5u << 19, 13},
+        {"the trimming counts what the workers made", 0, 0, 20, 6, 0, 17},
+        {"room enough with what the workers made: nothing goes", 0, 0, 16, 6, 0, 16},
+    };
+    const size_t budget = 16u << 20;
+    const Rect limit{-160, -160, 1600, 1120};
+    const size_t square = render::areaBytes(render::place(*Squares()(400), Matrix{}, limit).area);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        render::Rasters rasters("", budget, 0);
+        Squares squares;
+        std::vector<render::RasterPtr> held;
+        std::vector<uint64_t> ahead, free;
+        auto make = [&](uint64_t frame, bool shown) {
+            auto s = squares(400);
+            rasters.trim(frame);
+            auto r = rasters.makeNow(s, render::place(*s, Matrix{}, limit));
+            if (shown) rasters.touch(r, frame);
+            return r;
+        };
+        for (int i = 0; i < c.heldBehind; ++i) held.push_back(make(5, true));
+        for (int i = 0; i < c.aheadBehind; ++i) ahead.push_back(make(5, false)->key);
+        for (int i = 0; i < c.freeBehind; ++i) free.push_back(make(90, true)->key);
+        for (int i = 0; i < c.uncollected; ++i) {
+            auto s = squares(400);
+            rasters.request(s, render::place(*s, Matrix{}, limit), render::Rasters::Need::Now);
+        }
+        rasters.makeQueued();
+        ASSERT_EQ(rasters.atWork(), c.uncollected * square);
+        ASSERT_LE(rasters.bytes(), budget);
+        if (c.coming > 0)
+            rasters.makeRoom(c.coming, 100);
+        else
+            rasters.trim(100);
+        for (const auto& r : held) EXPECT_TRUE(rasters.find(r->key)) << "held by the frame before: stays";
+        for (uint64_t k : ahead) EXPECT_TRUE(rasters.find(k)) << "made ahead: stays";
+        const auto stays = std::count_if(free.begin(), free.end(), [&](uint64_t k) { return rasters.find(k) != nullptr; });
+        EXPECT_LE(stays, c.freeStayAtMost);
+        EXPECT_GT(stays, 0) << "no more goes than makes room";
+        EXPECT_LE(rasters.bytes() + rasters.atWork() + c.coming, budget);
+    }
+}
+
+// A job is counted as holding its raster and its scratch; a picture too big to keep at hand
+// also holds librsvg's layers of its size while it draws, up to several at once.
+TEST(RasterBudgetTest, AScreensPictureCountsTheLayersItIsDrawnThrough) {
+    auto picture = [](Rect box) {
+        Shape s;
+        s.kind = Shape::Kind::Picture;
+        s.file = "pictures/shell-dawn.svg";
+        s.box = box;
+        return render::Content::ofShapes({s});
+    };
+    const render::ContentPtr screen = picture({0, 0, 1280, 800});
+    struct Case {
+        const char* what;
+        render::ContentPtr content;
+        double atLeast, below;  // times the raster's own bytes
+    } cases[] = {
+        {"a screen's picture", screen, 5, 7},
+        {"a screen's picture inside a glow", render::Content::ofFiltered({{render::Item::Op::Leaf, screen, Matrix{}, {}, 1}}, {}), 5, 9},
+        {"a picture small enough to keep at hand", picture({0, 0, 300, 300}), 1, 3},
+        {"plain shapes as big", render::Content::ofShapes({rectShape({0, 0, 1280, 800}, 0x405060)}), 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const render::Placing p = render::place(*c.content, Matrix{}, Rect{-160, -160, 1600, 1120});
+        const double times = double(render::Rasters::jobBytes(*c.content, p)) / double(render::areaBytes(p.area));
+        EXPECT_GE(times, c.atLeast);
+        EXPECT_LT(times, c.below);
+    }
+}
+
 }  // namespace
 }  // namespace rendertest
 
