@@ -39,7 +39,7 @@ bool Scene::seed(const stage::SymbolDef& def, const Matrix& m) {
 // (the rooms next to the one shown), each read whole before the next; all of it before
 // what was waiting.
 void Scene::readSymbol(const stage::SymbolDef& def, const Matrix& m, const stage::SymbolSource* symbols,
-                       int frame, uint64_t gen) {
+                       int frame, uint64_t gen, bool again) {
     if (ContentPtr c = flatOfSymbol(def, symbols, flatMemo_)) {
         // All of it is one leaf where it shows, as the scene draws it.
         askLeaf(c, {&def, nullptr, m, frame, gen, true});
@@ -57,10 +57,12 @@ void Scene::readSymbol(const stage::SymbolDef& def, const Matrix& m, const stage
     for (size_t i : order) {
         const auto& p = def.placements[i];
         Matrix pm = m * p.transform.matrix();
-        if (p.kind != stage::Placement::Kind::Instance)
+        if (p.kind != stage::Placement::Kind::Instance) {
             next.push_back({nullptr, &p, pm, 1, gen});
-        else if (const auto* d = symbols ? symbols->findSymbol(p.symbol) : nullptr; d && seed(*d, pm))
-            next.push_back({d, nullptr, pm, 1, gen});
+        } else if (const auto* d = symbols ? symbols->findSymbol(p.symbol) : nullptr) {
+            // Seen either way: a read again is not read a third time by what shows next.
+            if (seed(*d, pm) || again) next.push_back({d, nullptr, pm, 1, gen, false, 0, again});
+        }
     }
     seeds_.insert(seeds_.begin(), std::make_move_iterator(next.begin()), std::make_move_iterator(next.end()));
 }
@@ -195,7 +197,7 @@ bool Scene::readSeeds(double budgetMs) {
     const double until = 0.75 * budgetMs;
     auto read = [&](const Seed& s) {
         if (s.def) {
-            readSymbol(*s.def, s.m, symbols_, s.frame, s.gen);
+            readSymbol(*s.def, s.m, symbols_, s.frame, s.gen, s.again);
             return;
         }
         auto t0 = Clock::now();
@@ -234,6 +236,29 @@ bool Scene::readSeeds(double budgetMs) {
 void Scene::readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols) {
     symbols_ = symbols;
     if (seed(root, Matrix{})) seeds_.push_front({&root, nullptr, Matrix{}, 1, ++generation_});
+}
+
+// What stands on the frame only: the clip's other frames are other screens, and what of
+// them was let go stays so. The rasters still kept are not asked again (see askAhead).
+void Scene::readFrame(const stage::Clip& clip, int frame) {
+    const stage::SymbolDef* def = clip.symbol();
+    if (!def) return;
+    if (!symbols_) symbols_ = clip.stage().symbols();
+    const Matrix m = clip.stageMatrix();
+    seed(*def, m);
+    const uint64_t gen = ++generation_;
+    std::vector<Seed> next;
+    for (const auto& p : def->placements) {
+        if (frame < p.first || frame > p.last) continue;
+        Matrix pm = m * p.transform.matrix();
+        if (p.kind != stage::Placement::Kind::Instance) {
+            next.push_back({nullptr, &p, pm, 1, gen});
+        } else if (const auto* d = symbols_ ? symbols_->findSymbol(p.symbol) : nullptr) {
+            seed(*d, pm);
+            next.push_back({d, nullptr, pm, 1, gen, false, 0, true});
+        }
+    }
+    seeds_.insert(seeds_.begin(), std::make_move_iterator(next.begin()), std::make_move_iterator(next.end()));
 }
 
 

@@ -57,6 +57,8 @@ public:
     bool prepare(stage::Stage& stage, double budgetMs);
     // Before the stage holds anything: what a root built from `root` will show.
     void readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols);
+    // Word that `clip` is about to show `frame`: what of it was let go is made again (see Scene).
+    void readFrame(const stage::Clip& clip, int frame);
     // Waits up to `ms` for the workers to finish what they were asked.
     bool waitIdle(double ms);
     // How long a starting process waits for its first screen's rasters before its first

@@ -99,6 +99,10 @@ public:
     bool prepare(stage::Stage& stage, double budgetMs);
     // Before the stage holds anything: what a root built from `root` will show.
     void readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols);
+    // Word that `clip` is about to show `frame` (a screen last shown long ago): what stands
+    // on that frame is read again, though read before, and of it what was let go meanwhile
+    // is asked of the workers again, before what was waiting.
+    void readFrame(const stage::Clip& clip, int frame);
     // Reads the symbols waiting to be read, for about `budgetMs`, asking the workers for
     // their rasters; true when none is left.
     bool readSeeds(double budgetMs);
@@ -147,8 +151,9 @@ private:
     void diff(const std::vector<Drawn>& before, bool full);
     // Whether the symbol at `m` is new to what is read ahead.
     bool seed(const stage::SymbolDef& def, const stage::Matrix& m);
+    // `again`: what it places is read though seen before.
     void readSymbol(const stage::SymbolDef& def, const stage::Matrix& m, const stage::SymbolSource* symbols,
-                    int frame, uint64_t gen);
+                    int frame, uint64_t gen, bool again = false);
     ContentPtr leafContent(const stage::Placement& p);
     bool textKnown(const stage::Placement& p) const;
 
@@ -186,6 +191,7 @@ private:
         uint64_t gen = 0;  // which showing it is read for: the later, the sooner it shows
         bool whole = false;  // the symbol is one leaf
         double bytes = 0;    // what its raster holds, once known
+        bool again = false;  // read though seen before: a screen coming back
     };
     ContentPtr seedContent(const Seed& s);
     void askPastSpares();
