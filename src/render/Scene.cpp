@@ -413,10 +413,14 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
             Rect there = deviceArea(*c, *ends).intersected(kStage);
             run.ends = rasters_.nearest(*c, *ends, there);
             if (!run.ends) {
-                // What changed since the last layer there (made ahead), laid again over it.
+                // What changed since the last layer there (made ahead), laid again over it;
+                // or since the one made ahead while it rested: a part taken or changed just
+                // before the way out.
                 if (before && before != c)
                     run.ends = patchLayer(rasters_, c, rasters_.nearest(*before, *ends, there), *ends, limit_,
                                           work);
+                if (!run.ends && run.ahead)
+                    run.ends = patchLayer(rasters_, c, rasters_.find(run.ahead), *ends, limit_, work);
                 if (!run.ends) run.ends = makeLayer(rasters_, c, *ends, limit_, kStage, work);
                 ++stats_.layersMade;
             }
@@ -468,10 +472,14 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
             const Matrix& next = rests && n.hasOverview ? n.overview : m;
             if (n.zooms) {
                 Placing ahead = place(*c, next, limit_);
-                if (RasterPtr made = rasters_.find(ahead.key))
+                if (RasterPtr made = rasters_.find(ahead.key)) {
                     rasters_.touch(made, frame_);
-                else
+                    if (&next != &m) run.ahead = ahead.key;
+                } else {
                     rasters_.request(c, ahead, Rasters::Need::Soon);
+                    // The last one made stays until this one comes: the way out may start first.
+                    if (&next != &m) rasters_.touch(rasters_.find(run.ahead), frame_);
+                }
             }
             if (rests) {
                 if (RasterPtr done = rasters_.find(whole.key)) {
