@@ -173,6 +173,7 @@ ContentPtr Scene::contentOf(DisplayObject& o, Node& n) {
         if (!n.content || n.version != t->version()) {
             n.content = textContent(t->text(), t->style(), t->box());
             n.version = t->version();
+            noteText(*t, n.content);
         }
     } else {
         n.content = nullptr;  // a leaf kind not known here draws nothing

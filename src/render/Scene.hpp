@@ -192,8 +192,11 @@ private:
         bool whole = false;  // the symbol is one leaf
         double bytes = 0;    // what its raster holds, once known
         bool again = false;  // read though seen before: a screen coming back
+        ContentPtr text = nullptr;  // a field's text as it last showed, not the one its symbol holds
     };
     ContentPtr seedContent(const Seed& s);
+    Seed leafSeed(const stage::SymbolDef& def, const stage::Placement& p, const stage::Matrix& m, uint64_t gen,
+                  bool again) const;
     void askPastSpares();
     void askLeaf(const ContentPtr& c, Seed s);
     uint64_t generation_ = 0, spareAsks_ = 0;
@@ -211,6 +214,11 @@ private:
         size_t bytes = 0, spareBytes = 0;
     } stale_;
     std::unordered_set<uint64_t> seen_;
+    // A named field's text as it last showed, by the symbol placing it and its name: a
+    // screen read again asks for what it showed (a caption in the player's language), not
+    // the text its symbol holds.
+    void noteText(const stage::TextField& field, const ContentPtr& c);
+    std::unordered_map<uint64_t, ContentPtr> shownText_;
     const stage::SymbolSource* symbols_ = nullptr;
     // Which symbols stay as built (drawn as one leaf), for one read of the seeds.
     std::unordered_map<const stage::SymbolDef*, bool> flatMemo_;

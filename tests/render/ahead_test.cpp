@@ -18,8 +18,8 @@ Placement graphicOn(int frame, std::vector<Shape> shapes, double x = 0, double y
     return p;
 }
 
-// A shell of two screens: a title on frame 1; on frame 2 ("end") a plate and a badge, a
-// symbol of its own placed on it.
+// A shell of two screens: a title on frame 1; on frame 2 ("end") a plate, a badge (a
+// symbol of its own placed on it) and a caption.
 struct TwoScreens {
     Symbols symbols;
     TwoScreens() {
@@ -41,6 +41,16 @@ struct TwoScreens {
         seal.transform.x = 490;
         seal.transform.y = 250;
         shell.placements.push_back(seal);
+        // Its caption: the game sets the player's language's text as the page shows.
+        Placement caption;
+        caption.kind = Placement::Kind::Text;
+        caption.name = "caption";
+        caption.text = "Caption";
+        caption.textBox = {0, 0, 300, 60};
+        caption.first = caption.last = 2;
+        caption.transform.x = 490;
+        caption.transform.y = 600;
+        shell.placements.push_back(caption);
         symbols.defs["shell"] = shell;
     }
     const Placement& plate() const { return symbols.defs.at("shell").placements[1]; }
@@ -83,9 +93,24 @@ TEST(ScreenSoonTest, WhatWasLetGoIsMadeAgainAndWhatIsKeptIsNotAskedTwice) {
         auto content = render::Content::ofShapes(art.plate().shapeList());
         const uint64_t plateKey = render::place(*content, art.plate().transform.matrix(), Rect{}).key;
 
-        // As the shell starts: all of its screens are read ahead.
+        auto showEnd = [&] {
+            shell->gotoAndStop("end");
+            auto* caption = dynamic_cast<TextField*>(shell->child("caption"));
+            ASSERT_TRUE(caption);
+            caption->setText("Well done");
+        };
+        // As the shell starts: all of its screens are read ahead. The end page shows once
+        // (the level page before a level, say), then the title again.
         renderer.readAhead(art.symbols.defs["shell"], &art.symbols);
         idle();
+        renderer.draw(stage);
+        idle();
+        showEnd();
+        stage.advanceFrames(1);
+        renderer.draw(stage);
+        idle();
+        shell->gotoAndStop("title");
+        stage.advanceFrames(1);
         renderer.draw(stage);
         idle();
         ASSERT_TRUE(rasters.find(plateKey));
@@ -120,10 +145,10 @@ TEST(ScreenSoonTest, WhatWasLetGoIsMadeAgainAndWhatIsKeptIsNotAskedTwice) {
         EXPECT_EQ(rasters.made() > made, c.made);
         EXPECT_EQ(rasters.find(plateKey) != nullptr, c.exact);
 
-        shell->gotoAndStop("end");
+        showEnd();
         stage.advanceFrames(1);
         auto s = renderer.draw(stage);
-        EXPECT_EQ(s.objectsDrawn, 2) << "the plate and the badge";
+        EXPECT_EQ(s.objectsDrawn, 3) << "the plate, the badge, the caption as it showed before";
         EXPECT_EQ(s.direct + s.approximate + s.rastersBuilt == 0, c.exact);
     }
 }
