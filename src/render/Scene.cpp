@@ -478,8 +478,6 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
                     if (&next != &m) run.ahead = ahead.key;
                 } else {
                     rasters_.request(c, ahead, Rasters::Need::Soon);
-                    // The last one made stays until this one comes: the way out may start first.
-                    if (&next != &m) rasters_.touch(rasters_.find(run.ahead), frame_);
                 }
             }
             if (rests) {
