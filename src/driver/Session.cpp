@@ -684,6 +684,10 @@ Session::Session(Options opts, RootFactory factory, std::ostream& out, std::ostr
         // A level chosen is built a moment later: its art is read meanwhile, as in the app.
         m.stage.onBuildSoon([&m](const std::string& cls) { m.symbols.readAhead(cls); });
     }
+    // A screen shown again soon (a level's end): what of it was let go is made meanwhile.
+    m.stage.onShowSoon([&m](const Clip& clip, int frame) {
+        if (m.renderer) m.renderer->readFrame(clip, frame);
+    });
 
     platform::Services services;
     services.store = m.store.get();

@@ -37,6 +37,10 @@ void ShellServices::showScreen(const std::string& label) {
     if (auto s = shell_.lock()) s->showScreen(label);
 }
 
+void ShellServices::screenSoon(const std::string& label) {
+    if (auto s = shell_.lock()) s->stage().showSoon(*s, label);
+}
+
 const stage::DisplayObject* ShellServices::runningLevel() const {
     auto s = shell_.lock();
     return s ? s->bgClip.get() : nullptr;

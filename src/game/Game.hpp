@@ -32,6 +32,7 @@ public:
     void scoreLevel(int level) override;
     void storeProgress() override;
     void showScreen(const std::string& label) override;
+    void screenSoon(const std::string& label) override;
     const stage::DisplayObject* runningLevel() const override;
 
 private:

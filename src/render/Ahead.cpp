@@ -25,6 +25,11 @@ constexpr uint64_t kStaleFrames = 120;
 // A count of those holds as a bound on them for this many frames (fewer than the above).
 constexpr uint64_t kStaleBound = 64;
 
+// A named field of a symbol.
+uint64_t fieldKey(const stage::SymbolDef* def, const std::string& name) {
+    return mix(mix(uint64_t{0x6669656c64}, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(def))), name);
+}
+
 }  // namespace
 
 bool Scene::seed(const stage::SymbolDef& def, const Matrix& m) {
@@ -39,7 +44,7 @@ bool Scene::seed(const stage::SymbolDef& def, const Matrix& m) {
 // (the rooms next to the one shown), each read whole before the next; all of it before
 // what was waiting.
 void Scene::readSymbol(const stage::SymbolDef& def, const Matrix& m, const stage::SymbolSource* symbols,
-                       int frame, uint64_t gen) {
+                       int frame, uint64_t gen, bool again) {
     if (ContentPtr c = flatOfSymbol(def, symbols, flatMemo_)) {
         // All of it is one leaf where it shows, as the scene draws it.
         askLeaf(c, {&def, nullptr, m, frame, gen, true});
@@ -57,12 +62,24 @@ void Scene::readSymbol(const stage::SymbolDef& def, const Matrix& m, const stage
     for (size_t i : order) {
         const auto& p = def.placements[i];
         Matrix pm = m * p.transform.matrix();
-        if (p.kind != stage::Placement::Kind::Instance)
-            next.push_back({nullptr, &p, pm, 1, gen});
-        else if (const auto* d = symbols ? symbols->findSymbol(p.symbol) : nullptr; d && seed(*d, pm))
-            next.push_back({d, nullptr, pm, 1, gen});
+        if (p.kind != stage::Placement::Kind::Instance) {
+            next.push_back(leafSeed(def, p, pm, gen, again));
+        } else if (const auto* d = symbols ? symbols->findSymbol(p.symbol) : nullptr) {
+            // Seen either way: a read again is not read a third time by what shows next.
+            if (seed(*d, pm) || again) next.push_back({d, nullptr, pm, 1, gen, false, 0, again});
+        }
     }
     seeds_.insert(seeds_.begin(), std::make_move_iterator(next.begin()), std::make_move_iterator(next.end()));
+}
+
+// A leaf of `def` to ask for; read again, a field that showed asks for what it showed
+// (laid out then: no waiting for its fonts).
+Scene::Seed Scene::leafSeed(const stage::SymbolDef& def, const stage::Placement& p, const Matrix& m, uint64_t gen,
+                            bool again) const {
+    Seed s{nullptr, &p, m, 1, gen};
+    if (again && p.kind == stage::Placement::Kind::Text && !p.name.empty())
+        if (auto it = shownText_.find(fieldKey(&def, p.name)); it != shownText_.end()) s.text = it->second;
+    return s;
 }
 
 // Whether a placement is no field, or one whose text was laid out already.
@@ -86,6 +103,7 @@ ContentPtr Scene::leafContent(const stage::Placement& p) {
 
 // What a seed of a leaf (or of a symbol read as one) shows.
 ContentPtr Scene::seedContent(const Seed& s) {
+    if (s.text) return s.text;
     if (s.whole) return flatOfSymbol(*s.def, symbols_, flatMemo_);
     return s.leaf ? leafContent(*s.leaf) : nullptr;
 }
@@ -184,7 +202,9 @@ bool Scene::readSeeds(double budgetMs) {
     // What found no room before comes first.
     while (!deferred_.empty() && spent() < budgetMs && deferred_.front().bytes <= most &&
            deferred_.front().bytes <= room()) {
-        if (deferred_.front().leaf && !textKnown(*deferred_.front().leaf) && budgetMs - spent() < textCost_) break;
+        if (deferred_.front().leaf && !deferred_.front().text && !textKnown(*deferred_.front().leaf) &&
+            budgetMs - spent() < textCost_)
+            break;
         Seed s = std::move(deferred_.front());
         deferred_.pop_front();
         if (ContentPtr c = seedContent(s)) askAhead(c, place(*c, s.m, limit_), s);
@@ -195,7 +215,11 @@ bool Scene::readSeeds(double budgetMs) {
     const double until = 0.75 * budgetMs;
     auto read = [&](const Seed& s) {
         if (s.def) {
-            readSymbol(*s.def, s.m, symbols_, s.frame, s.gen);
+            readSymbol(*s.def, s.m, symbols_, s.frame, s.gen, s.again);
+            return;
+        }
+        if (s.text) {
+            askLeaf(s.text, s);
             return;
         }
         auto t0 = Clock::now();
@@ -207,7 +231,7 @@ bool Scene::readSeeds(double budgetMs) {
         room();
         Seed s = std::move(seeds_.front());
         seeds_.pop_front();
-        if (s.leaf && !textKnown(*s.leaf)) {
+        if (s.leaf && !s.text && !textKnown(*s.leaf)) {
             // Laying a field out loads its fonts: not before there is room for its raster.
             const Rect& box = s.leaf->textBox;
             s.bytes = box.w * box.h * 4 * std::abs(s.m.a * s.m.d - s.m.b * s.m.c);
@@ -217,7 +241,7 @@ bool Scene::readSeeds(double budgetMs) {
                 continue;
             }
         }
-        if (s.leaf && !textKnown(*s.leaf) && until - spent() < textCost_)
+        if (s.leaf && !s.text && !textKnown(*s.leaf) && until - spent() < textCost_)
             slowSeeds_.push_back(std::move(s));
         else
             read(s);
@@ -234,6 +258,35 @@ bool Scene::readSeeds(double budgetMs) {
 void Scene::readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols) {
     symbols_ = symbols;
     if (seed(root, Matrix{})) seeds_.push_front({&root, nullptr, Matrix{}, 1, ++generation_});
+}
+
+void Scene::noteText(const stage::TextField& field, const ContentPtr& c) {
+    const stage::Clip* parent = field.parent();
+    if (!parent || !parent->symbol() || field.name().empty()) return;
+    shownText_[fieldKey(parent->symbol(), field.name())] = c;
+}
+
+// What stands on the frame only: the clip's other frames are other screens, and what of
+// them was let go stays so. The rasters still kept are not asked again (see askAhead).
+void Scene::readFrame(const stage::Clip& clip, int frame) {
+    const stage::SymbolDef* def = clip.symbol();
+    if (!def) return;
+    if (!symbols_) symbols_ = clip.stage().symbols();
+    const Matrix m = clip.stageMatrix();
+    seed(*def, m);
+    const uint64_t gen = ++generation_;
+    std::vector<Seed> next;
+    for (const auto& p : def->placements) {
+        if (frame < p.first || frame > p.last) continue;
+        Matrix pm = m * p.transform.matrix();
+        if (p.kind != stage::Placement::Kind::Instance) {
+            next.push_back(leafSeed(*def, p, pm, gen, true));
+        } else if (const auto* d = symbols_ ? symbols_->findSymbol(p.symbol) : nullptr) {
+            seed(*d, pm);
+            next.push_back({d, nullptr, pm, 1, gen, false, 0, true});
+        }
+    }
+    seeds_.insert(seeds_.begin(), std::make_move_iterator(next.begin()), std::make_move_iterator(next.end()));
 }
 
 

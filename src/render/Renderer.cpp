@@ -69,6 +69,8 @@ void Renderer::readAhead(const stage::SymbolDef& root, const stage::SymbolSource
     impl_->scene.rasters().painter().inks().measureAhead(FieldInks::fieldsOf(root, symbols));
 }
 
+void Renderer::readFrame(const stage::Clip& clip, int frame) { impl_->scene.readFrame(clip, frame); }
+
 bool Renderer::waitIdle(double ms) { return impl_->scene.waitIdle(ms); }
 
 void Renderer::setBackground(stage::Color c) {

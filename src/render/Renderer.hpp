@@ -58,6 +58,8 @@ public:
     // Before the stage holds anything: what a root built from `root` will show, its fields'
     // inks measured ahead on a worker.
     void readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols);
+    // Word that `clip` is about to show `frame`: what of it was let go is made again (see Scene).
+    void readFrame(const stage::Clip& clip, int frame);
     // Waits up to `ms` for the workers to finish what they were asked.
     bool waitIdle(double ms);
     // How long a starting process waits for its first screen's rasters before its first

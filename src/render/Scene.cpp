@@ -173,6 +173,7 @@ ContentPtr Scene::contentOf(DisplayObject& o, Node& n) {
         if (!n.content || n.version != t->version()) {
             n.content = textContent(t->text(), t->style(), t->box());
             n.version = t->version();
+            noteText(*t, n.content);
         }
     } else {
         n.content = nullptr;  // a leaf kind not known here draws nothing
@@ -413,10 +414,14 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
             Rect there = deviceArea(*c, *ends).intersected(kStage);
             run.ends = rasters_.nearest(*c, *ends, there);
             if (!run.ends) {
-                // What changed since the last layer there (made ahead), laid again over it.
+                // What changed since the last layer there (made ahead), laid again over it;
+                // or since the one made ahead while it rested: a part taken or changed just
+                // before the way out.
                 if (before && before != c)
                     run.ends = patchLayer(rasters_, c, rasters_.nearest(*before, *ends, there), *ends, limit_,
                                           work);
+                if (!run.ends && run.ahead)
+                    run.ends = patchLayer(rasters_, c, rasters_.find(run.ahead), *ends, limit_, work);
                 if (!run.ends) run.ends = makeLayer(rasters_, c, *ends, limit_, kStage, work);
                 ++stats_.layersMade;
             }
@@ -468,10 +473,12 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
             const Matrix& next = rests && n.hasOverview ? n.overview : m;
             if (n.zooms) {
                 Placing ahead = place(*c, next, limit_);
-                if (RasterPtr made = rasters_.find(ahead.key))
+                if (RasterPtr made = rasters_.find(ahead.key)) {
                     rasters_.touch(made, frame_);
-                else
+                    if (&next != &m) run.ahead = ahead.key;
+                } else {
                     rasters_.request(c, ahead, Rasters::Need::Soon);
+                }
             }
             if (rests) {
                 if (RasterPtr done = rasters_.find(whole.key)) {

@@ -99,6 +99,10 @@ public:
     bool prepare(stage::Stage& stage, double budgetMs);
     // Before the stage holds anything: what a root built from `root` will show.
     void readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols);
+    // Word that `clip` is about to show `frame` (a screen last shown long ago): what stands
+    // on that frame is read again, though read before, and of it what was let go meanwhile
+    // is asked of the workers again, before what was waiting.
+    void readFrame(const stage::Clip& clip, int frame);
     // Reads the symbols waiting to be read, for about `budgetMs`, asking the workers for
     // their rasters; true when none is left.
     bool readSeeds(double budgetMs);
@@ -147,8 +151,9 @@ private:
     void diff(const std::vector<Drawn>& before, bool full);
     // Whether the symbol at `m` is new to what is read ahead.
     bool seed(const stage::SymbolDef& def, const stage::Matrix& m);
+    // `again`: what it places is read though seen before.
     void readSymbol(const stage::SymbolDef& def, const stage::Matrix& m, const stage::SymbolSource* symbols,
-                    int frame, uint64_t gen);
+                    int frame, uint64_t gen, bool again = false);
     ContentPtr leafContent(const stage::Placement& p);
     bool textKnown(const stage::Placement& p) const;
 
@@ -186,8 +191,12 @@ private:
         uint64_t gen = 0;  // which showing it is read for: the later, the sooner it shows
         bool whole = false;  // the symbol is one leaf
         double bytes = 0;    // what its raster holds, once known
+        bool again = false;  // read though seen before: a screen coming back
+        ContentPtr text = nullptr;  // a field's text as it last showed, not the one its symbol holds
     };
     ContentPtr seedContent(const Seed& s);
+    Seed leafSeed(const stage::SymbolDef& def, const stage::Placement& p, const stage::Matrix& m, uint64_t gen,
+                  bool again) const;
     void askPastSpares();
     void askLeaf(const ContentPtr& c, Seed s);
     uint64_t generation_ = 0, spareAsks_ = 0;
@@ -205,6 +214,11 @@ private:
         size_t bytes = 0, spareBytes = 0;
     } stale_;
     std::unordered_set<uint64_t> seen_;
+    // A named field's text as it last showed, by the symbol placing it and its name: a
+    // screen read again asks for what it showed (a caption in the player's language), not
+    // the text its symbol holds.
+    void noteText(const stage::TextField& field, const ContentPtr& c);
+    std::unordered_map<uint64_t, ContentPtr> shownText_;
     const stage::SymbolSource* symbols_ = nullptr;
     // Which symbols stay as built (drawn as one leaf), for one read of the seeds.
     std::unordered_map<const stage::SymbolDef*, bool> flatMemo_;

@@ -50,11 +50,13 @@ struct Scene::Node {
     bool hasEnds = false;
     stage::Matrix endsAt;              // where the zoom on the way now will end
     // Each run of what it holds that does not animate, drawn as one layer: its leaves as
-    // one content, what it was last drawn from, and (a zoom out's) the picture where it
-    // will end.
+    // one content, what it was last drawn from, (a zoom out's) the picture where it will
+    // end, and the key of the one made ahead there while it rested zoomed in, of what it
+    // held then (a change since is laid over it at the way out's start).
     struct Run {
         ContentPtr layer;
         RasterPtr last, ends;
+        uint64_t ahead = 0;
     };
     std::vector<Run> runs;
 };

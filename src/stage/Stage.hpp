@@ -83,6 +83,14 @@ public:
     void buildSoon(const std::string& className) const {
         if (buildSoon_) buildSoon_(className);
     }
+    // Word that a clip is about to go to one of its frames (the screen the shell shows once
+    // a level's end has played, seconds later), so that a front end can get that frame's
+    // art ready again, though it showed long before. Nothing happens without a listener.
+    using ShowSoonListener = std::function<void(const Clip& clip, int frame)>;
+    void onShowSoon(ShowSoonListener listener) { showSoon_ = std::move(listener); }
+    void showSoon(const Clip& clip, const std::string& label) const {
+        if (int frame = showSoon_ ? clip.frameOfLabel(label) : 0) showSoon_(clip, frame);
+    }
 
     void setRoot(ClipPtr root);
     Clip* root() const { return root_.get(); }
@@ -173,6 +181,7 @@ private:
     std::unordered_map<std::string, ClassEntry> classes_;
     const SymbolSource* symbols_ = nullptr;
     SoonListener buildSoon_;
+    ShowSoonListener showSoon_;
     ClipPtr root_;
     Stage* previous_ = nullptr;
 

@@ -134,5 +134,52 @@ TEST(LevelEnd, OnlyTheRunningLevelActsEvenWhileAnotherStaysOnTheStage) {
     EXPECT_EQ(t.shell->currentLabel(), "levelpage");
 }
 
+// The screen a level ends on shows seconds after its end step, long after it last showed:
+// the word that it shows soon comes with the end step, naming the shell's frame it goes to,
+// once, and never from a level that is not the running one.
+TEST(LevelEnd, WordOfTheScreenItEndsOnComesWithTheEndStep) {
+    struct Case {
+        int level;
+        const char* screen;
+        bool running;
+    };
+    const Case cases[] = {
+        {1, "levelpage", true},
+        {4, "levelpage", true},
+        {5, "escapepage", true},
+        {7, "escapepage", true},
+        {5, "escapepage", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + (c.running ? " running" : " stale"));
+        LevelEndTest t;
+        std::vector<std::pair<const Clip*, int>> heard;
+        t.stage.onShowSoon([&](const Clip& clip, int frame) { heard.emplace_back(&clip, frame); });
+        auto level = t.enter(c.level);
+        ASSERT_TRUE(level);
+        auto ends = level;
+        if (!c.running) {
+            ends = std::make_shared<EndLevel>(c.level, *t.levelServices);
+            t.shell->addChild(ends);
+        }
+        t.stage.advanceBy(500);
+        ASSERT_TRUE(heard.empty());
+        ends->end.endStep();
+        ends->end.endStep();
+        if (!c.running) {
+            EXPECT_TRUE(heard.empty());
+            continue;
+        }
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].first, t.shell);
+        EXPECT_EQ(heard[0].second, t.shell->frameOfLabel(c.screen));
+        EXPECT_GT(heard[0].second, 0);
+        EXPECT_EQ(t.shell->currentLabel(), "addlevel") << "word comes before the screen";
+        t.stage.advanceBy(3200);
+        EXPECT_EQ(t.shell->currentLabel(), c.screen);
+        EXPECT_EQ(heard.size(), 1u);
+    }
+}
+
 }  // namespace
 }  // namespace shelltest

@@ -486,5 +486,62 @@ TEST_F(RenderTest, AViewAtRestKeepsTheRastersItWasMadeOfUnderATightBudget) {
     EXPECT_EQ(wallsKept(), 5);
 }
 
+// A view zoomed far in rests as one raster, and the picture where its way out ends is made
+// ahead meanwhile, parts that came while it was zoomed in (never shown where it ends) and
+// all. A part changed just before the way out is laid over that picture, not the picture
+// laid again from its parts: the way out makes none of the others on the compositor's threads.
+TEST_F(RenderTest, TheWayOutStartsFromThePictureMadeAheadWithWhatChangedLaidOverIt) {
+    struct Case {
+        const char* name;
+        bool changeBefore;  // a part changes in the last frame at rest
+    };
+    const Case cases[] = {
+        {"as it was made ahead", false},
+        {"a part changed just before", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage own;
+        auto top = std::make_shared<Clip>();
+        own.setRoot(top);
+        render::Renderer r{"", render::Scene::Options{.budgetBytes = 64u << 20, .workers = 0}};
+        auto frames = [&](int n, bool idle) {
+            render::DrawStats sum;
+            for (int f = 0; f < n; ++f) {
+                own.advanceFrames(1);
+                auto s = r.draw(own);
+                sum.layerLeavesOnCrew += s.layerLeavesOnCrew;
+                r.prepare(own, 1000);
+                if (idle) r.scene().rasters().makeQueued();
+            }
+            return sum;
+        };
+        auto picture = std::make_shared<Clip>();
+        top->addChild(picture);
+        for (const Shape& w : walls()) picture->addChild(std::make_shared<Graphic>(std::vector<Shape>{w}));
+        frames(3, true);
+        own.tween(picture, {{Prop::ScaleX, 4}, {Prop::ScaleY, 4}, {Prop::X, -1900}, {Prop::Y, -1200}}, 0.5);
+        frames(40, true);
+        // Things placed in the view while it is zoomed in.
+        std::vector<ClipPtr> placed;
+        for (int i = 0; i < 6; ++i) {
+            placed.push_back(std::make_shared<Clip>());
+            placed.back()->setPosition(490 + i * 48.0, 400);
+            placed.back()->addChild(
+                std::make_shared<Graphic>(std::vector<Shape>{rectShape({0, 0, 24, 24}, 0xc0a060 - 0x101000 * i)}));
+            picture->addChild(placed.back());
+        }
+        frames(10, true);
+        if (c.changeBefore) {
+            placed[2]->setAlpha(0.5);
+            frames(1, false);
+        }
+        own.tween(picture, {{Prop::ScaleX, 1}, {Prop::ScaleY, 1}, {Prop::X, 0}, {Prop::Y, 0}}, 0.5);
+        auto first = frames(1, false);
+        EXPECT_LE(first.layerLeavesOnCrew, c.changeBefore ? 1 : 0) << "its first frame: the part changed at most";
+        EXPECT_EQ(frames(28, false).layerLeavesOnCrew, 0) << "the way on";
+    }
+}
+
 }  // namespace
 }  // namespace rendertest

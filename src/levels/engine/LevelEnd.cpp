@@ -27,6 +27,9 @@ void LevelEnd::endStep() {
     if (started_ || !running()) return;
     started_ = true;
     services_.showOptionsButton(false);
+    // The screen it ends on shows in a few seconds; it showed last before the level began,
+    // and what it is drawn from may have made room for the level's since.
+    services_.screenSoon(cfg_.screen);
     level_.setTimeout(kEndDelay, [this] { endfnn(); });
 }
 

@@ -2,7 +2,9 @@
 
 // The end of a level: the end clip's last step hides the shell's options button, and
 // 400 ms later the level's seconds stop, the banner slides in, the shell scores and
-// stores; the banner slides out and the shell shows its next screen.
+// stores; the banner slides out and the shell shows its next screen. Word that the shell
+// will show that screen goes out with the end step, seconds ahead, so that its art is ready
+// again when it shows.
 //
 // Every step acts only while its level is the shell's running level and on the stage, so
 // a level left through the options panel never scores, stores or changes the screen. The

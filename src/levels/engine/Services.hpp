@@ -27,6 +27,8 @@ public:
     virtual void storeProgress() = 0;
     // One of the shell's screens by its label.
     virtual void showScreen(const std::string& label) = 0;
+    // Word that the shell will show that screen soon: its art can be made ready meanwhile.
+    virtual void screenSoon(const std::string& /*label*/) {}
     // The level the shell is running now, or null.
     virtual const stage::DisplayObject* runningLevel() const = 0;
 };
