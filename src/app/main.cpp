@@ -21,7 +21,6 @@
 #include "platform/Settings.hpp"
 #include "platform/SqliteStore.hpp"
 #include "render/Memory.hpp"
-#include "render/Paint.hpp"
 #include "render/Renderer.hpp"
 #include "render/Scene.hpp"
 #include "render/SdlCompositor.hpp"
@@ -201,13 +200,8 @@ int main(int argc, char** argv) {
     for (auto& e : library.errors()) say(e.str());
     const auto booted = std::chrono::steady_clock::now();
     render::Scene scene(ESCAPE_ASSET_DIR);
-    // Fields' fonts opened and inks measured on a worker, not in the frame that shows them.
-    auto textAhead = [&](const stage::SymbolDef& def) {
-        scene.rasters().painter().inks().measureAhead(render::FieldInks::fieldsOf(def, &symbols));
-    };
     if (const stage::SymbolDef* root = library.findSymbol(shell::kRootSymbol)) {
         scene.readAhead(*root, &symbols);
-        textAhead(*root);
         scene.readSeeds(50);
     }
 
@@ -395,10 +389,7 @@ int main(int argc, char** argv) {
             double spare = std::min(2.0, next - now() - 2);
             // A level's art read ahead: its screens' rasters are asked of the workers.
             for (const std::string& cls : symbols.takeReadAhead())
-                if (const stage::SymbolDef* def = symbols.findClassSymbol(cls)) {
-                    scene.readAhead(*def, &symbols);
-                    textAhead(*def);
-                }
+                if (const stage::SymbolDef* def = symbols.findClassSymbol(cls)) scene.readAhead(*def, &symbols);
             scene.prepare(stage, spare / 2);
             compositor.upload(scene, std::min(2.0, next - now() - 2));
             if (!vsync || !presented) {

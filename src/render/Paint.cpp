@@ -192,7 +192,7 @@ const FieldLayout* Painter::layout(const Content& c) {
 
 Rect Painter::textInk(const std::string& text, const stage::TextStyle& style, const Rect& box) {
     if (text.empty()) return {};
-    return inks_.ink(text, style, box);
+    return text_.layoutField(text, style, box)->ink;
 }
 
 void Painter::drawPicture(cairo_t* cr, const Shape& s, const Matrix& m, double alpha) {

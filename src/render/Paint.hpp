@@ -58,8 +58,6 @@ public:
     bool holdsPictures() const { return picturesRead_; }
 
     TextEngine& text() { return text_; }
-    // What textInk measures with; measure ahead there what is about to show.
-    FieldInks& inks() { return inks_; }
     int laidOut() const { return laidOut_; }
 
 private:
@@ -68,7 +66,6 @@ private:
     void drawPicture(cairo_t* cr, const stage::Shape& s, const stage::Matrix& m, double alpha);
 
     TextEngine text_;
-    FieldInks inks_;  // an engine of its own, made when first used: only the scene's painter does
     PictureLibrary pictures_;
     RasterCache glyphs_{8u << 20};  // glyphs and pictures at the pixel size they are drawn
     std::list<std::pair<uint64_t, std::unique_ptr<FieldLayout>>> layouts_;  // most recent first

@@ -65,8 +65,6 @@ bool Renderer::prepare(stage::Stage& stage, double budgetMs) { return impl_->sce
 
 void Renderer::readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols) {
     impl_->scene.readAhead(root, symbols);
-    // Its fields' fonts opened and inks measured on a worker, not in the frame that shows them.
-    impl_->scene.rasters().painter().inks().measureAhead(FieldInks::fieldsOf(root, symbols));
 }
 
 void Renderer::readFrame(const stage::Clip& clip, int frame) { impl_->scene.readFrame(clip, frame); }

@@ -55,8 +55,7 @@ public:
     // The idle time: what the workers made joins, and what may show next is asked of them,
     // for about `budgetMs`. True when nothing is left to make.
     bool prepare(stage::Stage& stage, double budgetMs);
-    // Before the stage holds anything: what a root built from `root` will show, its fields'
-    // inks measured ahead on a worker.
+    // Before the stage holds anything: what a root built from `root` will show.
     void readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols);
     // Word that `clip` is about to show `frame`: what of it was let go is made again (see Scene).
     void readFrame(const stage::Clip& clip, int frame);

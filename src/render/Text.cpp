@@ -4,11 +4,8 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <iterator>
-#include <system_error>
-#include <unordered_set>
 #include <vector>
 
 namespace render {
@@ -77,19 +74,6 @@ const Sample kSamples[] = {
 Extents toPixels(const PangoRectangle& r) {
     return {r.x / double(PANGO_SCALE), r.y / double(PANGO_SCALE), r.width / double(PANGO_SCALE),
             r.height / double(PANGO_SCALE)};
-}
-
-// Everything layoutField's ink depends on (the colours do not change it).
-std::string inkKey(const std::string& text, const stage::TextStyle& st, const stage::Rect& box) {
-    std::string key = text;
-    key.push_back('\0');
-    key += st.font;
-    key.push_back('\0');
-    auto add = [&key](double v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
-    for (double v : {st.size, st.hasOutline ? st.outlineWidth : 0.0, box.x, box.y, box.w, box.h}) add(v);
-    key.push_back(static_cast<char>(st.bold | st.italic << 1 | st.wrap << 2 | st.hasOutline << 3));
-    key.push_back(static_cast<char>(st.align));
-    return key;
 }
 
 }  // namespace
@@ -263,101 +247,6 @@ int TextEngine::scriptCount() { return static_cast<int>(std::size(kSamples)); }
 void TextEngine::warmFont(const stage::TextStyle& style, int script) {
     if (script < 0 || script >= scriptCount()) return;
     layoutField(kSamples[script].text, style, {0, 0, 400, 100});
-}
-
-FieldInks::~FieldInks() {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
-        ahead_.clear();
-    }
-    changed_.notify_all();
-    if (worker_.joinable()) worker_.join();
-}
-
-stage::Rect FieldInks::measure(const Field& f) {
-    if (!engine_) engine_ = std::make_unique<TextEngine>();
-    stage::Rect r = f.text.empty() ? stage::Rect{} : engine_->layoutField(f.text, f.style, f.box)->ink;
-    kept_.emplace(inkKey(f.text, f.style, f.box), r);
-    return r;
-}
-
-stage::Rect FieldInks::ink(const std::string& text, const stage::TextStyle& style, const stage::Rect& box) {
-    ++asking_;  // the thread measuring ahead lets this one go first
-    std::lock_guard<std::mutex> lock(mutex_);
-    --asking_;
-    if (auto it = kept_.find(inkKey(text, style, box)); it != kept_.end()) return it->second;
-    ++laidOutHere_;
-    return measure({text, style, box});
-}
-
-void FieldInks::measureAhead(std::vector<Field> fields) {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (stopping_) return;
-        for (auto& f : fields)
-            if (!f.text.empty() && !kept_.count(inkKey(f.text, f.style, f.box))) ahead_.push_back(std::move(f));
-        if (ahead_.empty() || worker_.joinable()) {
-            changed_.notify_all();
-            return;
-        }
-        try {
-            worker_ = std::thread([this] { work(); });
-        } catch (const std::system_error&) {
-            ahead_.clear();  // no thread to be had: each is measured when first shown
-            return;
-        }
-    }
-}
-
-void FieldInks::work() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    while (true) {
-        changed_.wait(lock, [this] { return stopping_ || !ahead_.empty(); });
-        if (stopping_) return;
-        Field f = std::move(ahead_.front());
-        ahead_.pop_front();
-        if (!kept_.count(inkKey(f.text, f.style, f.box))) {
-            measuring_ = true;
-            measure(f);
-            measuring_ = false;
-        }
-        if (ahead_.empty()) changed_.notify_all();
-        // Between two fields a frame that needs an ink has it first.
-        lock.unlock();
-        for (int i = 0; asking_.load() > 0 && i < 1000; ++i) std::this_thread::yield();
-        lock.lock();
-    }
-}
-
-bool FieldInks::waitIdle(double ms) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    return changed_.wait_for(lock, std::chrono::duration<double, std::milli>(ms),
-                             [this] { return ahead_.empty() && !measuring_; });
-}
-
-int FieldInks::laidOutHere() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return laidOutHere_;
-}
-
-std::vector<FieldInks::Field> FieldInks::fieldsOf(const stage::SymbolDef& root, const stage::SymbolSource* symbols) {
-    std::vector<Field> out;
-    std::unordered_set<const stage::SymbolDef*> seen{&root};
-    std::vector<const stage::SymbolDef*> todo{&root};
-    while (!todo.empty()) {
-        const stage::SymbolDef* d = todo.back();
-        todo.pop_back();
-        for (const auto& p : d->placements) {
-            if (p.kind == stage::Placement::Kind::Text && !p.text.empty()) {
-                out.push_back({p.text, p.textStyle, p.textBox});
-            } else if (p.kind == stage::Placement::Kind::Instance && symbols) {
-                const stage::SymbolDef* c = symbols->findSymbol(p.symbol);
-                if (c && seen.insert(c).second) todo.push_back(c);
-            }
-        }
-    }
-    return out;
 }
 
 }  // namespace render
