@@ -1,4 +1,4 @@
-add_library(escape_driver STATIC driver/Script.cpp driver/Session.cpp driver/TestRoot.cpp)
+add_library(escape_driver STATIC driver/BenchLog.cpp driver/Script.cpp driver/Session.cpp driver/TestRoot.cpp)
 target_link_libraries(escape_driver PUBLIC escape_stage escape_platform escape_render escape_assets)
 target_compile_definitions(escape_driver PRIVATE
   ESCAPE_ASSET_DIR="${ESCAPE_ASSET_DIR}"

@@ -16,11 +16,11 @@
 
 #include "assets/Library.hpp"
 #include "assets/OnDemand.hpp"
+#include "driver/BenchLog.hpp"
 #include "platform/Fakes.hpp"
 #include "platform/Random.hpp"
 #include "platform/Settings.hpp"
 #include "platform/SqliteStore.hpp"
-#include "render/Pool.hpp"
 #include "render/Renderer.hpp"
 
 namespace driver {
@@ -477,17 +477,8 @@ struct Session::Impl {
         return Outcome::Ok;
     }
 
-    // Frames played by `bench`, for the summary at the end.
-    std::vector<double> benchFrames;
-    int benchDirect = 0;
-    int benchUnasked = 0, benchQueued = 0, benchDropped = 0;  // leaves drawn directly, by why
-    int benchInLayers = 0;                                    // ... inside layers laid then
+    BenchLog benchLog;  // what `bench` measured, for the summary at the end
     std::optional<std::chrono::steady_clock::time_point> benchNext;  // when the next bench frame is due
-    // For tuning: every bench frame's figures, one line each, to the file this names.
-    std::unique_ptr<std::ofstream> frameLog = [] {
-        const char* path = std::getenv("ESCAPE_BENCH_FRAMES");
-        return path && *path ? std::make_unique<std::ofstream>(path) : nullptr;
-    }();
 
     // Frames as the app plays them: the stage frame, the draw, then the idle time's
     // main-thread part (what the workers made joins, the next screens are asked for),
@@ -519,46 +510,16 @@ struct Session::Impl {
             update += u;
             draw += all - u;
             drawMax = std::max(drawMax, all - u);
-            benchFrames.push_back(all);
-            if (frameLog)
-                *frameLog << benchFrames.size() << ' ' << d << ' ' << all - d - u << ' ' << s.regions << ' ' << s.area
-                          << ' ' << s.objectsDrawn << ' ' << s.direct << ' ' << s.directInLayers << ' '
-                          << s.approximate << ' ' << s.stillAsOne << ' ' << s.covered << ' ' << c.line << ' ' << u
-                          << ' ' << residentMb() << ' ' << (r.scene().rasters().bytes() >> 20) << ' '
-                          << (render::pooledBytesInUse() >> 20) << ' ' << (render::pooledBytesIdle() >> 20) << ' '
-                          << s.madeOnCrew << ' ' << s.layerLeavesOnCrew << ' ' << (peakKb() >> 10) << '\n';
-            if (s.direct + s.directInLayers > 0) ++direct;
-            benchInLayers += s.directInLayers;
-            benchUnasked += s.directUnasked;
-            benchQueued += s.directQueued;
-            benchDropped += s.directDropped;
+            if (benchLog.frame(s, u, d, all, c.line, r.scene().rasters().bytes())) ++direct;
             benchNext = t0 + std::chrono::microseconds(16667);
         }
-        benchDirect += direct;
+        benchLog.addDirect(direct);
         char buf[256];
         std::snprintf(buf, sizeof buf,
                       "bench: %d frames, update mean %.3f ms, draw mean %.3f ms, draw max %.3f ms, %d drawn directly",
                       frames, update / frames, draw / frames, drawMax, direct);
         out << buf << "\n" << std::flush;
         return Outcome::Ok;
-    }
-
-    // Pages resident now, in MB: for the frame log.
-    static long residentMb() {
-        long pages = 0, resident = 0;
-        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-            if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-            std::fclose(f);
-        }
-        return resident * (sysconf(_SC_PAGESIZE) >> 10) >> 10;
-    }
-
-    // The most pages resident so far, in KB.
-    static long peakKb() {
-        std::ifstream status("/proc/self/status");
-        for (std::string line; std::getline(status, line);)
-            if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
-        return 0;
     }
 
     // A level's art read ahead: as the app does, its first screen is asked of the workers.
@@ -568,24 +529,11 @@ struct Session::Impl {
     }
 
     void benchSummary() {
-        if (benchFrames.empty()) return;
-        std::vector<double> v = benchFrames;
-        std::sort(v.begin(), v.end());
-        size_t n = v.size();
-        int over = static_cast<int>(std::count_if(v.begin(), v.end(), [](double d) { return d > 4.0; }));
-        char buf[320];
-        std::snprintf(buf, sizeof buf,
-                      "bench total: %zu frames, median %.3f ms, 99th percentile %.3f ms, worst %.3f ms, %d over 4 ms, "
-                      "%d with a leaf drawn directly, peak memory %ld MB, rasters %zu MB",
-                      n, v[n / 2], v[std::min(n - 1, n * 99 / 100)], v[n - 1], over, benchDirect, peakKb() / 1024,
-                      renderer ? renderer->scene().rasters().bytes() >> 20 : size_t{0});
-        out << buf << "\n" << std::flush;
+        std::string total = benchLog.summary(renderer ? renderer->scene().rasters().bytes() : 0);
+        if (total.empty()) return;
+        out << total << "\n" << std::flush;
         // For tuning what is made ahead, not part of the figures.
-        if (std::getenv("ESCAPE_BENCH_MISSES"))
-            std::fprintf(stderr,
-                         "bench misses: %d leaves never asked ahead, %d asked but not made yet, %d let go, "
-                         "%d drawn inside layers\n",
-                         benchUnasked, benchQueued, benchDropped, benchInLayers);
+        if (std::getenv("ESCAPE_BENCH_MISSES")) std::fprintf(stderr, "%s\n", benchLog.misses().c_str());
     }
 
     const std::string& dataDir() const { return opts.dataDir; }
