@@ -57,9 +57,15 @@ void Scene::readSymbol(const stage::SymbolDef& def, const Matrix& m, const stage
         return frame < p.first ? p.first - frame : frame > p.last ? frame - p.last : 0;
     };
     std::stable_sort(order.begin(), order.end(), [&](size_t i, size_t j) { return distance(i) < distance(j); });
-    // Each leaf waits as a seed of its own: a big symbol is read over several frames.
+    seedPlacements(def, m, order, symbols, gen, again);
+}
+
+// Each leaf of `which` waits as a seed of its own, before what was waiting: a big symbol is
+// read over several frames.
+void Scene::seedPlacements(const stage::SymbolDef& def, const Matrix& m, const std::vector<size_t>& which,
+                           const stage::SymbolSource* symbols, uint64_t gen, bool again) {
     std::vector<Seed> next;
-    for (size_t i : order) {
+    for (size_t i : which) {
         const auto& p = def.placements[i];
         Matrix pm = m * p.transform.matrix();
         if (p.kind != stage::Placement::Kind::Instance) {
@@ -274,19 +280,10 @@ void Scene::readFrame(const stage::Clip& clip, int frame) {
     if (!symbols_) symbols_ = clip.stage().symbols();
     const Matrix m = clip.stageMatrix();
     seed(*def, m);
-    const uint64_t gen = ++generation_;
-    std::vector<Seed> next;
-    for (const auto& p : def->placements) {
-        if (frame < p.first || frame > p.last) continue;
-        Matrix pm = m * p.transform.matrix();
-        if (p.kind != stage::Placement::Kind::Instance) {
-            next.push_back(leafSeed(*def, p, pm, gen, true));
-        } else if (const auto* d = symbols_ ? symbols_->findSymbol(p.symbol) : nullptr) {
-            seed(*d, pm);
-            next.push_back({d, nullptr, pm, 1, gen, false, 0, true});
-        }
-    }
-    seeds_.insert(seeds_.begin(), std::make_move_iterator(next.begin()), std::make_move_iterator(next.end()));
+    std::vector<size_t> shown;
+    for (size_t i = 0; i < def->placements.size(); ++i)
+        if (frame >= def->placements[i].first && frame <= def->placements[i].last) shown.push_back(i);
+    seedPlacements(*def, m, shown, symbols_, ++generation_, true);
 }
 
 

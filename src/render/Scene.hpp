@@ -154,6 +154,8 @@ private:
     // `again`: what it places is read though seen before.
     void readSymbol(const stage::SymbolDef& def, const stage::Matrix& m, const stage::SymbolSource* symbols,
                     int frame, uint64_t gen, bool again = false);
+    void seedPlacements(const stage::SymbolDef& def, const stage::Matrix& m, const std::vector<size_t>& which,
+                        const stage::SymbolSource* symbols, uint64_t gen, bool again);
     ContentPtr leafContent(const stage::Placement& p);
     bool textKnown(const stage::Placement& p) const;
 
