@@ -25,6 +25,13 @@ constexpr uint64_t kStaleFrames = 120;
 // A count of those holds as a bound on them for this many frames (fewer than the above).
 constexpr uint64_t kStaleBound = 64;
 
+// Frames of a glowing clip that plays asked ahead of it, the next first: enough for the
+// workers to be ahead of it, few enough that a burst of them (a row of parts pressed) is
+// not a budget's worth.
+constexpr int kGlowFramesAhead = 3;
+// Glowing frames remembered, at most: a few parts' timelines.
+constexpr size_t kGlowFramesKept = 512;
+
 // A named field of a symbol.
 uint64_t fieldKey(const stage::SymbolDef* def, const std::string& name) {
     return mix(mix(uint64_t{0x6669656c64}, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(def))), name);
@@ -158,6 +165,7 @@ bool Scene::prepare(stage::Stage& st, double budgetMs) {
         rasters_.askLostSpares();
     }
     symbols_ = st.symbols() ? st.symbols() : symbols_;
+    askGlowFrames();
     if (approximate_) askPastSpares();
     return readSeeds(budgetMs) && rasters_.pending() == 0;
 }
@@ -286,5 +294,66 @@ void Scene::readFrame(const stage::Clip& clip, int frame) {
     seedPlacements(*def, m, shown, symbols_, ++generation_, true);
 }
 
+void Scene::noteGlowPlaying(stage::Clip& clip, const Matrix& m) {
+    if (clip.symbol()) glowPlaying_.push_back({clip.weak_from_this(), m});
+}
+
+// The frames a glowing clip plays next, as the scene will draw them, asked as what shows
+// next: without them each of its frames is made on the crew in the frame that shows it.
+// The next frame of each is needed as surely as what shows now; the ones after it, soon.
+void Scene::askGlowFrames() {
+    for (int k = 1; k <= kGlowFramesAhead; ++k)
+        for (const GlowPlaying& g : glowPlaying_) {
+            auto o = g.clip.lock();
+            stage::Clip* clip = o ? o->asClip() : nullptr;
+            if (!clip || !clip->symbol() || !clip->isPlaying() || k >= clip->totalFrames()) continue;
+            const int frame = (clip->currentFrame() - 1 + k) % clip->totalFrames() + 1;
+            ContentPtr c = glowFrame(*clip->symbol(), frame, clip->filters());
+            if (!c || c->ink.empty()) continue;
+            Placing at = place(*c, g.m, limit_);
+            if (rasters_.find(at.key)) continue;
+            rasters_.noteAsked(c->hash);
+            rasters_.request(c, at, k == 1 ? Rasters::Need::Now : Rasters::Need::Soon);
+        }
+    glowPlaying_.clear();
+}
+
+// A glowing clip's frame as the scene builds it: its children's items (the graphics
+// standing on that frame, inside its clip rectangle) glowing as one. Null for a frame that
+// holds anything else (a clip, a field, a glow of its own): those are built otherwise.
+ContentPtr Scene::glowFrame(const stage::SymbolDef& def, int frame, const std::vector<stage::GlowFilter>& filters) {
+    uint64_t key = mix(mix(uint64_t{0x676c6f77}, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&def))),
+                       static_cast<uint64_t>(frame));
+    for (const auto& f : filters) {
+        for (double v : {f.color.r, f.color.g, f.color.b, f.color.a, f.alpha, f.blurX, f.blurY, f.strength})
+            key = mix(key, v);
+        key = mix(key, static_cast<uint64_t>(f.quality));
+    }
+    if (auto it = glowFrames_.find(key); it != glowFrames_.end()) return it->second;
+    std::vector<Item> parts;
+    if (def.clipRect) parts.push_back(Item{Item::Op::PushClip, nullptr, Matrix{}, *def.clipRect, 1});
+    bool any = false, plain = true;
+    for (const auto& p : def.placements) {
+        if (frame < p.first || frame > p.last) continue;
+        if (p.kind != stage::Placement::Kind::Graphic || !p.filters.empty()) {
+            plain = false;
+            break;
+        }
+        if (!p.visible || p.alpha <= 0) continue;
+        ContentPtr c = Content::ofShapes(p.shapeList());
+        if (c->ink.empty()) continue;
+        parts.push_back(Item{Item::Op::Leaf, std::move(c), p.transform.matrix(), {}, std::min(1.0, p.alpha)});
+        any = true;
+    }
+    ContentPtr c;
+    if (plain) {
+        if (!any) parts.clear();
+        if (any && def.clipRect) parts.push_back(Item{Item::Op::PopClip, nullptr, Matrix{}, {}, 1});
+        c = Content::ofFiltered(std::move(parts), filters);
+    }
+    if (glowFrames_.size() >= kGlowFramesKept) glowFrames_.clear();
+    glowFrames_.emplace(key, c);
+    return c;
+}
 
 }  // namespace render

@@ -247,6 +247,7 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
         else
             n.filtered = c;
         if (!c->ink.empty()) push(Item{Item::Op::Leaf, c, m, {}, a}, &n);
+        if (clip && clip->isPlaying()) noteGlowPlaying(*clip, m);
         drawnAt(c->ink.empty() ? Rect{} : deviceArea(*c, m));
         return;
     }
@@ -541,6 +542,7 @@ bool Scene::update(stage::Stage& st, Mode mode, bool full) {
     buildMode_ = mode;
     layerPicks_.clear();
     tweened_.clear();
+    glowPlaying_.clear();
     st.tweens().collectTargets(tweened_);
     stage_ = &st;
     if (Clip* root = st.root()) {

@@ -224,6 +224,19 @@ private:
     const stage::SymbolSource* symbols_ = nullptr;
     // Which symbols stay as built (drawn as one leaf), for one read of the seeds.
     std::unordered_map<const stage::SymbolDef*, bool> flatMemo_;
+
+    // Glowing clips that play (a glow set by the game on a pressed part): each of their
+    // frames is one content no symbol holds. Those this frame's build drew, and their
+    // next frames asked of the workers in the idle time (see Ahead.cpp).
+    struct GlowPlaying {
+        std::weak_ptr<stage::DisplayObject> clip;
+        stage::Matrix m;  // where it shows
+    };
+    void noteGlowPlaying(stage::Clip& clip, const stage::Matrix& m);
+    void askGlowFrames();
+    ContentPtr glowFrame(const stage::SymbolDef& def, int frame, const std::vector<stage::GlowFilter>& filters);
+    std::vector<GlowPlaying> glowPlaying_;
+    std::unordered_map<uint64_t, ContentPtr> glowFrames_;  // by symbol, frame and glow
 };
 
 }  // namespace render

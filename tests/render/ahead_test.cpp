@@ -153,5 +153,93 @@ TEST(ScreenSoonTest, WhatWasLetGoIsMadeAgainAndWhatIsKeptIsNotAskedTwice) {
     }
 }
 
+// A part the game makes glow while it plays (a bell rung): each of its frames glowing is a
+// content of its own, which no symbol holds.
+struct Bell {
+    Symbols symbols;
+    static constexpr int kFrames = 6;
+    Bell() {
+        SymbolDef bell;
+        bell.name = "bell";
+        bell.frames = kFrames;
+        bell.restOnFrame1 = true;
+        for (int f = 1; f <= kFrames; ++f) {
+            Placement p = graphicOn(f, {rectShape({-10, 0, 20, 30}, 0xc0a040)});
+            p.transform.rotation = 6.0 * (f - 1);
+            bell.placements.push_back(p);
+        }
+        symbols.defs["bell"] = bell;
+        SymbolDef board;
+        board.name = "board";
+        Placement b;
+        b.kind = Placement::Kind::Instance;
+        b.symbol = "bell";
+        b.name = "bell";
+        b.transform.x = 400;
+        b.transform.y = 300;
+        b.transform.scaleX = b.transform.scaleY = 3;
+        board.placements.push_back(b);
+        symbols.defs["board"] = board;
+    }
+};
+
+TEST(GlowAheadTest, APlayingGlowsNextFramesAreMadeBeforeTheyShowAndAStillOneAsksNothing) {
+    struct Case {
+        const char* name;
+        bool plays;
+        bool glows;
+        int made;  // rasters the workers made after the frame it began to glow (what that
+                   // frame missed is made for it there): those of the frames it plays next
+    };
+    const Case cases[] = {
+        {"rung: glowing and playing", true, true, 3},
+        {"glowing, stopped on a frame", false, true, 0},
+        {"playing, no glow (its leaves read with its symbol)", true, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bell art;
+        Stage stage;
+        stage.setSymbols(&art.symbols);
+        auto board = std::dynamic_pointer_cast<Clip>(stage.build("board"));
+        ASSERT_TRUE(board);
+        stage.setRoot(board);
+        auto* bell = dynamic_cast<Clip*>(board->child("bell"));
+        ASSERT_TRUE(bell);
+        render::Scene::Options o;
+        o.workers = 0;
+        render::Renderer renderer("", o);
+        render::Rasters& rasters = renderer.scene().rasters();
+        auto idle = [&] {
+            for (int i = 0; i < 3; ++i) {
+                renderer.prepare(stage, 1000);
+                rasters.makeQueued();
+            }
+            renderer.prepare(stage, 1000);
+        };
+        renderer.draw(stage);
+        idle();
+        if (c.plays)
+            bell->gotoAndPlay(2);
+        else
+            bell->gotoAndStop(2);
+        if (c.glows) bell->setFilters({GlowFilter{}});
+        stage.advanceFrames(1);  // the frame of the press shows the frame gone to
+        ASSERT_EQ(bell->currentFrame(), 2);
+        const int made = rasters.made();
+        renderer.draw(stage);
+        idle();
+        EXPECT_EQ(rasters.made() - made, c.made);
+
+        stage.advanceFrames(1);
+        ASSERT_EQ(bell->currentFrame(), c.plays ? 3 : 2);
+        auto s = renderer.draw(stage);
+        if (c.plays) {
+            EXPECT_EQ(s.objectsDrawn, 1);
+        }
+        EXPECT_EQ(s.direct + s.approximate + s.rastersBuilt, 0) << "the next frame was made before it showed";
+    }
+}
+
 }  // namespace
 }  // namespace rendertest
