@@ -30,6 +30,14 @@ constexpr double kSpareScale = 1.0 / 8;
 constexpr double kPictureSpareFrom = 0.25 * 1280 * 800;
 // Rasters up to this size count as this size when the trimming weighs them.
 constexpr size_t kSmallBytes = 256 * 1024;
+// Small rasters let go once and made again since are what comes back again and again (a
+// room's hot spots, the back button, a tray's pictures): up to this part of the budget of
+// them, the latest shown first, stay while the others go, for this many frames since they
+// last showed.
+constexpr size_t kReturnersPart = 24;
+constexpr uint64_t kReturnerFrames = 1800;
+// Contents remembered as come back, at most.
+constexpr size_t kReturnersRemembered = 4096;
 // A picture this big is drawn once into the raster (Paint keeps only smaller ones at hand).
 constexpr double kBigPicturePixels = 512 * 512;
 // What librsvg holds besides while it draws one, in layers of its size: one for each faded
@@ -378,7 +386,11 @@ void Rasters::keep(RasterPtr r) {
     r->used = std::max(r->used, frame_ > 0 ? frame_ - 1 : 0);
     bytes_ += r->bytes;
     kept_.store(bytes_, std::memory_order_relaxed);
-    dropped_.erase(r->content->hash);  // made again: a miss now is not for its being let go
+    // Made again: a miss now is not for its being let go, and a small one is kept longer.
+    if (dropped_.erase(r->content->hash) && r->bytes <= kSmallBytes) {
+        if (returned_.size() >= kReturnersRemembered) returned_.clear();
+        returned_.insert(r->content->hash);
+    }
     byContent_[r->content->hash].push_back(r->key);
     uint64_t key = r->key;
     byKey_.emplace(key, std::move(r));
@@ -531,11 +543,13 @@ void Rasters::letGo(uint64_t frame, size_t downTo, bool unheld) {
     // behind, a zoom's passing scales and a layer whose content changed since go before the
     // small rasters of what animates around them (cheap to keep, and each one let go is a
     // frame that makes it anew). One made ahead and not drawn yet goes by its age alone: it
-    // is there for what shows next.
+    // is there for what shows next. The small ones that came back before stay (comingBack).
+    const std::unordered_set<uint64_t> back = comingBack(frame);
     std::vector<std::pair<uint64_t, uint64_t>> byUse;  // weight, key
     byUse.reserve(byKey_.size());
     for (const auto& [k, r] : byKey_) {
-        if (r->used >= frame || spares_.count(k) || (unheld && (r.use_count() > 1 || !r->shown))) continue;
+        if (r->used >= frame || spares_.count(k) || (unheld && (r.use_count() > 1 || !r->shown)) || back.count(k))
+            continue;
         const uint64_t size = r->shown ? std::max(r->bytes, kSmallBytes) : kSmallBytes;
         byUse.emplace_back((frame - r->used) * (size / 1024), k);
     }
@@ -544,6 +558,25 @@ void Rasters::letGo(uint64_t frame, size_t downTo, bool unheld) {
         if (bytes_ <= downTo) break;
         drop(k);
     }
+}
+
+std::unordered_set<uint64_t> Rasters::comingBack(uint64_t frame) const {
+    std::unordered_set<uint64_t> keys;
+    if (returned_.empty()) return keys;
+    std::vector<std::pair<uint64_t, uint64_t>> byUse;  // frame last drawn, key
+    for (const auto& [k, r] : byKey_)
+        if (r->shown && r->used < frame && frame - r->used <= kReturnerFrames && r->bytes <= kSmallBytes &&
+            !spares_.count(k) && returned_.count(r->content->hash))
+            byUse.emplace_back(r->used, k);
+    std::sort(byUse.begin(), byUse.end(), std::greater<>());
+    size_t room = budget_ / kReturnersPart;
+    for (const auto& [used, k] : byUse) {
+        const size_t b = byKey_.at(k)->bytes;
+        if (b > room) break;
+        room -= b;
+        keys.insert(k);
+    }
+    return keys;
 }
 
 void Rasters::trim(uint64_t frame, const std::vector<uint64_t>& shown) {

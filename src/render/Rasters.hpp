@@ -193,6 +193,9 @@ private:
     // The least useful not drawn in `frame` go until `downTo` bytes are kept, spares aside;
     // with `unheld`, only those shown before that nothing but this holds.
     void letGo(uint64_t frame, size_t downTo, bool unheld = false);
+    // The small rasters that came back (made again after being let go) that stay while
+    // others go in `frame`.
+    std::unordered_set<uint64_t> comingBack(uint64_t frame) const;
     void spare(uint64_t key, uint64_t rank);
     // After letting go of what was `before` bytes: the workers woken if it went down.
     void roomMade(size_t before);
@@ -205,6 +208,7 @@ private:
     uint64_t frame_ = 0;  // the latest frame seen
     int made_ = 0;
     std::unordered_set<uint64_t> asked_, dropped_;  // content hashes
+    std::unordered_set<uint64_t> returned_;  // content hashes: small, let go and made again
     // Spares kept apart and those asked for but not made, by key, with their ranks.
     std::unordered_map<uint64_t, uint64_t> spares_, sparesWanted_;
     size_t spareBytes_ = 0;

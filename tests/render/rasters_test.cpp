@@ -641,6 +641,57 @@ TEST(RasterBudgetTest, PastTheBudgetTheBigOnesNotShownGoFirst) {
     }
 }
 
+// What came back once comes back again: a room's hot spots, let go while a close view
+// showed, made again when the room did. Past the budget those small ones stay while
+// others go; a big one, or one not shown for long, goes by its age as any other.
+TEST(RasterBudgetTest, SmallOnesLetGoAndMadeAgainStayWhenOthersGo) {
+    struct Case {
+        const char* what;
+        double side;      // the hot spot's
+        bool cameBack;    // let go once and made again
+        uint64_t trimAt;  // the frame of the burst that passes the budget
+        bool stay;
+    } cases[] = {
+        {"small, came back: stays", 200, true, 40, true},
+        {"small, made once: goes by its age", 200, false, 40, false},
+        {"big, came back: goes by its age", 400, true, 40, false},
+        {"small, came back but not shown for long: goes", 200, true, 2400, false},
+    };
+    const size_t budget = 4u << 20;
+    const Rect limit{-160, -160, 1600, 1120};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        render::Rasters rasters("", budget, 0);
+        Squares square;
+        auto spots = {square(c.side)};
+        auto show = [&](const render::ContentPtr& s, uint64_t frame) {
+            rasters.trim(frame);
+            auto r = rasters.makeNow(s, render::place(*s, Matrix{}, limit));
+            rasters.touch(r, frame);
+            return r->key;
+        };
+        std::vector<uint64_t> spotKeys;
+        for (const auto& s : spots) spotKeys.push_back(show(s, 10));
+        if (c.cameBack) {
+            // A close view filling the budget: they go; then the room again.
+            show(square(1030), 11);
+            rasters.trim(11);
+            for (uint64_t k : spotKeys) ASSERT_FALSE(rasters.find(k));
+            for (const auto& s : spots) show(s, 20);
+        } else {
+            for (const auto& s : spots) show(s, 20);
+            show(square(8), 11);
+        }
+        // Two other small ones shown since, then a burst past the budget.
+        std::vector<uint64_t> others = {show(square(200), 30), show(square(200), 30)};
+        const uint64_t burst = show(square(1000), c.trimAt);
+        rasters.trim(c.trimAt);
+        EXPECT_TRUE(rasters.find(burst));
+        for (uint64_t k : spotKeys) EXPECT_EQ(rasters.find(k) != nullptr, c.stay);
+        for (uint64_t k : others) EXPECT_FALSE(rasters.find(k)) << "shown later, but never let go before";
+    }
+}
+
 }  // namespace
 }  // namespace rendertest
 
