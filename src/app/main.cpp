@@ -266,7 +266,10 @@ int main(int argc, char** argv) {
         stage::Stage stage;
         stage.setSymbols(&symbols);
         // A level chosen is built a moment later: its art is read meanwhile on a worker.
-        stage.onBuildSoon([&symbols](const std::string& cls) { symbols.readAhead(cls); });
+        stage.onBuildSoon([&symbols, &scene](const std::string& cls) {
+            symbols.readAhead(cls);
+            scene.holdWhileReading();
+        });
         // A screen shown again soon (a level's end): what of it was let go is made meanwhile.
         stage.onShowSoon([&scene](const stage::Clip& clip, int frame) { scene.readFrame(clip, frame); });
         shell::Game game = game::boot(stage, services);

@@ -630,7 +630,10 @@ Session::Session(Options opts, RootFactory factory, std::ostream& out, std::ostr
         for (auto& e : m.library.errors()) m.err << e.str() << "\n";
         m.stage.setSymbols(&m.symbols);
         // A level chosen is built a moment later: its art is read meanwhile, as in the app.
-        m.stage.onBuildSoon([&m](const std::string& cls) { m.symbols.readAhead(cls); });
+        m.stage.onBuildSoon([&m](const std::string& cls) {
+            m.symbols.readAhead(cls);
+            if (m.renderer) m.renderer->holdWhileReading();
+        });
     }
     // A screen shown again soon (a level's end): what of it was let go is made meanwhile.
     m.stage.onShowSoon([&m](const Clip& clip, int frame) {

@@ -31,6 +31,8 @@ constexpr uint64_t kStaleBound = 64;
 constexpr int kGlowFramesAhead = 3;
 // Glowing frames remembered, at most: a few parts' timelines.
 constexpr size_t kGlowFramesKept = 512;
+// The longest a level's file is read (the biggest takes about 45 ms).
+constexpr std::chrono::milliseconds kReadingAtMost{150};
 
 // A named field of a symbol.
 uint64_t fieldKey(const stage::SymbolDef* def, const std::string& name) {
@@ -153,6 +155,7 @@ bool Scene::askAhead(const ContentPtr& c, const Placing& at, const Seed& from) {
 }
 
 bool Scene::prepare(stage::Stage& st, double budgetMs) {
+    if (readHold_ && Clock::now() >= readHoldUntil_) readHold_.reset();
     arrived_ = rasters_.collect() || arrived_;
     if (rasters_.bytes() > rasters_.budget()) {
         // Past the budget, what this frame only keeps for later goes before what it shows.
@@ -269,7 +272,13 @@ bool Scene::readSeeds(double budgetMs) {
     return seeds_.empty() && deferred_.empty() && slowSeeds_.empty();
 }
 
+void Scene::holdWhileReading() {
+    if (!readHold_) readHold_ = std::make_unique<Rasters::Hold>(rasters_);
+    readHoldUntil_ = Clock::now() + kReadingAtMost;
+}
+
 void Scene::readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols) {
+    readHold_.reset();  // what was read came
     symbols_ = symbols;
     if (seed(root, Matrix{})) seeds_.push_front({&root, nullptr, Matrix{}, 1, ++generation_});
 }

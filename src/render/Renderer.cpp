@@ -68,6 +68,7 @@ void Renderer::readAhead(const stage::SymbolDef& root, const stage::SymbolSource
 }
 
 void Renderer::readFrame(const stage::Clip& clip, int frame) { impl_->scene.readFrame(clip, frame); }
+void Renderer::holdWhileReading() { impl_->scene.holdWhileReading(); }
 
 bool Renderer::waitIdle(double ms) { return impl_->scene.waitIdle(ms); }
 

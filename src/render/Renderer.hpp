@@ -59,6 +59,8 @@ public:
     void readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols);
     // Word that `clip` is about to show `frame`: what of it was let go is made again (see Scene).
     void readFrame(const stage::Clip& clip, int frame);
+    // A level's file is being read: see Scene::holdWhileReading.
+    void holdWhileReading();
     // Waits up to `ms` for the workers to finish what they were asked.
     bool waitIdle(double ms);
     // How long a starting process waits for its first screen's rasters before its first

@@ -24,6 +24,7 @@
 // rasters exist is drawn from spares, scaled, not directly. A clip whose subtree cannot
 // change on its own is one leaf (see Flat).
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -237,6 +238,16 @@ private:
     ContentPtr glowFrame(const stage::SymbolDef& def, int frame, const std::vector<stage::GlowFilter>& filters);
     std::vector<GlowPlaying> glowPlaying_;
     std::unordered_map<uint64_t, ContentPtr> glowFrames_;  // by symbol, frame and glow
+
+public:
+    // A level's file is being read (what reading it holds for a moment is as much as a
+    // few screens' rasters): the workers start no job until its symbols come (readAhead)
+    // or a little longer than a read takes has passed.
+    void holdWhileReading();
+
+private:
+    std::unique_ptr<Rasters::Hold> readHold_;
+    std::chrono::steady_clock::time_point readHoldUntil_;
 };
 
 }  // namespace render

@@ -2,6 +2,9 @@
 // end goes to, read when the game started): word that it shows soon has what of it was let
 // go made again meanwhile, and nothing still kept asked twice.
 
+#include <chrono>
+#include <thread>
+
 #include "RenderFixture.hpp"
 #include "render/Rasters.hpp"
 
@@ -238,6 +241,49 @@ TEST(GlowAheadTest, APlayingGlowsNextFramesAreMadeBeforeTheyShowAndAStillOneAsks
             EXPECT_EQ(s.objectsDrawn, 1);
         }
         EXPECT_EQ(s.direct + s.approximate + s.rastersBuilt, 0) << "the next frame was made before it showed";
+    }
+}
+
+// While a level's file is read the workers start nothing: what reading holds for a moment
+// is not held beside what they would make. They go on once its symbols come, or once a read
+// would have ended.
+TEST(ReadingHoldTest, TheWorkersWaitWhileALevelIsReadUntilItsSymbolsComeOrItIsLate) {
+    struct Case {
+        const char* name;
+        bool hold;
+        bool symbolsCome;
+        int waitMs;  // before the idle time that finds what was made
+        bool made;
+    };
+    const Case cases[] = {
+        {"no file being read", false, false, 0, true},
+        {"being read", true, false, 0, false},
+        {"read: its symbols came", true, true, 0, true},
+        {"read for longer than a read takes: they go on", true, false, 300, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage stage;
+        stage.setRoot(std::make_shared<Clip>());
+        render::Scene::Options o;
+        o.workers = 1;
+        render::Renderer renderer("", o);
+        render::Rasters& rasters = renderer.scene().rasters();
+        renderer.draw(stage);
+        if (c.hold) renderer.holdWhileReading();
+        auto wall = render::Content::ofShapes({radialRect({0, 0, 600, 400}, 0x40a0c0, 0x102030)});
+        const render::Placing at = render::place(*wall, Matrix{}, Rect{});
+        rasters.request(wall, at, render::Rasters::Need::Ahead);
+        SymbolDef level;
+        level.name = "level";
+        if (c.symbolsCome) renderer.readAhead(level, nullptr);
+        if (c.waitMs) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(c.waitMs));
+            renderer.prepare(stage, 1);
+        }
+        renderer.waitIdle(c.made ? 5000 : 100);
+        renderer.prepare(stage, 1);
+        EXPECT_EQ(rasters.find(at.key) != nullptr, c.made);
     }
 }
 
