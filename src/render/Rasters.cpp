@@ -538,13 +538,13 @@ void Rasters::roomMade(size_t before) {
     wake_.notify_all();
 }
 
-void Rasters::letGo(uint64_t frame, size_t downTo, bool unheld) {
+void Rasters::letGo(uint64_t frame, size_t downTo, bool unheld, bool keepReturners) {
     // Frames not drawn, times the bytes, the small ones counted as kSmallBytes: a view left
     // behind, a zoom's passing scales and a layer whose content changed since go before the
     // small rasters of what animates around them (cheap to keep, and each one let go is a
     // frame that makes it anew). One made ahead and not drawn yet goes by its age alone: it
     // is there for what shows next. The small ones that came back before stay (comingBack).
-    const std::unordered_set<uint64_t> back = comingBack(frame);
+    const std::unordered_set<uint64_t> back = keepReturners ? comingBack(frame) : std::unordered_set<uint64_t>{};
     std::vector<std::pair<uint64_t, uint64_t>> byUse;  // weight, key
     byUse.reserve(byKey_.size());
     for (const auto& [k, r] : byKey_) {
@@ -581,6 +581,9 @@ std::unordered_set<uint64_t> Rasters::comingBack(uint64_t frame) const {
 
 void Rasters::trim(uint64_t frame, const std::vector<uint64_t>& shown) {
     trim(frame);
+    if (bytes_ <= budget_) return;
+    // What came back gives way before the spares do: they are what a screen entered shows.
+    letGo(frame, budget_, false, false);
     if (bytes_ <= budget_) return;
     // What the frame shows and keeps for its way back comes before the spares of screens
     // not shown: the lowest ranked go first.

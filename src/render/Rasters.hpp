@@ -191,8 +191,9 @@ private:
     void keep(RasterPtr r);
     void drop(uint64_t key);
     // The least useful not drawn in `frame` go until `downTo` bytes are kept, spares aside;
-    // with `unheld`, only those shown before that nothing but this holds.
-    void letGo(uint64_t frame, size_t downTo, bool unheld = false);
+    // with `unheld`, only those shown before that nothing but this holds; with
+    // `keepReturners`, the small ones that came back stay (comingBack).
+    void letGo(uint64_t frame, size_t downTo, bool unheld = false, bool keepReturners = true);
     // The small rasters that came back (made again after being let go) that stay while
     // others go in `frame`.
     std::unordered_set<uint64_t> comingBack(uint64_t frame) const;

@@ -651,11 +651,14 @@ TEST(RasterBudgetTest, SmallOnesLetGoAndMadeAgainStayWhenOthersGo) {
         bool cameBack;    // let go once and made again
         uint64_t trimAt;  // the frame of the burst that passes the budget
         bool stay;
+        double burst = 1000;  // what the frame shows
+        bool spares = false;  // four spares kept, that the burst and the hot spot pass the budget with
     } cases[] = {
         {"small, came back: stays", 200, true, 40, true},
         {"small, made once: goes by its age", 200, false, 40, false},
         {"big, came back: goes by its age", 400, true, 40, false},
         {"small, came back but not shown for long: goes", 200, true, 2400, false},
+        {"small, came back, and the spares would go for it: it goes first", 200, true, 40, false, 937, true},
     };
     const size_t budget = 4u << 20;
     const Rect limit{-160, -160, 1600, 1120};
@@ -670,6 +673,15 @@ TEST(RasterBudgetTest, SmallOnesLetGoAndMadeAgainStayWhenOthersGo) {
             rasters.touch(r, frame);
             return r->key;
         };
+        std::vector<uint64_t> spares;
+        for (int i = 0; c.spares && i < 4; ++i) {
+            auto s = square(180);
+            auto p = render::place(*s, Matrix{}, limit);
+            rasters.requestSpare(s, p, static_cast<uint64_t>(10 + i));
+            spares.push_back(p.key);
+        }
+        rasters.makeQueued();
+        rasters.collect();
         std::vector<uint64_t> spotKeys;
         for (const auto& s : spots) spotKeys.push_back(show(s, 10));
         if (c.cameBack) {
@@ -684,9 +696,10 @@ TEST(RasterBudgetTest, SmallOnesLetGoAndMadeAgainStayWhenOthersGo) {
         }
         // Two other small ones shown since, then a burst past the budget.
         std::vector<uint64_t> others = {show(square(200), 30), show(square(200), 30)};
-        const uint64_t burst = show(square(1000), c.trimAt);
-        rasters.trim(c.trimAt);
+        const uint64_t burst = show(square(c.burst), c.trimAt);
+        rasters.trim(c.trimAt, {burst});
         EXPECT_TRUE(rasters.find(burst));
+        for (uint64_t k : spares) EXPECT_TRUE(rasters.find(k)) << "a spare went";
         for (uint64_t k : spotKeys) EXPECT_EQ(rasters.find(k) != nullptr, c.stay);
         for (uint64_t k : others) EXPECT_FALSE(rasters.find(k)) << "shown later, but never let go before";
     }
