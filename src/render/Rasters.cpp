@@ -34,7 +34,7 @@ constexpr size_t kSmallBytes = 256 * 1024;
 // room's hot spots, the back button, a tray's pictures): up to this part of the budget of
 // them, the latest shown first, stay while the others go, for this many frames since they
 // last showed.
-constexpr size_t kReturnersPart = 24;
+constexpr size_t kReturnersPart = 32;
 constexpr uint64_t kReturnerFrames = 1800;
 // Contents remembered as come back, at most.
 constexpr size_t kReturnersRemembered = 4096;
@@ -524,9 +524,10 @@ void Rasters::makeRoom(size_t bytes, uint64_t frame) {
     if (bytes_ + coming <= budget_) return;
     // Only what other screens left: the rasters the frame before drew are held by its list
     // until this one replaces it, and letting them go would give nothing back now; those
-    // made ahead and not shown yet are there for what shows next.
+    // made ahead and not shown yet are there for what shows next. What came back gives way
+    // too: this is the moment a frame holds the most.
     const size_t before = bytes_;
-    letGo(frame, budget_ / 10 * 9 - std::min(coming, budget_ / 10 * 9), true);
+    letGo(frame, budget_ / 10 * 9 - std::min(coming, budget_ / 10 * 9), true, false);
     roomMade(before);
 }
 

@@ -653,12 +653,15 @@ TEST(RasterBudgetTest, SmallOnesLetGoAndMadeAgainStayWhenOthersGo) {
         bool stay;
         double burst = 1000;  // what the frame shows
         bool spares = false;  // four spares kept, that the burst and the hot spot pass the budget with
+        bool roomFirst = false;  // room made for the burst before it is made, in its frame
     } cases[] = {
-        {"small, came back: stays", 200, true, 40, true},
-        {"small, made once: goes by its age", 200, false, 40, false},
+        {"small, came back: stays", 170, true, 40, true},
+        {"small, made once: goes by its age", 170, false, 40, false},
         {"big, came back: goes by its age", 400, true, 40, false},
-        {"small, came back but not shown for long: goes", 200, true, 2400, false},
-        {"small, came back, and the spares would go for it: it goes first", 200, true, 40, false, 937, true},
+        {"small, came back but not shown for long: goes", 170, true, 2400, false},
+        {"small, came back, and the spares would go for it: it goes first", 170, true, 40, false, 942, true},
+        {"small, came back, room made for a burst about to be made: it goes", 170, true, 40, false, 1000, false,
+         true},
     };
     const size_t budget = 4u << 20;
     const Rect limit{-160, -160, 1600, 1120};
@@ -696,6 +699,7 @@ TEST(RasterBudgetTest, SmallOnesLetGoAndMadeAgainStayWhenOthersGo) {
         }
         // Two other small ones shown since, then a burst past the budget.
         std::vector<uint64_t> others = {show(square(200), 30), show(square(200), 30)};
+        if (c.roomFirst) rasters.makeRoom(static_cast<size_t>(c.burst * c.burst * 4), c.trimAt);
         const uint64_t burst = show(square(c.burst), c.trimAt);
         rasters.trim(c.trimAt, {burst});
         EXPECT_TRUE(rasters.find(burst));
