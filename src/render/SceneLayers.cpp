@@ -26,6 +26,13 @@ constexpr double kCameraPart = 0.5;
 
 bool sameLinear(const Matrix& p, const Matrix& q) { return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d; }
 
+// Where `last` (a layer's raster, of what the clip held before) differs from `now` at `m`,
+// inside `shows`; empty when it is no layer.
+Rect changedOver(const RasterPtr& last, const Content& now, const Matrix& m, const Rect& shows) {
+    if (!last || !last->surface || !last->content || last->content->kind != Content::Kind::Filtered) return {};
+    return roundOut(changedArea(*last->content, now, m).inflated(1)).intersected(shows);
+}
+
 }  // namespace
 
 // A clip's items from `first` on, drawn as layers when its scale moves or moved (see
@@ -170,6 +177,7 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
             if (!r && !rested && &at != &m) r = makeLayer(rasters_, c, m, limit_, kStage, work);
         }
         bool exact = false;
+        Rect over;  // stage pixels where a layer laid over the one standing in shows
         if (!scaling) {
             // Zoomed in, the leaves' own rasters would hold many times the pixels of the
             // stage: it rests as one raster of it all, made exactly by a worker. Until that
@@ -211,9 +219,16 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
                     exact = true;
                 } else {
                     rasters_.request(c, whole, Rasters::Need::Now);
-                    // Something in it changed: what it showed, with only that laid again;
-                    // all of it laid on the spot where most of it changed (its parts, at
-                    // this scale, would cost as much in every frame until the worker's comes).
+                    // Something in it changed: what it showed stands in, and over it, where
+                    // it changed, one layer of it all laid where the view was zoomed out (a
+                    // sixteenth of the pixels, from the rasters kept for the way back), scaled,
+                    // until the worker's comes. Laid on the spot from its parts only when it
+                    // never showed here as one.
+                    if (!r || (run.over && run.over->content == c)) {
+                        over = changedOver(run.last, *c, m, shows);
+                        if (!over.empty() && overlay(n, k, c, m, over, work)) r = run.last;
+                        else over = {};
+                    }
                     if (!r) {
                         r = patchLayer(rasters_, c, run.last, m, limit_, work);
                         if (!r) r = makeLayer(rasters_, c, m, limit_, kStage, work);
@@ -226,10 +241,15 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
                 for (const auto& [i, p] : want) rasters_.request(out[i].content, p, Rasters::Need::Now);
             }
         }
+        if (over.empty()) run.over = nullptr;
         run.last = r;
         if (!r) continue;
         layered = true;
         uint64_t path = info[from].second;
+        if (!over.empty()) {
+            layOver(over, m, r, run.over, path, &n, from, end, out, info);
+            continue;
+        }
         out.erase(out.begin() + static_cast<long>(from) + 1, out.begin() + static_cast<long>(end));
         info.erase(info.begin() + static_cast<long>(from) + 1, info.begin() + static_cast<long>(end));
         out[from] = Item{Item::Op::Leaf, c, m, {}, 1};
@@ -240,6 +260,41 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
     stats_.layerLeavesOnCrew += work.madeOnCrew;
     n.layered = layered;
     n.restsAsLayer = restsAsLayer;
+}
+
+// The run's `over`: `c` laid where `over` (stage pixels) shows it, at the scale the view was
+// zoomed in from, or here when it never was; kept while it serves. False when it covers
+// nothing.
+bool Scene::overlay(Node& n, size_t k, const ContentPtr& c, const Matrix& m, const Rect& over, LayerWork& work) {
+    Node::Run& run = n.runs[k];
+    const Rect& was = run.overArea;
+    if (run.over && run.over->content == c && was.x == over.x && was.y == over.y && was.w == over.w &&
+        was.h == over.h)
+        return true;
+    const Matrix& at = n.hasOverview ? n.overview : m;
+    const Rect within = roundOut((at * m.inverted()).mapRect(over)).inflated(1);
+    run.over = makeLayer(rasters_, c, at, limit_, within, work);
+    run.overArea = over;
+    ++stats_.layersMade;
+    return run.over != nullptr;
+}
+
+// The run's items from `from` to `end` replaced by a leaf of what `last` shows, drawn from it,
+// and over it, inside `over`, one of what it holds now drawn from `now`. What `last` shows did
+// not change: its leaf is laid again only where `over` is.
+void Scene::layOver(const Rect& over, const Matrix& m, const RasterPtr& last, const RasterPtr& now, uint64_t path,
+                    Node* n, size_t from, size_t end, std::vector<Item>& out,
+                    std::vector<std::pair<Node*, uint64_t>>& info) {
+    const auto at = [](size_t i) { return static_cast<long>(i); };
+    out.erase(out.begin() + at(from), out.begin() + at(end));
+    info.erase(info.begin() + at(from), info.begin() + at(end));
+    out.insert(out.begin() + at(from), {Item{Item::Op::Leaf, last->content, m, {}, 1},
+                                        Item{Item::Op::PushClip, nullptr, Matrix{}, over, 1},
+                                        Item{Item::Op::Leaf, now->content, m, {}, 1},
+                                        Item{Item::Op::PopClip, nullptr, Matrix{}, {}, 1}});
+    info.insert(info.begin() + at(from), {{n, path}, {nullptr, path}, {n, path}, {nullptr, path}});
+    layerPicks_[last->content.get()] = {last, false};
+    layerPicks_[now->content.get()] = {now, false};
 }
 
 }  // namespace render
