@@ -211,9 +211,6 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
                     if (&next != &m) run.ahead = ahead.key;
                 } else {
                     rasters_.request(c, ahead, Rasters::Need::Soon);
-                    // Until it comes, the one of what it held before stays: a way out begun
-                    // meanwhile is laid from it with what changed laid again.
-                    rasters_.touch(run.ahead ? rasters_.find(run.ahead) : nullptr, frame_);
                 }
             }
             if (rests) {

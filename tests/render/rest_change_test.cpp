@@ -1,6 +1,6 @@
 // A view zoomed far in rests as one raster; what changes in it at rest (a part stepped on
-// a timer, a part taken just before the way out) is laid over what showed, never the view
-// laid again from its parts at the zoom's scale.
+// a timer) is laid over what showed, never the view laid again from its parts at the zoom's
+// scale.
 
 #include <gtest/gtest.h>
 
@@ -113,45 +113,6 @@ TEST(RestChangeTest, APartSteppedAtRestIsLaidOverWhatShowed) {
         auto s = v.r.draw(v.stage);
         EXPECT_EQ(s.objectsDrawn, 1) << "at rest, one raster again";
         EXPECT_EQ(s.approximate + s.direct, 0) << "made exactly";
-    }
-}
-
-// A part changed in the last frames at rest, under a budget that holds little beside what
-// shows: the picture made ahead for the way out, of what the view held before, is kept until
-// the one of what it holds now comes, and the way out starts from it with the change laid
-// over it: none of the other parts is made for it on the compositor's threads.
-TEST(RestChangeTest, TheWayOutAfterAChangeStartsFromThePictureMadeBefore) {
-    struct Case {
-        const char* name;
-        size_t budget;
-        int made;  // the most leaves made for its first frame: the part changed, and under a
-                   // tight budget a wall the budget let go at the overview
-    };
-    const Case cases[] = {
-        {"a roomy budget", 64u << 20, 1},
-        {"a tight budget", 20u << 20, 2},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ZoomedView v(c.budget);
-        std::vector<ClipPtr> props;
-        for (int i = 0; i < 6; ++i) {
-            props.push_back(std::make_shared<Clip>());
-            props.back()->setPosition(490 + i * 48.0, 400);
-            props.back()->addChild(
-                std::make_shared<Graphic>(std::vector<Shape>{rectShape({0, 0, 24, 24}, 0xc0a060 - 0x101000 * i)}));
-            v.picture->addChild(props.back());
-        }
-        v.frames(3, true);
-        v.zoom(4, -1900, -1200);
-        v.frames(50, true);
-        props[2]->setAlpha(0.5);
-        v.frames(2, false);
-        v.zoom(1, 0, 0);
-        auto first = v.frames(1, false);
-        EXPECT_LE(first.layerLeavesOnCrew, c.made) << "its first frame";
-        EXPECT_EQ(first.direct, 0) << "its first frame: nothing drawn directly";
-        EXPECT_EQ(v.frames(28, false).layerLeavesOnCrew, 0) << "the way on";
     }
 }
 
