@@ -41,6 +41,7 @@ namespace render {
 
 class BandCrew;
 class CrewMaker;
+struct LayerWork;
 class Painter;
 
 struct Drawn {
@@ -149,6 +150,11 @@ private:
     void drawAsLayer(Node& n, const stage::Matrix& m, int depth, const stage::Matrix* rested, const stage::Matrix* ends,
                      bool scaling, size_t first, std::vector<Item>& out,
                      std::vector<std::pair<Node*, uint64_t>>& info);
+    bool overlay(Node& n, size_t run, const ContentPtr& c, const stage::Matrix& m, const stage::Rect& over,
+                 LayerWork& work);
+    void layOver(const stage::Rect& over, const stage::Matrix& m, const RasterPtr& last, const RasterPtr& now,
+                 uint64_t path, Node* n, size_t from, size_t end, std::vector<Item>& out,
+                 std::vector<std::pair<Node*, uint64_t>>& info);
     void diff(const std::vector<Drawn>& before, bool full);
     // Whether the symbol at `m` is new to what is read ahead.
     bool seed(const stage::SymbolDef& def, const stage::Matrix& m);

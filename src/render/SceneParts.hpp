@@ -57,6 +57,9 @@ struct Scene::Node {
         ContentPtr layer;
         RasterPtr last, ends;
         uint64_t ahead = 0;
+        // Laid over `last` where what it holds changed since, until the exact one comes.
+        RasterPtr over;
+        stage::Rect overArea;
     };
     std::vector<Run> runs;
 };

@@ -251,8 +251,9 @@ TEST_F(RenderTest, APictureZoomedFarInRestsAsOneExactRaster) {
 }
 
 
-// A picture zoomed far in whose part changes at rest: still one raster, laid at once from
-// what there is and then made exactly, never its parts at the zoom's scale.
+// A picture zoomed far in whose part changes at rest: the raster it showed stays, with one of
+// it all laid over it where it changed (from what there is), until it is made exactly; never
+// its parts at the zoom's scale, and only where it changed is laid again.
 TEST_F(RenderTest, AChangeInAPictureZoomedFarInKeepsItOneRaster) {
     auto picture = addClip(*root);
     for (const Shape& w : walls()) addShapes(*picture, {w});
@@ -297,14 +298,16 @@ TEST_F(RenderTest, AChangeInAPictureZoomedFarInKeepsItOneRaster) {
         SCOPED_TRACE(c.name);
         c.change();
         stage.advanceFrames(1);
-        int most = renderer.draw(stage).objectsDrawn;
+        auto first = renderer.draw(stage);
+        int most = first.objectsDrawn;
         EXPECT_TRUE(c.shows()) << "on the frame right after the change";
+        EXPECT_LT(first.area, 0.05 * 1280 * 800) << "only where it changed is laid again";
         for (int f = 0; f < 3; ++f) {
             renderer.prepare(stage, 1000);
             stage.advanceFrames(1);
             most = std::max(most, renderer.draw(stage).objectsDrawn);
         }
-        EXPECT_EQ(most, 1) << "laid as one raster on the frames right after the change";
+        EXPECT_LE(most, 2) << "the raster it showed, and one where it changed, on the frames right after it";
         settle(4);
         EXPECT_EQ(renderer.draw(stage).regions, 0) << "at rest, nothing is left to draw";
         EXPECT_EQ(partsAtTheZoom(), 0);

@@ -88,4 +88,43 @@ TEST(LayersArt, Level2sFirstZoomsMakeTheirLayersLeavesOnTheCrew) {
     EXPECT_GE(checked, 1);
 }
 
+// Level 2's view into the place zoomed far in: a part of it steps to its next picture on a
+// timer while the view rests. Each step is laid over the raster the view showed, from one
+// layer of it all where the view was zoomed out; no frame shows a layer at the zoom's scale
+// but the exact one the workers made. The workers make what was asked between frames.
+TEST(LayersArt, Level2sViewZoomedInShowsItsStepsOverWhatItShowed) {
+    render::Renderer renderer(ESCAPE_ASSET_DIR, render::Scene::Options{.workers = 0});
+    const stage::Rect limit = stage::Rect{0, 0, stage::Stage::kWidth, stage::Stage::kHeight}.inflated(160);
+    const std::string script = firstLines(ESCAPE_SOURCE_DIR "/bench/level2-walkthrough.txt", 52);
+    bool inView = false;
+    int frames = 0, laidOver = 0, madeHere = 0;
+    shots::playScript(script, [&](stage::Stage& st, const std::string& after) {
+        if (after.rfind("press", 0) == 0) inView = after == "press bgClip.baseImage.hitstobj1";
+        const auto t0 = std::chrono::steady_clock::now();
+        st.advanceFrames(1);
+        renderer.draw(st);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        renderer.prepare(st, std::max(0.0, 4.0 - ms));
+        renderer.scene().rasters().makeQueued();
+        if (!inView) return;
+        ++frames;
+        bool zoomed = false, near = false;
+        for (const render::Drawn& d : renderer.scene().list()) {
+            if (d.op != render::Item::Op::Leaf || !d.raster || !d.content ||
+                d.content->kind != render::Content::Kind::Filtered || !d.content->filters.empty())
+                continue;
+            if (d.raster->m.a > 2) {
+                zoomed = true;
+                madeHere += d.raster->key != render::place(*d.content, d.m, limit).key;
+            } else {
+                near = true;
+            }
+        }
+        laidOver += zoomed && near;
+    });
+    EXPECT_GT(frames, 70);
+    EXPECT_GE(laidOver, 3) << "its steps, laid over what it showed";
+    EXPECT_EQ(madeHere, 0) << "frames showing a layer at the zoom's scale made on the spot";
+}
+
 }  // namespace

@@ -1,0 +1,120 @@
+// A view zoomed far in rests as one raster; what changes in it at rest (a part stepped on
+// a timer) is laid over what showed, never the view laid again from its parts at the zoom's
+// scale.
+
+#include <gtest/gtest.h>
+
+#include "RenderFixture.hpp"
+
+namespace rendertest {
+namespace {
+
+// Five stage-sized soft walls lying one over another: their rasters at the zoom's scale
+// would hold many times the stage's pixels, so the view rests as one raster.
+std::vector<Shape> walls() {
+    std::vector<Shape> out;
+    for (int i = 0; i < 5; ++i) {
+        Shape s = rectShape({0, 0, 1280, 800}, 0x203040 + 0x100000 * i);
+        s.fill.color.a = 0.3;
+        out.push_back(s);
+    }
+    return out;
+}
+
+// The view, its workers driven frame by frame (nothing is made unless `work`), zoomed in.
+struct ZoomedView {
+    Stage stage;
+    ClipPtr top = std::make_shared<Clip>();
+    ClipPtr picture = std::make_shared<Clip>();
+    render::Renderer r;
+    explicit ZoomedView(size_t budget) : r("", render::Scene::Options{.budgetBytes = budget, .workers = 0}) {
+        stage.setRoot(top);
+        top->addChild(picture);
+        for (const Shape& w : walls()) picture->addChild(std::make_shared<Graphic>(std::vector<Shape>{w}));
+    }
+    render::DrawStats frames(int n, bool work) {
+        render::DrawStats sum;
+        for (int f = 0; f < n; ++f) {
+            stage.advanceFrames(1);
+            auto s = r.draw(stage);
+            sum.objectsDrawn = std::max(sum.objectsDrawn, s.objectsDrawn);
+            sum.area += s.area;
+            sum.layerLeavesOnCrew += s.layerLeavesOnCrew;
+            sum.direct += s.direct + s.directInLayers;
+            sum.approximate += s.approximate;
+            r.prepare(stage, 1000);
+            if (work) r.scene().rasters().makeQueued();
+        }
+        return sum;
+    }
+    void zoom(double scale, double x, double y) {
+        stage.tween(picture, {{Prop::ScaleX, scale}, {Prop::ScaleY, scale}, {Prop::X, x}, {Prop::Y, y}}, 0.5);
+    }
+    Rgb at(const Point& p) const {
+        auto* row = reinterpret_cast<const uint32_t*>(r.pixels() + static_cast<ptrdiff_t>(p.y) * r.stride());
+        uint32_t v = row[static_cast<int>(p.x)];
+        return {int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff)};
+    }
+    // Rasters of single parts at the zoom's scale.
+    int partsAt(double scale) {
+        int n = 0;
+        r.scene().rasters().forEach([&](const render::RasterPtr& raster) {
+            if (raster->content->kind == render::Content::Kind::Shapes && std::abs(raster->m.a - scale) < 0.01) ++n;
+            return true;
+        });
+        return n;
+    }
+};
+
+// A part stepped to another look every few frames while the view rests zoomed in: each step
+// shows on its first frame, laid only where the part lies, from the rasters kept for the way
+// back; the exact raster comes from a worker. Stepped again before that came, the second
+// step is laid over what showed all the same.
+TEST(RestChangeTest, APartSteppedAtRestIsLaidOverWhatShowed) {
+    struct Case {
+        const char* name;
+        bool workBetween;  // the workers make the exact raster between steps
+    };
+    const Case cases[] = {
+        {"the exact one made between steps", true},
+        {"stepped again before it came", false},
+    };
+    const uint32_t looks[] = {0x40e040, 0xe04040, 0x4040e0, 0xe0e040};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZoomedView v(64u << 20);
+        auto holder = std::make_shared<Clip>();
+        holder->setPosition(620, 380);
+        auto part = std::make_shared<Graphic>(std::vector<Shape>{rectShape({0, 0, 24, 24}, 0xc0a060)});
+        holder->addChild(part);
+        v.picture->addChild(holder);
+        v.frames(3, true);
+        v.zoom(4, -1900, -1200);
+        v.frames(40, true);
+        ASSERT_EQ(v.frames(2, true).approximate, 0) << "at rest, exact";
+        for (uint32_t look : looks) {
+            SCOPED_TRACE(look);
+            part->setShapes({rectShape({0, 0, 24, 24}, look)});
+            auto first = v.frames(1, false);
+            Rgb want{int(look >> 16), int((look >> 8) & 0xff), int(look & 0xff)};
+            EXPECT_TRUE(v.at(part->localToStage({12, 12})).near(want, 6)) << "on its first frame";
+            EXPECT_LT(first.area, 0.05 * 1280 * 800) << "laid again only where it changed";
+            EXPECT_LE(first.objectsDrawn, 2) << "what showed, and one raster where it changed";
+            EXPECT_EQ(first.direct, 0);
+            EXPECT_EQ(v.partsAt(4), 0) << "no part made at the zoom's scale";
+            v.frames(5, c.workBetween);
+        }
+        v.frames(3, true);
+        EXPECT_EQ(v.partsAt(4), 0);
+        // All of it laid again (a new background repaints all): one exact raster.
+        v.r.setBackground({0.1, 0.1, 0.1, 1});
+        v.r.draw(v.stage);
+        v.r.setBackground({0, 0, 0, 1});
+        auto s = v.r.draw(v.stage);
+        EXPECT_EQ(s.objectsDrawn, 1) << "at rest, one raster again";
+        EXPECT_EQ(s.approximate + s.direct, 0) << "made exactly";
+    }
+}
+
+}  // namespace
+}  // namespace rendertest
