@@ -271,7 +271,9 @@ int main(int argc, char** argv) {
             scene.holdWhileReading();
         });
         // A screen shown again soon (a level's end): what of it was let go is made meanwhile.
-        stage.onShowSoon([&scene](const stage::Clip& clip, int frame) { scene.readFrame(clip, frame); });
+        stage.onShowSoon([&scene](const stage::Clip& clip, int frame, const stage::Stage::FieldTexts& texts) {
+            scene.readFrame(clip, frame, texts);
+        });
         shell::Game game = game::boot(stage, services);
         stage.setRoot(game.root);
 

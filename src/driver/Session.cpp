@@ -636,8 +636,8 @@ Session::Session(Options opts, RootFactory factory, std::ostream& out, std::ostr
         });
     }
     // A screen shown again soon (a level's end): what of it was let go is made meanwhile.
-    m.stage.onShowSoon([&m](const Clip& clip, int frame) {
-        if (m.renderer) m.renderer->readFrame(clip, frame);
+    m.stage.onShowSoon([&m](const Clip& clip, int frame, const Stage::FieldTexts& texts) {
+        if (m.renderer) m.renderer->readFrame(clip, frame, texts);
     });
 
     platform::Services services;

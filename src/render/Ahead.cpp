@@ -92,8 +92,12 @@ void Scene::seedPlacements(const stage::SymbolDef& def, const Matrix& m, const s
 Scene::Seed Scene::leafSeed(const stage::SymbolDef& def, const stage::Placement& p, const Matrix& m, uint64_t gen,
                             bool again) const {
     Seed s{nullptr, &p, m, 1, gen};
-    if (again && p.kind == stage::Placement::Kind::Text && !p.name.empty())
-        if (auto it = shownText_.find(fieldKey(&def, p.name)); it != shownText_.end()) s.text = it->second;
+    if (again && p.kind == stage::Placement::Kind::Text && !p.name.empty()) {
+        if (auto it = comingText_.find(fieldKey(&def, p.name)); it != comingText_.end())
+            s.leaf = &it->second;
+        else if (auto it = shownText_.find(fieldKey(&def, p.name)); it != shownText_.end())
+            s.text = it->second;
+    }
     return s;
 }
 
@@ -291,7 +295,15 @@ void Scene::noteText(const stage::TextField& field, const ContentPtr& c) {
 
 // What stands on the frame only: the clip's other frames are other screens, and what of
 // them was let go stays so. The rasters still kept are not asked again (see askAhead).
-void Scene::readFrame(const stage::Clip& clip, int frame) {
+void Scene::readFrame(const stage::Clip& clip, int frame, const stage::Stage::FieldTexts& texts) {
+    for (const auto& t : texts) {
+        if (!t.symbol) continue;
+        for (const auto& p : t.symbol->placements)
+            if (p.kind == stage::Placement::Kind::Text && p.name == t.field) {
+                stage::Placement& coming = comingText_[fieldKey(t.symbol, p.name)] = p;
+                coming.text = t.text;
+            }
+    }
     const stage::SymbolDef* def = clip.symbol();
     if (!def) return;
     if (!symbols_) symbols_ = clip.stage().symbols();

@@ -67,7 +67,9 @@ void Renderer::readAhead(const stage::SymbolDef& root, const stage::SymbolSource
     impl_->scene.readAhead(root, symbols);
 }
 
-void Renderer::readFrame(const stage::Clip& clip, int frame) { impl_->scene.readFrame(clip, frame); }
+void Renderer::readFrame(const stage::Clip& clip, int frame, const stage::Stage::FieldTexts& texts) {
+    impl_->scene.readFrame(clip, frame, texts);
+}
 void Renderer::holdWhileReading() { impl_->scene.holdWhileReading(); }
 
 bool Renderer::waitIdle(double ms) { return impl_->scene.waitIdle(ms); }

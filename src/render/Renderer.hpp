@@ -58,7 +58,7 @@ public:
     // Before the stage holds anything: what a root built from `root` will show.
     void readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols);
     // Word that `clip` is about to show `frame`: what of it was let go is made again (see Scene).
-    void readFrame(const stage::Clip& clip, int frame);
+    void readFrame(const stage::Clip& clip, int frame, const stage::Stage::FieldTexts& texts = {});
     // A level's file is being read: see Scene::holdWhileReading.
     void holdWhileReading();
     // Waits up to `ms` for the workers to finish what they were asked.

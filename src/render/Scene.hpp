@@ -103,8 +103,9 @@ public:
     void readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols);
     // Word that `clip` is about to show `frame` (a screen last shown long ago): what stands
     // on that frame is read again, though read before, and of it what was let go meanwhile
-    // is asked of the workers again, before what was waiting.
-    void readFrame(const stage::Clip& clip, int frame);
+    // is asked of the workers again, before what was waiting; the fields in `texts` ask for
+    // the texts they will show.
+    void readFrame(const stage::Clip& clip, int frame, const stage::Stage::FieldTexts& texts = {});
     // Reads the symbols waiting to be read, for about `budgetMs`, asking the workers for
     // their rasters; true when none is left.
     bool readSeeds(double budgetMs);
@@ -228,6 +229,8 @@ private:
     // the text its symbol holds.
     void noteText(const stage::TextField& field, const ContentPtr& c);
     std::unordered_map<uint64_t, ContentPtr> shownText_;
+    // A field as it will show, told with the word that its frame shows soon: over what it showed.
+    std::unordered_map<uint64_t, stage::Placement> comingText_;
     const stage::SymbolSource* symbols_ = nullptr;
     // Which symbols stay as built (drawn as one leaf), for one read of the seeds.
     std::unordered_map<const stage::SymbolDef*, bool> flatMemo_;

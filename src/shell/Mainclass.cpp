@@ -1,9 +1,11 @@
 #include "shell/Mainclass.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "nature/randomNumber.hpp"
+#include "shell/text/Labels.hpp"
 
 namespace shell {
 using namespace stage;
@@ -483,17 +485,20 @@ void Mainclass::locText(int slot, const std::string& key) {
     getLanguage();
 }
 
-void Mainclass::getLanguage() {
+bool Mainclass::textOf(const std::string& key, std::string* text) const {
     const auto& tables = embeddedTables();
     int active = strloc >= 1 && strloc <= kLanguageCount ? strloc : 1;
+    // A key the active table lacks shows in English rather than as a stray fragment.
+    return lookupText(tables[static_cast<size_t>(active)], key, text) || lookupText(tables[1], key, text);
+}
+
+void Mainclass::getLanguage() {
     std::string label = currentLabel();
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         const std::string& key = slots_[static_cast<size_t>(slot)];
         if (key.empty()) continue;
         std::string text;
-        // A key the active table lacks shows in English rather than as a stray fragment.
-        if (!lookupText(tables[static_cast<size_t>(active)], key, &text) && !lookupText(tables[1], key, &text))
-            continue;
+        if (!textOf(key, &text)) continue;
         SlotTarget target = slotTarget(slot, label);
         const Clip* base = this;
         if (target.inLevel) {
@@ -503,6 +508,42 @@ void Mainclass::getLanguage() {
         for (const auto& path : target.paths)
             if (auto* field = base->textField(path)) field->setText(text);
     }
+}
+
+// A slot's field on a screen is the field of a label clip placed there; the clip's kind names
+// the key it registers in that slot as the screen is entered (a switch's second key only
+// once code turns it, so such a clip is left out).
+Stage::FieldTexts Mainclass::textsOn(const std::string& label) const {
+    Stage::FieldTexts out;
+    const SymbolSource* symbols = stage().symbols();
+    int frame = frameOfLabel(label);
+    if (!symbol() || !symbols || !frame) return out;
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        SlotTarget target = slotTarget(slot, label);
+        if (target.inLevel) continue;
+        for (const auto& path : target.paths) {
+            const SymbolDef* in = symbol();
+            int on = frame;
+            size_t from = 0;
+            for (size_t dot; in && (dot = path.find('.', from)) != std::string::npos; from = dot + 1, on = 1) {
+                std::string name = path.substr(from, dot - from);
+                auto p = std::find_if(in->placements.begin(), in->placements.end(), [&](const Placement& q) {
+                    return q.name == name && q.kind == Placement::Kind::Instance && on >= q.first && on <= q.last;
+                });
+                in = p == in->placements.end() ? nullptr : symbols->findSymbol(p->symbol);
+            }
+            if (!in || from == 0) continue;
+            auto kind = std::find_if(labelKinds().begin(), labelKinds().end(),
+                                     [&](const LabelKind& k) { return in->className == k.className; });
+            std::string text;
+            if (kind == labelKinds().end() || kind->slot != slot || kind->key2 || !textOf(kind->key, &text)) continue;
+            std::string field = path.substr(from);
+            // One clip of a kind placed twice writes the same text in both.
+            if (std::none_of(out.begin(), out.end(), [&](const auto& t) { return t.symbol == in && t.field == field; }))
+                out.push_back({in, std::move(field), std::move(text)});
+        }
+    }
+    return out;
 }
 
 void Mainclass::referstring() {

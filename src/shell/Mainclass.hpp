@@ -104,9 +104,14 @@ public:
     void click_fun(stage::Event&);
     void loadcook();
     const std::string& slotKey(int slot) const { return slots_[static_cast<size_t>(slot)]; }
+    // What the label clips of a screen will write into its fields as it is entered, in the
+    // active language, so that word of the screen coming can carry the texts it will show.
+    stage::Stage::FieldTexts textsOn(const std::string& label) const;
 
 private:
     static size_t index(int n) { return n >= 1 && n <= kLevelCount ? static_cast<size_t>(n) : 0; }
+    // The text of `key` in the active table, or in English when that lacks it.
+    bool textOf(const std::string& key, std::string* text) const;
     void loadStore();
     // The class the level host builds for level `n`.
     static std::string levelClass(int n) { return "level" + std::to_string(n); }

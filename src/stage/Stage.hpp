@@ -86,10 +86,20 @@ public:
     // Word that a clip is about to go to one of its frames (the screen the shell shows once
     // a level's end has played, seconds later), so that a front end can get that frame's
     // art ready again, though it showed long before. Nothing happens without a listener.
-    using ShowSoonListener = std::function<void(const Clip& clip, int frame)>;
+    // `texts` are what fields of that frame will show instead of their symbols' texts (set
+    // by code as the frame is entered): field `field` placed by `symbol` shows `text`.
+    struct FieldText {
+        const SymbolDef* symbol = nullptr;
+        std::string field, text;
+    };
+    using FieldTexts = std::vector<FieldText>;
+    using ShowSoonListener = std::function<void(const Clip& clip, int frame, const FieldTexts& texts)>;
     void onShowSoon(ShowSoonListener listener) { showSoon_ = std::move(listener); }
-    void showSoon(const Clip& clip, const std::string& label) const {
-        if (int frame = showSoon_ ? clip.frameOfLabel(label) : 0) showSoon_(clip, frame);
+    void onShowSoon(std::function<void(const Clip& clip, int frame)> listener) {
+        showSoon_ = [l = std::move(listener)](const Clip& clip, int frame, const FieldTexts&) { l(clip, frame); };
+    }
+    void showSoon(const Clip& clip, const std::string& label, const FieldTexts& texts = {}) const {
+        if (int frame = showSoon_ ? clip.frameOfLabel(label) : 0) showSoon_(clip, frame, texts);
     }
 
     void setRoot(ClipPtr root);

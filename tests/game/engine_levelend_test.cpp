@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "ShellFixture.hpp"
 #include "levels/engine/LevelEnd.hpp"
 
@@ -178,6 +181,75 @@ TEST(LevelEnd, WordOfTheScreenItEndsOnComesWithTheEndStep) {
         t.stage.advanceBy(3200);
         EXPECT_EQ(t.shell->currentLabel(), c.screen);
         EXPECT_EQ(heard.size(), 1u);
+    }
+}
+
+
+// The fields a screen's labels write as it is entered, in the player's language, are told
+// with the word that the screen shows soon, each with the text it will show: the word
+// carries every one of them and nothing that does not then show.
+TEST(LevelEnd, WordOfTheScreenCarriesTheTextsItsLabelsWillWrite) {
+    struct Case {
+        int level;
+        const char* screen;
+        int language;
+    };
+    const Case cases[] = {
+        {5, "escapepage", 1},
+        {7, "escapepage", 8},
+        {4, "levelpage", 3},
+        {1, "levelpage", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " in language " + std::to_string(c.language));
+        LevelEndTest t;
+        Stage::FieldTexts told;
+        int words = 0;
+        t.stage.onShowSoon([&](const Clip&, int, const Stage::FieldTexts& texts) {
+            told = texts;
+            ++words;
+        });
+        auto level = t.enter(c.level);
+        ASSERT_TRUE(level);
+        t.shell->strloc = c.language;
+        level->end.endStep();
+        ASSERT_EQ(words, 1);
+        t.stage.advanceBy(3200);
+        ASSERT_EQ(t.shell->currentLabel(), c.screen);
+        t.stage.advanceBy(200);  // the labels have written (the exit dialog's after 100 ms)
+
+        auto toldFor = [&](const TextField& f) -> const Stage::FieldText* {
+            for (const auto& x : told)
+                if (f.parent() && f.parent()->symbol() == x.symbol && f.name() == x.field) return &x;
+            return nullptr;
+        };
+        std::vector<const TextField*> fields;
+        std::function<void(const Clip&)> walk = [&](const Clip& clip) {
+            for (const auto& child : clip.children()) {
+                if (auto* f = dynamic_cast<const TextField*>(child.get())) fields.push_back(f);
+                if (auto* inner = dynamic_cast<const Clip*>(child.get())) walk(*inner);
+            }
+        };
+        walk(*t.shell);
+        // Each text told shows in a field of the screen.
+        for (const auto& x : told) {
+            SCOPED_TRACE(x.symbol->name + "." + x.field);
+            EXPECT_TRUE(std::any_of(fields.begin(), fields.end(),
+                                    [&](const TextField* f) { return toldFor(*f) == &x && f->text() == x.text; }));
+        }
+        // Each field a slot writes on this screen was told, with what it shows.
+        int written = 0;
+        for (int slot = 1; slot <= shell::kSlotCount; ++slot)
+            for (const auto& path : shell::slotTarget(slot, c.screen).paths) {
+                auto* f = t.shell->textField(path);
+                if (!f || f->text().empty()) continue;
+                SCOPED_TRACE(path);
+                ++written;
+                const Stage::FieldText* x = toldFor(*f);
+                ASSERT_NE(x, nullptr);
+                EXPECT_EQ(x->text, f->text());
+            }
+        EXPECT_GE(written, 3);
     }
 }
 

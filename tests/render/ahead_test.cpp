@@ -287,5 +287,63 @@ TEST(ReadingHoldTest, TheWorkersWaitWhileALevelIsReadUntilItsSymbolsComeOrItIsLa
     }
 }
 
+// A caption the game sets as the page shows is told with the word that the page shows soon:
+// its raster is made ahead for that text, though the page never showed it, and the page's
+// first frame is laid from its own rasters.
+TEST(ScreenSoonTest, ACaptionToldWithTheWordIsMadeAheadForTheTextItWillShow) {
+    struct Case {
+        const char* name;
+        const char* told;  // the caption's text told with the word, or null
+        bool exact;
+    };
+    const Case cases[] = {
+        {"told", "Bravo", true},
+        {"not told", nullptr, false},
+        {"told another", "Encore", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TwoScreens art;
+        Stage stage;
+        stage.setSymbols(&art.symbols);
+        auto shell = std::dynamic_pointer_cast<Clip>(stage.build("shell"));
+        ASSERT_TRUE(shell);
+        stage.setRoot(shell);
+        render::Scene::Options o;
+        o.budgetBytes = 8u << 20;
+        o.workers = 0;
+        render::Renderer renderer("", o);
+        render::Rasters& rasters = renderer.scene().rasters();
+        stage.onShowSoon([&](const Clip& clip, int frame, const Stage::FieldTexts& texts) {
+            renderer.readFrame(clip, frame, texts);
+        });
+        auto idle = [&] {
+            for (int i = 0; i < 3; ++i) {
+                renderer.prepare(stage, 1000);
+                rasters.makeQueued();
+            }
+            renderer.prepare(stage, 1000);
+        };
+        renderer.readAhead(art.symbols.defs["shell"], &art.symbols);
+        idle();
+        renderer.draw(stage);
+        idle();
+
+        Stage::FieldTexts texts;
+        if (c.told) texts.push_back({&art.symbols.defs["shell"], "caption", c.told});
+        stage.showSoon(*shell, "end", texts);
+        idle();
+
+        shell->gotoAndStop("end");
+        auto* caption = dynamic_cast<TextField*>(shell->child("caption"));
+        ASSERT_TRUE(caption);
+        caption->setText("Bravo");
+        stage.advanceFrames(1);
+        auto s = renderer.draw(stage);
+        EXPECT_EQ(s.objectsDrawn, 3);
+        EXPECT_EQ(s.direct + s.approximate + s.rastersBuilt == 0, c.exact);
+    }
+}
+
 }  // namespace
 }  // namespace rendertest
