@@ -342,17 +342,26 @@ private:
 
 }  // namespace
 
+// What a batch worked with and needs no more once it is read.
+struct Library::Impl::Scratch {
+    explicit Scratch(Impl& lib) : reader(lib, arena) {}
+    json::Arena arena;  // values made while expanding, for this batch
+    Reader reader;
+};
+
 bool Library::Impl::load(std::vector<Source> sources) {
     size_t errorsBefore = errors.size();
-    json::Arena arena;  // values made while expanding, for this batch
-    Reader reader(*this, arena);
-    Batch batch(*this, reader);
-    for (auto& src : sources) {
-        batch.add(src);
-        std::string().swap(src.text);  // the tree has what it needs
+    auto scratch = std::make_unique<Scratch>(*this);
+    {
+        Batch batch(*this, scratch->reader);
+        for (auto& src : sources) {
+            batch.add(src);
+            std::string().swap(src.text);  // the tree has what it needs
+        }
+        batch.readSymbols();
+        batch.expandDefaults();
     }
-    batch.readSymbols();
-    batch.expandDefaults();
+    if (keepScratch) left.push_back(std::move(scratch));
     return errors.size() == errorsBefore;
 }
 
@@ -439,6 +448,8 @@ bool Library::loadText(std::string file, std::string text, std::string dir) {
 bool Library::load(std::vector<Source> sources) { return impl_->load(std::move(sources)); }
 
 Library::ReadCounts Library::readCounts() const { return impl_->readCounts; }
+void Library::keepScratch(bool keep) { impl_->keepScratch = keep; }
+void Library::letGoOfScratch() { impl_->left.clear(); }
 const std::vector<Problem>& Library::errors() const { return impl_->errors; }
 const std::vector<std::string>& Library::files() const { return impl_->files; }
 const std::deque<Library::Entry>& Library::entries() const { return impl_->entries; }

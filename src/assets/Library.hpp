@@ -76,6 +76,11 @@ public:
         size_t inParts = 0, againInOne = 0;
     };
     ReadCounts readCounts() const;
+    // While set, what a batch worked with (its expansions' values and lists, by the
+    // hundred thousand for a big level) stays after the batch is read, until letGoOfScratch:
+    // a caller waiting for the symbols need not wait for it to be freed.
+    void keepScratch(bool keep);
+    void letGoOfScratch();
 
     const std::vector<Problem>& errors() const;
     // The files read, in load order.

@@ -67,6 +67,10 @@ struct Library::Impl {
     size_t fewestToSplit = 64;
     Library::ReadCounts readCounts;
     static unsigned defaultReadThreads();
+    // A batch's scratch, kept until let go of when asked (see Library::keepScratch).
+    struct Scratch;
+    bool keepScratch = false;
+    std::vector<std::unique_ptr<Scratch>> left;
 
     bool load(std::vector<Source> sources);
     // One problem per place: a value that failed to substitute is not reported again

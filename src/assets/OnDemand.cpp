@@ -89,7 +89,10 @@ std::vector<std::string> OnDemand::load(const std::string& file, std::unique_loc
     {
         std::lock_guard<std::mutex> one(loading_);
         size_t before = library_.errors().size();
+        // Read ahead, what the read worked with is freed after whoever waits has its symbols.
+        library_.keepScratch(keep);
         library_.loadFile(file);
+        library_.keepScratch(false);
         for (size_t i = before; i < library_.errors().size(); ++i) problems.push_back(library_.errors()[i].str());
     }
     publish();
@@ -164,6 +167,12 @@ void OnDemand::readAhead(const std::string& className) {
         a.worker = std::thread([this, file] {
             std::unique_lock<std::mutex> held(mutex_);
             load(file, held, true);
+            held.unlock();
+            {
+                std::lock_guard<std::mutex> one(loading_);
+                library_.letGoOfScratch();
+            }
+            held.lock();
             for (auto& w : ahead_)
                 if (w.file == file) w.done = true;
         });
