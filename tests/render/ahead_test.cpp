@@ -11,6 +11,15 @@
 namespace rendertest {
 namespace {
 
+// Idle time until what was asked is made: the workers' queue run by hand (no workers).
+void settle(render::Renderer& renderer, Stage& stage) {
+    for (int i = 0; i < 3; ++i) {
+        renderer.prepare(stage, 1000);
+        renderer.scene().rasters().makeQueued();
+    }
+    renderer.prepare(stage, 1000);
+}
+
 Placement graphicOn(int frame, std::vector<Shape> shapes, double x = 0, double y = 0) {
     Placement p;
     p.kind = Placement::Kind::Graphic;
@@ -86,13 +95,7 @@ TEST(ScreenSoonTest, WhatWasLetGoIsMadeAgainAndWhatIsKeptIsNotAskedTwice) {
         render::Renderer renderer("", o);
         render::Rasters& rasters = renderer.scene().rasters();
         stage.onShowSoon([&](const Clip& clip, int frame) { renderer.readFrame(clip, frame); });
-        auto idle = [&] {
-            for (int i = 0; i < 3; ++i) {
-                renderer.prepare(stage, 1000);
-                rasters.makeQueued();
-            }
-            renderer.prepare(stage, 1000);
-        };
+        auto idle = [&] { settle(renderer, stage); };
         auto content = render::Content::ofShapes(art.plate().shapeList());
         const uint64_t plateKey = render::place(*content, art.plate().transform.matrix(), Rect{}).key;
 
@@ -213,13 +216,7 @@ TEST(GlowAheadTest, APlayingGlowsNextFramesAreMadeBeforeTheyShowAndAStillOneAsks
         o.workers = 0;
         render::Renderer renderer("", o);
         render::Rasters& rasters = renderer.scene().rasters();
-        auto idle = [&] {
-            for (int i = 0; i < 3; ++i) {
-                renderer.prepare(stage, 1000);
-                rasters.makeQueued();
-            }
-            renderer.prepare(stage, 1000);
-        };
+        auto idle = [&] { settle(renderer, stage); };
         renderer.draw(stage);
         idle();
         if (c.plays)
@@ -313,17 +310,10 @@ TEST(ScreenSoonTest, ACaptionToldWithTheWordIsMadeAheadForTheTextItWillShow) {
         o.budgetBytes = 8u << 20;
         o.workers = 0;
         render::Renderer renderer("", o);
-        render::Rasters& rasters = renderer.scene().rasters();
         stage.onShowSoon([&](const Clip& clip, int frame, const Stage::FieldTexts& texts) {
             renderer.readFrame(clip, frame, texts);
         });
-        auto idle = [&] {
-            for (int i = 0; i < 3; ++i) {
-                renderer.prepare(stage, 1000);
-                rasters.makeQueued();
-            }
-            renderer.prepare(stage, 1000);
-        };
+        auto idle = [&] { settle(renderer, stage); };
         renderer.readAhead(art.symbols.defs["shell"], &art.symbols);
         idle();
         renderer.draw(stage);
