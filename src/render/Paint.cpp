@@ -348,7 +348,6 @@ void addInk(const Content& c, const Matrix& m, double grow, std::vector<Rect>& o
 double pixelsIn(const Rect& r) { return r.empty() ? 0.0 : r.w * r.h; }
 
 double shapeScratch(const Shape& s, const Matrix& m, const Rect& area) {
-    Rect on = m.mapRect(shapeInk(s));
     switch (s.kind) {
         case Shape::Kind::Picture: {
             // Drawn once at the size it covers.
@@ -360,7 +359,10 @@ double shapeScratch(const Shape& s, const Matrix& m, const Rect& area) {
         default:
             break;
     }
+    // Where it lies is only found for those that need more than their raster: a layer of a
+    // room holds thousands of paths, and every one asked is estimated.
     if (s.blur > 0) {
+        const Rect on = m.mapRect(shapeInk(s));
         const int r = blurRadius(m, s);
         const double k = blurReduction(r);
         const double px = pixelsIn(on.intersected(area.inflated(3 * r))) / (k * k);
@@ -369,7 +371,7 @@ double shapeScratch(const Shape& s, const Matrix& m, const Rect& area) {
         return flatColor(s) ? px * 3 : px * 8;
     }
     const bool group = !s.fill.none() && s.hasStroke && s.opacity < 1;
-    return group ? pixelsIn(on.intersected(area)) * 4 : 0;
+    return group ? pixelsIn(m.mapRect(shapeInk(s)).intersected(area)) * 4 : 0;
 }
 
 double contentScratch(const Content& c, const Matrix& m, const Rect& area) {

@@ -184,7 +184,7 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
             // comes (the view just came to rest, or something in it changed) one laid now
             // from what there is stands in, so that no part is asked for at this scale.
             Placing whole = place(*c, m, limit_);
-            std::vector<std::pair<size_t, Placing>> want;
+            std::vector<std::pair<size_t, Placing>> want, overviewParts;
             double leafBytes = 0;
             const Matrix toOverview = n.hasOverview ? n.overview * m.inverted() : Matrix{};
             for (size_t i = from; i < end; ++i) {
@@ -196,11 +196,18 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
                 // What it was made of at the overview stays: a change in the view, or the
                 // way out, is laid from those rather than drawn afresh. Only those: the
                 // scales a zoom passed through go as the budget wants.
-                if (n.hasOverview)
-                    rasters_.touch(rasters_.find(place(*it.content, toOverview * it.m, limit_).key), frame_);
+                if (n.hasOverview) overviewParts.emplace_back(i, place(*it.content, toOverview * it.m, limit_));
             }
             bool rests = leafBytes > kRestAsLayer * whole.area.w * whole.area.h * 4;
             restsAsLayer = restsAsLayer || rests;
+            // Those the zoom in let go are asked again while it rests: a part stepping in
+            // the view, and the way out, lay them rather than make them on the spot.
+            for (const auto& [i, p] : overviewParts) {
+                if (RasterPtr kept = rasters_.find(p.key))
+                    rasters_.touch(kept, frame_);
+                else if (rests)
+                    rasters_.request(out[i].content, p, Rasters::Need::Soon);
+            }
             // The next zoom's first frame finds its picture made by a worker meanwhile:
             // where the view rests for a zoom in, where the zoom in began for the way out.
             const Matrix& next = rests && n.hasOverview ? n.overview : m;
