@@ -20,6 +20,9 @@ const Rect kStage{0, 0, stage::Stage::kWidth, stage::Stage::kHeight};
 constexpr int kLayerLeaves = 4;
 // ... and rests as one when its leaves' rasters would hold this many times its pixels.
 constexpr double kRestAsLayer = 3;
+// A view zoomed in keeps its parts where it was zoomed in from while they hold at most this
+// part of the budget.
+constexpr double kOverviewPart = 0.5;
 // A clip whose scale moved while it showed over this part of the stage is a camera's picture:
 // its layer is made ahead for the next zoom.
 constexpr double kCameraPart = 0.5;
@@ -201,11 +204,16 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
             bool rests = leafBytes > kRestAsLayer * whole.area.w * whole.area.h * 4;
             restsAsLayer = restsAsLayer || rests;
             // Those the zoom in let go are asked again while it rests: a part stepping in
-            // the view, and the way out, lay them rather than make them on the spot.
+            // the view, and the way out, lay them rather than make them on the spot. Not
+            // those of a view zoomed in from another one: at that scale they would hold
+            // more than the budget.
+            double overviewBytes = 0;
+            for (const auto& [i, p] : overviewParts) overviewBytes += areaBytes(p.area);
+            const bool askAgain = rests && overviewBytes <= kOverviewPart * static_cast<double>(rasters_.budget());
             for (const auto& [i, p] : overviewParts) {
                 if (RasterPtr kept = rasters_.find(p.key))
                     rasters_.touch(kept, frame_);
-                else if (rests)
+                else if (askAgain)
                     rasters_.request(out[i].content, p, Rasters::Need::Soon);
             }
             // The next zoom's first frame finds its picture made by a worker meanwhile:
