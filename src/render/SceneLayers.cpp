@@ -203,18 +203,14 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
             }
             bool rests = leafBytes > kRestAsLayer * whole.area.w * whole.area.h * 4;
             restsAsLayer = restsAsLayer || rests;
-            // Those the zoom in let go are asked again while it rests: a part stepping in
-            // the view, and the way out, lay them rather than make them on the spot. Not
-            // those of a view zoomed in from another one: at that scale they would hold
-            // more than the budget.
             double overviewBytes = 0;
-            for (const auto& [i, p] : overviewParts) overviewBytes += areaBytes(p.area);
-            const bool askAgain = rests && overviewBytes <= kOverviewPart * static_cast<double>(rasters_.budget());
-            for (const auto& [i, p] : overviewParts) {
+            std::vector<std::pair<size_t, Placing>> letGo;
+            for (auto& [i, p] : overviewParts) {
+                overviewBytes += areaBytes(p.area);
                 if (RasterPtr kept = rasters_.find(p.key))
                     rasters_.touch(kept, frame_);
-                else if (askAgain)
-                    rasters_.request(out[i].content, p, Rasters::Need::Soon);
+                else
+                    letGo.emplace_back(i, std::move(p));
             }
             // The next zoom's first frame finds its picture made by a worker meanwhile:
             // where the view rests for a zoom in, where the zoom in began for the way out.
@@ -244,6 +240,12 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
                         if (!over.empty() && overlay(n, k, c, m, over, work)) r = run.last;
                         else over = {};
                     }
+                    // A part steps in the view at rest: those the zoom in let go are asked
+                    // again, so that its next steps, and the way out, lay them rather than
+                    // make them on the spot. Not those of a view zoomed in from another one:
+                    // at that scale they would hold more than the budget.
+                    if (!over.empty() && overviewBytes <= kOverviewPart * static_cast<double>(rasters_.budget()))
+                        for (const auto& [i, p] : letGo) rasters_.request(out[i].content, p, Rasters::Need::Soon);
                     if (!r) {
                         r = patchLayer(rasters_, c, run.last, m, limit_, work);
                         if (!r) r = makeLayer(rasters_, c, m, limit_, kStage, work);

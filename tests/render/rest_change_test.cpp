@@ -119,10 +119,10 @@ TEST(RestChangeTest, APartSteppedAtRestIsLaidOverWhatShowed) {
 
 
 // The view's parts where it was zoomed in from, let go while the zoom in showed other things
-// made anew every frame, are made again while it rests: a step then lays them, and only the
-// part's new look is made on the spot. Not when they would hold over half the budget (a view
-// zoomed in from another one): they are made for the step alone, as they always were.
-TEST(RestChangeTest, PartsLetGoOnTheWayInAreMadeAgainForTheStepsAtRest) {
+// made anew every frame, are made again once a part steps in it at rest: the next step lays
+// them, and only the part's new look is made on the spot. Not when they would hold over half
+// the budget (a view zoomed in from another one): they are made for each step alone.
+TEST(RestChangeTest, PartsLetGoOnTheWayInAreMadeAgainForTheNextStep) {
     struct Case {
         const char* name;
         size_t budget;
@@ -155,9 +155,12 @@ TEST(RestChangeTest, PartsLetGoOnTheWayInAreMadeAgainForTheStepsAtRest) {
         v.top->removeChild(veil.get());
         ASSERT_EQ(v.frames(20, true).approximate, 0) << "at rest, exact";
         part->setShapes({rectShape({0, 0, 24, 24}, 0x40e040)});
+        EXPECT_EQ(v.frames(1, false).layerLeavesOnCrew, 6) << "the first step finds none of them";
+        v.frames(5, true);
+        part->setShapes({rectShape({0, 0, 24, 24}, 0xe04040)});
         auto step = v.frames(1, false);
-        EXPECT_TRUE(v.at(part->localToStage({12, 12})).near({0x40, 0xe0, 0x40}, 6));
-        EXPECT_EQ(step.layerLeavesOnCrew, c.madeForTheStep);
+        EXPECT_TRUE(v.at(part->localToStage({12, 12})).near({0xe0, 0x40, 0x40}, 6));
+        EXPECT_EQ(step.layerLeavesOnCrew, c.madeForTheStep) << "the next one";
         EXPECT_EQ(step.direct, 0);
         EXPECT_LE(v.r.scene().rasters().bytes(), c.budget);
     }
