@@ -222,6 +222,9 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
                     if (&next != &m) run.ahead = ahead.key;
                 } else {
                     rasters_.request(c, ahead, Rasters::Need::Soon);
+                    // Until it comes the way out is patched from the one made before: kept,
+                    // though what it shows changed (a part just taken).
+                    if (&next != &m && run.ahead) rasters_.touch(rasters_.find(run.ahead), frame_);
                 }
             }
             if (rests) {
