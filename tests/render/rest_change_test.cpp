@@ -166,5 +166,47 @@ TEST(RestChangeTest, PartsLetGoOnTheWayInAreMadeAgainForTheNextStep) {
     }
 }
 
+
+// A part taken from the view at rest, and the way out begun on the next frame, before a
+// worker made the way out's picture of what the view holds now: the one made ahead of what
+// it held stays, and the way out's first frame lays only where the part was over it. Nothing
+// is drawn directly, at any budget the view rests in.
+TEST(RestChangeTest, APartTakenJustBeforeTheWayOutIsLaidOverWhatWasMadeAhead) {
+    for (size_t mb : {32, 56}) {
+        SCOPED_TRACE(mb);
+        ZoomedView v(mb << 20);
+        auto holder = std::make_shared<Clip>();
+        holder->setPosition(620, 380);
+        holder->addChild(std::make_shared<Graphic>(std::vector<Shape>{rectShape({0, 0, 24, 24}, 0xc0a060)}));
+        v.picture->addChild(holder);
+        v.frames(3, true);
+        // A faint veil over the view, drawn anew on the way in and as the part is taken: what
+        // it makes takes the room of what does not show.
+        auto veil = std::make_shared<Graphic>(std::vector<Shape>{});
+        v.top->addChild(veil);
+        auto stir = [&](uint32_t color) {
+            Shape s = rectShape({0, 0, 1280, 800}, color);
+            s.fill.color.a = 0.02;
+            veil->setShapes({s});
+        };
+        v.zoom(4, -1900, -1200);
+        for (int f = 0; f < 40; ++f) {
+            stir(0x101010 + f);
+            v.frames(1, true);
+        }
+        ASSERT_EQ(v.frames(20, true).approximate, 0) << "at rest, exact";
+        const Point spot = holder->localToStage({12, 12});
+        holder->setVisible(false);
+        stir(0x202020);
+        v.frames(1, false);
+        v.zoom(1, 0, 0);
+        auto out = v.frames(1, false);
+        EXPECT_EQ(out.direct, 0);
+        EXPECT_LE(out.layerLeavesOnCrew, 5) << "the walls where the part was, no more";
+        EXPECT_FALSE(v.at(spot).near({0xc0, 0xa0, 0x60}, 30)) << "taken";
+        EXPECT_LE(v.r.scene().rasters().bytes(), mb << 20);
+    }
+}
+
 }  // namespace
 }  // namespace rendertest
