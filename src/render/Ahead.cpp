@@ -339,9 +339,9 @@ void Scene::askGlowFrames() {
     glowPlaying_.clear();
 }
 
-// A glowing clip's frame as the scene builds it: its children's items (the graphics
-// standing on that frame, inside its clip rectangle) glowing as one. Null for a frame that
-// holds anything else (a clip, a field, a glow of its own): those are built otherwise.
+// A glowing clip's frame as the scene builds it: the graphics standing on that frame, as the
+// clip would hold them there, built as one. Null for a frame that holds anything else (a
+// clip, a field, a glow of its own): building those would run the game's own code.
 ContentPtr Scene::glowFrame(const stage::SymbolDef& def, int frame, const std::vector<stage::GlowFilter>& filters) {
     uint64_t key = mix(mix(uint64_t{0x676c6f77}, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&def))),
                        static_cast<uint64_t>(frame));
@@ -351,27 +351,22 @@ ContentPtr Scene::glowFrame(const stage::SymbolDef& def, int frame, const std::v
         key = mix(key, static_cast<uint64_t>(f.quality));
     }
     if (auto it = glowFrames_.find(key); it != glowFrames_.end()) return it->second;
-    std::vector<Item> parts;
-    if (def.clipRect) parts.push_back(Item{Item::Op::PushClip, nullptr, Matrix{}, *def.clipRect, 1});
-    bool any = false, plain = true;
+    auto holder = std::make_shared<stage::Clip>();
+    holder->setClipRect(def.clipRect);
+    bool plain = true;
     for (const auto& p : def.placements) {
         if (frame < p.first || frame > p.last) continue;
         if (p.kind != stage::Placement::Kind::Graphic || !p.filters.empty()) {
             plain = false;
             break;
         }
-        if (!p.visible || p.alpha <= 0) continue;
-        ContentPtr c = Content::ofShapes(p.shapeList());
-        if (c->ink.empty()) continue;
-        parts.push_back(Item{Item::Op::Leaf, std::move(c), p.transform.matrix(), {}, std::min(1.0, p.alpha)});
-        any = true;
+        auto g = std::make_shared<stage::Graphic>(p.shapeList());
+        g->setTransform(p.transform);
+        g->setVisible(p.visible);
+        g->setAlpha(p.alpha);
+        holder->addChild(std::move(g));
     }
-    ContentPtr c;
-    if (plain) {
-        if (!any) parts.clear();
-        if (any && def.clipRect) parts.push_back(Item{Item::Op::PopClip, nullptr, Matrix{}, {}, 1});
-        c = Content::ofFiltered(std::move(parts), filters);
-    }
+    ContentPtr c = plain ? glowOf(*holder, filters) : nullptr;
     if (glowFrames_.size() >= kGlowFramesKept) glowFrames_.clear();
     glowFrames_.emplace(key, c);
     return c;

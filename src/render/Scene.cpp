@@ -145,6 +145,17 @@ ContentPtr Scene::contentOf(DisplayObject& o, Node& n) {
     return n.content;
 }
 
+// Its parts, drawn without its own transform, alpha and glow, glowing as one. Nothing of
+// them is kept: they are made into one again every frame.
+ContentPtr Scene::glowOf(DisplayObject& o, const std::vector<stage::GlowFilter>& filters) {
+    Kept* const keeping = rec_;
+    rec_ = nullptr;
+    std::vector<Item> parts;
+    build(o, Matrix{}, 1.0, 0, true, parts, nullptr);
+    rec_ = keeping;
+    return Content::ofFiltered(std::move(parts), filters);
+}
+
 // Items of the subtree, in `out`; `self`: the object drawn without its own transform,
 // alpha and filters (the parts of a glowing one).
 void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t path, bool self,
@@ -200,12 +211,7 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
     if (!self && !o.filters().empty()) {
         // Its parts are made into one again every frame: nothing of it is kept.
         way(Kept::Way::Glow);
-        Kept* const keeping = rec_;
-        rec_ = nullptr;
-        std::vector<Item> parts;
-        build(o, Matrix{}, 1.0, 0, true, parts, nullptr);
-        rec_ = keeping;
-        ContentPtr c = Content::ofFiltered(std::move(parts), o.filters());
+        ContentPtr c = glowOf(o, o.filters());
         if (n.filtered && n.filtered->hash == c->hash)
             c = n.filtered;
         else

@@ -245,6 +245,8 @@ private:
     void noteGlowPlaying(stage::Clip& clip, const stage::Matrix& m);
     void askGlowFrames();
     ContentPtr glowFrame(const stage::SymbolDef& def, int frame, const std::vector<stage::GlowFilter>& filters);
+    // What a glowing object draws as: the build's rule, for a frame made ahead too.
+    ContentPtr glowOf(stage::DisplayObject& o, const std::vector<stage::GlowFilter>& filters);
     std::vector<GlowPlaying> glowPlaying_;
     std::unordered_map<uint64_t, ContentPtr> glowFrames_;  // by symbol, frame and glow
 
