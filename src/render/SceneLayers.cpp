@@ -20,9 +20,6 @@ const Rect kStage{0, 0, stage::Stage::kWidth, stage::Stage::kHeight};
 constexpr int kLayerLeaves = 4;
 // ... and rests as one when its leaves' rasters would hold this many times its pixels.
 constexpr double kRestAsLayer = 3;
-// A view zoomed in keeps its parts where it was zoomed in from while they hold at most this
-// part of the budget.
-constexpr double kOverviewPart = 0.5;
 // A clip whose scale moved while it showed over this part of the stage is a camera's picture:
 // its layer is made ahead for the next zoom.
 constexpr double kCameraPart = 0.5;
@@ -187,7 +184,7 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
             // comes (the view just came to rest, or something in it changed) one laid now
             // from what there is stands in, so that no part is asked for at this scale.
             Placing whole = place(*c, m, limit_);
-            std::vector<std::pair<size_t, Placing>> want, overviewParts;
+            std::vector<std::pair<size_t, Placing>> want;
             double leafBytes = 0;
             const Matrix toOverview = n.hasOverview ? n.overview * m.inverted() : Matrix{};
             for (size_t i = from; i < end; ++i) {
@@ -199,19 +196,11 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
                 // What it was made of at the overview stays: a change in the view, or the
                 // way out, is laid from those rather than drawn afresh. Only those: the
                 // scales a zoom passed through go as the budget wants.
-                if (n.hasOverview) overviewParts.emplace_back(i, place(*it.content, toOverview * it.m, limit_));
+                if (n.hasOverview)
+                    rasters_.touch(rasters_.find(place(*it.content, toOverview * it.m, limit_).key), frame_);
             }
             bool rests = leafBytes > kRestAsLayer * whole.area.w * whole.area.h * 4;
             restsAsLayer = restsAsLayer || rests;
-            double overviewBytes = 0;
-            std::vector<std::pair<size_t, Placing>> letGo;
-            for (auto& [i, p] : overviewParts) {
-                overviewBytes += areaBytes(p.area);
-                if (RasterPtr kept = rasters_.find(p.key))
-                    rasters_.touch(kept, frame_);
-                else
-                    letGo.emplace_back(i, std::move(p));
-            }
             // The next zoom's first frame finds its picture made by a worker meanwhile:
             // where the view rests for a zoom in, where the zoom in began for the way out.
             const Matrix& next = rests && n.hasOverview ? n.overview : m;
@@ -243,12 +232,6 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
                         if (!over.empty() && overlay(n, k, c, m, over, work)) r = run.last;
                         else over = {};
                     }
-                    // A part steps in the view at rest: those the zoom in let go are asked
-                    // again, so that its next steps, and the way out, lay them rather than
-                    // make them on the spot. Not those of a view zoomed in from another one:
-                    // at that scale they would hold more than the budget.
-                    if (!over.empty() && overviewBytes <= kOverviewPart * static_cast<double>(rasters_.budget()))
-                        for (const auto& [i, p] : letGo) rasters_.request(out[i].content, p, Rasters::Need::Soon);
                     if (!r) {
                         r = patchLayer(rasters_, c, run.last, m, limit_, work);
                         if (!r) r = makeLayer(rasters_, c, m, limit_, kStage, work);

@@ -11,9 +11,9 @@ namespace {
 
 // Five stage-sized soft walls lying one over another: their rasters at the zoom's scale
 // would hold many times the stage's pixels, so the view rests as one raster.
-std::vector<Shape> walls(int count = 5) {
+std::vector<Shape> walls() {
     std::vector<Shape> out;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < 5; ++i) {
         Shape s = rectShape({0, 0, 1280, 800}, 0x203040 + 0x100000 * i);
         s.fill.color.a = 0.3;
         out.push_back(s);
@@ -27,11 +27,10 @@ struct ZoomedView {
     ClipPtr top = std::make_shared<Clip>();
     ClipPtr picture = std::make_shared<Clip>();
     render::Renderer r;
-    explicit ZoomedView(size_t budget, int wallCount = 5)
-        : r("", render::Scene::Options{.budgetBytes = budget, .workers = 0}) {
+    explicit ZoomedView(size_t budget) : r("", render::Scene::Options{.budgetBytes = budget, .workers = 0}) {
         stage.setRoot(top);
         top->addChild(picture);
-        for (const Shape& w : walls(wallCount)) picture->addChild(std::make_shared<Graphic>(std::vector<Shape>{w}));
+        for (const Shape& w : walls()) picture->addChild(std::make_shared<Graphic>(std::vector<Shape>{w}));
     }
     render::DrawStats frames(int n, bool work) {
         render::DrawStats sum;
@@ -116,56 +115,6 @@ TEST(RestChangeTest, APartSteppedAtRestIsLaidOverWhatShowed) {
         EXPECT_EQ(s.approximate + s.direct, 0) << "made exactly";
     }
 }
-
-
-// The view's parts where it was zoomed in from, let go while the zoom in showed other things
-// made anew every frame, are made again once a part steps in it at rest: the next step lays
-// them, and only the part's new look is made on the spot. Not when they would hold over half
-// the budget (a view zoomed in from another one): they are made for each step alone.
-TEST(RestChangeTest, PartsLetGoOnTheWayInAreMadeAgainForTheNextStep) {
-    struct Case {
-        const char* name;
-        size_t budget;
-        int madeForTheStep;  // leaves made on the crew for the step's layer
-    };
-    const Case cases[] = {
-        {"they fit", 56u << 20, 1},
-        {"over half the budget", 32u << 20, 6},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ZoomedView v(c.budget);
-        auto holder = std::make_shared<Clip>();
-        holder->setPosition(620, 380);
-        auto part = std::make_shared<Graphic>(std::vector<Shape>{rectShape({0, 0, 24, 24}, 0xc0a060)});
-        holder->addChild(part);
-        v.picture->addChild(holder);
-        v.frames(3, true);
-        // Over the view on the way in, a faint veil drawn anew every frame: what it makes
-        // pushes out what the view was drawn from.
-        auto veil = std::make_shared<Graphic>(std::vector<Shape>{});
-        v.top->addChild(veil);
-        v.zoom(4, -1900, -1200);
-        for (int f = 0; f < 40; ++f) {
-            Shape s = rectShape({0, 0, 1280, 800}, 0x101010 + f);
-            s.fill.color.a = 0.02;
-            veil->setShapes({s});
-            v.frames(1, true);
-        }
-        v.top->removeChild(veil.get());
-        ASSERT_EQ(v.frames(20, true).approximate, 0) << "at rest, exact";
-        part->setShapes({rectShape({0, 0, 24, 24}, 0x40e040)});
-        EXPECT_EQ(v.frames(1, false).layerLeavesOnCrew, 6) << "the first step finds none of them";
-        v.frames(5, true);
-        part->setShapes({rectShape({0, 0, 24, 24}, 0xe04040)});
-        auto step = v.frames(1, false);
-        EXPECT_TRUE(v.at(part->localToStage({12, 12})).near({0xe0, 0x40, 0x40}, 6));
-        EXPECT_EQ(step.layerLeavesOnCrew, c.madeForTheStep) << "the next one";
-        EXPECT_EQ(step.direct, 0);
-        EXPECT_LE(v.r.scene().rasters().bytes(), c.budget);
-    }
-}
-
 
 // A part taken from the view at rest, and the way out begun on the next frame, before a
 // worker made the way out's picture of what the view holds now: the one made ahead of what
