@@ -7,8 +7,11 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <condition_variable>
 #include <mutex>
 #include <new>
+#include <thread>
+#include <utility>
 
 #ifndef MADV_POPULATE_WRITE
 #define MADV_POPULATE_WRITE 23
@@ -22,6 +25,13 @@ namespace {
 // thirds of its size.
 constexpr size_t kIdleBytes = 4u << 20;
 constexpr size_t kPage = 4096;
+
+thread_local size_t unmappedHere = 0;
+
+void unmap(void* p, size_t bytes) {
+    munmap(p, bytes);
+    unmappedHere += bytes;
+}
 
 class BufferPool {
 public:
@@ -55,23 +65,37 @@ public:
         return p;
     }
     void give(void* p, size_t bytes) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        inUse_ -= bytes;
-        idle_.emplace(bytes, p);
-        idleBytes_ += bytes;
-        // Past the cap the biggest go back to the system first.
-        while (idleBytes_ > kIdleBytes && !idle_.empty()) {
-            auto last = std::prev(idle_.end());
-            idleBytes_ -= last->first;
-            munmap(last->second, last->first);
-            idle_.erase(last);
+        bool wake = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            inUse_ -= bytes;
+            idle_.emplace(bytes, p);
+            idleBytes_ += bytes;
+            // Past the cap the biggest go back to the system first, on the pool's own
+            // thread: unmapping a raster's pages costs about a millisecond for every few
+            // megabytes, and a frame that lets go of a screen's worth must not wait for it.
+            while (idleBytes_ > kIdleBytes && !idle_.empty()) {
+                auto last = std::prev(idle_.end());
+                idleBytes_ -= last->first;
+                releasing_.emplace_back(last->second, last->first);
+                releasingBytes_ += last->first;
+                idle_.erase(last);
+                wake = true;
+            }
+            if (wake && !releaser_.joinable()) releaser_ = std::thread([this] { release(); });
         }
+        if (wake) released_.notify_all();
     }
     void letGoOfIdle() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        for (const auto& [bytes, p] : idle_) munmap(p, bytes);
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (const auto& [bytes, p] : idle_) unmap(p, bytes);
         idle_.clear();
         idleBytes_ = 0;
+        released_.wait(lock, [&] { return releasingBytes_ == 0; });
+    }
+    size_t releasing() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return releasingBytes_;
     }
     size_t inUse() {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -83,10 +107,34 @@ public:
     }
 
 private:
+    void release() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            released_.wait(lock, [&] { return !releasing_.empty(); });
+            std::vector<std::pair<void*, size_t>> now;
+            now.swap(releasing_);
+            lock.unlock();
+            size_t bytes = 0;
+            for (const auto& [p, b] : now) {
+                unmap(p, b);
+                bytes += b;
+            }
+            lock.lock();
+            releasingBytes_ -= bytes;
+            released_.notify_all();
+        }
+    }
+
     std::mutex mutex_;
     std::multimap<size_t, void*> idle_;
     size_t idleBytes_ = 0;
     size_t inUse_ = 0;
+    // Past the cap, waiting for the releasing thread (started with the first); it lives as
+    // long as the process, as the pool does.
+    std::vector<std::pair<void*, size_t>> releasing_;
+    size_t releasingBytes_ = 0;
+    std::condition_variable released_;
+    std::thread releaser_;
 };
 
 // Never destroyed: surfaces may outlive anything static.
@@ -192,6 +240,8 @@ ScratchBytes::~ScratchBytes() = default;
 
 size_t pooledBytesInUse() { return pool().inUse(); }
 size_t pooledBytesIdle() { return pool().idle(); }
+size_t pooledBytesReleasing() { return pool().releasing(); }
+size_t bytesUnmappedHere() { return unmappedHere; }
 size_t pooledIdleCap() { return kIdleBytes; }
 void letGoOfIdleBuffers() { pool().letGoOfIdle(); }
 

@@ -62,8 +62,13 @@ size_t pooledBytesInUse();
 size_t pooledBytesIdle();
 // The most bytes kept idle.
 size_t pooledIdleCap();
-// The idle buffers given back to the system: the pool is the process's, so a test that
-// follows what it reuses starts from none.
+// Bytes past the idle cap that the pool's own thread is still giving back to the system:
+// whoever lets go of a buffer never waits for its pages to be unmapped.
+size_t pooledBytesReleasing();
+// Bytes of buffers the calling thread gave back to the system itself, so far.
+size_t bytesUnmappedHere();
+// The idle buffers given back to the system, and those on their way back: the pool is the
+// process's, so a test that follows what it reuses starts from none.
 void letGoOfIdleBuffers();
 
 }  // namespace render
