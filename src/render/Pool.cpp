@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <new>
 #include <thread>
 #include <utility>
+
+#include "render/Memory.hpp"
 
 #ifndef MADV_POPULATE_WRITE
 #define MADV_POPULATE_WRITE 23
@@ -86,12 +88,35 @@ public:
         }
         if (wake) released_.notify_all();
     }
+    void dropLater(std::vector<std::shared_ptr<const void>> held) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            for (auto& h : held) dropping_.push_back(std::move(h));
+            if (!releaser_.joinable()) releaser_ = std::thread([this] { release(); });
+        }
+        released_.notify_all();
+    }
     void letGoOfIdle() {
         std::unique_lock<std::mutex> lock(mutex_);
+        released_.wait(lock, [&] { return releasingBytes_ == 0 && dropping_.empty() && !dropBusy_; });
         for (const auto& [bytes, p] : idle_) unmap(p, bytes);
         idle_.clear();
         idleBytes_ = 0;
-        released_.wait(lock, [&] { return releasingBytes_ == 0; });
+    }
+    void unmapReleased() {
+        std::vector<std::pair<void*, size_t>> now;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            now.swap(releasing_);
+        }
+        size_t bytes = 0;
+        for (const auto& [p, b] : now) {
+            unmap(p, b);
+            bytes += b;
+        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        releasingBytes_ -= bytes;
+        released_.notify_all();
     }
     size_t releasing() {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -108,9 +133,22 @@ public:
 
 private:
     void release() {
+        workBesideTheFrame();
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
-            released_.wait(lock, [&] { return !releasing_.empty(); });
+            released_.wait(lock, [&] { return !releasing_.empty() || !dropping_.empty(); });
+            if (!dropping_.empty()) {
+                // Their buffers come back through give(), which takes the lock.
+                std::vector<std::shared_ptr<const void>> held;
+                held.swap(dropping_);
+                dropBusy_ = true;
+                lock.unlock();
+                held.clear();
+                lock.lock();
+                dropBusy_ = false;
+                released_.notify_all();
+                continue;
+            }
             std::vector<std::pair<void*, size_t>> now;
             now.swap(releasing_);
             lock.unlock();
@@ -133,6 +171,9 @@ private:
     // long as the process, as the pool does.
     std::vector<std::pair<void*, size_t>> releasing_;
     size_t releasingBytes_ = 0;
+    // What others let go of, to be freed there (dropLater).
+    std::vector<std::shared_ptr<const void>> dropping_;
+    bool dropBusy_ = false;
     std::condition_variable released_;
     std::thread releaser_;
 };
@@ -242,6 +283,10 @@ size_t pooledBytesInUse() { return pool().inUse(); }
 size_t pooledBytesIdle() { return pool().idle(); }
 size_t pooledBytesReleasing() { return pool().releasing(); }
 size_t bytesUnmappedHere() { return unmappedHere; }
+void unmapReleasedHere() { pool().unmapReleased(); }
+void letGoElsewhere(std::vector<std::shared_ptr<const void>> held) {
+    if (!held.empty()) pool().dropLater(std::move(held));
+}
 size_t pooledIdleCap() { return kIdleBytes; }
 void letGoOfIdleBuffers() { pool().letGoOfIdle(); }
 

@@ -67,7 +67,13 @@ size_t pooledIdleCap();
 size_t pooledBytesReleasing();
 // Bytes of buffers the calling thread gave back to the system itself, so far.
 size_t bytesUnmappedHere();
-// The idle buffers given back to the system, and those on their way back: the pool is the
+// What waits for the pool's thread to be unmapped, unmapped on the calling thread now:
+// for room made before much is taken at once.
+void unmapReleasedHere();
+// What `held` holds is let go on the pool's thread (the rasters a trim lets go of, their
+// buffers and contents): the frame that lets go of a screen's worth does not free it.
+void letGoElsewhere(std::vector<std::shared_ptr<const void>> held);
+// The idle buffers given back to the system, and all on their way back: the pool is the
 // process's, so a test that follows what it reuses starts from none.
 void letGoOfIdleBuffers();
 

@@ -10,6 +10,7 @@
 #include "render/Hash.hpp"
 #include "render/Memory.hpp"
 #include "render/Paint.hpp"
+#include "render/Pool.hpp"
 
 namespace render {
 
@@ -213,6 +214,7 @@ void Rasters::made(Job job, SurfacePtr s) {
 }
 
 void Rasters::run(int) {
+    workBesideTheFrame();
     Painter painter(assetDir_);
     std::unique_lock<std::mutex> lock(mutex_);
     auto queued = [&] { return !queues_[0].empty() || !queues_[1].empty() || !queues_[2].empty(); };
@@ -488,7 +490,13 @@ void Rasters::drop(uint64_t key) {
     list.erase(std::remove(list.begin(), list.end(), key), list.end());
     if (list.empty()) byContent_.erase(it->second->content->hash);
     dropped_.insert(it->second->content->hash);
+    gone_.push_back(std::move(it->second));
     byKey_.erase(it);
+}
+
+void Rasters::handOver() {
+    if (!gone_.empty()) letGoElsewhere(std::move(gone_));
+    gone_.clear();
 }
 
 void Rasters::trim(uint64_t frame) {
@@ -528,10 +536,14 @@ void Rasters::makeRoom(size_t bytes, uint64_t frame) {
     // too: this is the moment a frame holds the most.
     const size_t before = bytes_;
     letGo(frame, budget_ / 10 * 9 - std::min(coming, budget_ / 10 * 9), true, false);
+    // Given back here and now, not on the pool's thread: the new ones are taken next.
+    gone_.clear();
+    unmapReleasedHere();
     roomMade(before);
 }
 
 void Rasters::roomMade(size_t before) {
+    handOver();
     if (bytes_ >= before) return;
     // A job held back for room may fit now; the lock, so that no worker is between looking
     // and waiting.
@@ -585,6 +597,7 @@ void Rasters::trim(uint64_t frame, const std::vector<uint64_t>& shown) {
     if (bytes_ <= budget_) return;
     // What came back gives way before the spares do: they are what a screen entered shows.
     letGo(frame, budget_, false, false);
+    handOver();
     if (bytes_ <= budget_) return;
     // What the frame shows and keeps for its way back comes before the spares of screens
     // not shown: the lowest ranked go first.
@@ -598,6 +611,7 @@ void Rasters::trim(uint64_t frame, const std::vector<uint64_t>& shown) {
         sparesLost_.push_back({r.content, Placing{k, r.m, r.area}, rank});
         drop(k);
     }
+    handOver();
     std::sort(sparesLost_.begin(), sparesLost_.end(),
               [](const LostSpare& a, const LostSpare& b) { return a.rank < b.rank; });
 }

@@ -190,6 +190,9 @@ private:
     void run(int index);
     void keep(RasterPtr r);
     void drop(uint64_t key);
+    // What drop let go of is freed on the pool's thread: a trim of a screen's worth of
+    // rasters would otherwise free their buffers and contents in the frame.
+    void handOver();
     // The least useful not drawn in `frame` go until `downTo` bytes are kept, spares aside;
     // with `unheld`, only those shown before that nothing but this holds; with
     // `keepReturners`, the small ones that came back stay (comingBack).
@@ -219,6 +222,7 @@ private:
         uint64_t rank;
     };
     std::vector<LostSpare> sparesLost_;  // gave way to a burst, the highest ranked last
+    std::vector<std::shared_ptr<const void>> gone_;  // dropped, for handOver
 
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
