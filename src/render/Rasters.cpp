@@ -371,13 +371,21 @@ void Rasters::spare(uint64_t key, uint64_t rank) {
     auto r = byKey_.find(key);
     if (r == byKey_.end()) return;
     auto [it, fresh] = spares_.try_emplace(key, rank);
-    it->second = std::max(it->second, rank);
-    if (fresh) spareBytes_ += r->second->bytes;
-    while (spareBytes_ > spareShare() && !spares_.empty()) {
-        auto lowest = std::min_element(spares_.begin(), spares_.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
-        spareBytes_ -= byKey_.at(lowest->first)->bytes;
+    if (fresh) {
+        spareBytes_ += r->second->bytes;
+        sparesByRank_.emplace(rank, key);
+    } else if (rank > it->second) {
+        sparesByRank_.erase({it->second, key});
+        sparesByRank_.emplace(rank, key);
+        it->second = rank;
+    }
+    // The lowest ranked first, found without a walk over all of them: a collect keeps
+    // many spares at once.
+    while (spareBytes_ > spareShare() && !sparesByRank_.empty()) {
+        const uint64_t lowest = sparesByRank_.begin()->second;
+        spareBytes_ -= byKey_.at(lowest)->bytes;
         spares_.erase(lowest);
+        sparesByRank_.erase(sparesByRank_.begin());
     }
 }
 
@@ -485,7 +493,11 @@ void Rasters::drop(uint64_t key) {
     auto it = byKey_.find(key);
     bytes_ -= it->second->bytes;
     kept_.store(bytes_, std::memory_order_relaxed);
-    if (spares_.erase(key)) spareBytes_ -= it->second->bytes;
+    if (auto sp = spares_.find(key); sp != spares_.end()) {
+        spareBytes_ -= it->second->bytes;
+        sparesByRank_.erase({sp->second, key});
+        spares_.erase(sp);
+    }
     auto& list = byContent_[it->second->content->hash];
     list.erase(std::remove(list.begin(), list.end(), key), list.end());
     if (list.empty()) byContent_.erase(it->second->content->hash);

@@ -12,6 +12,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -215,6 +216,7 @@ private:
     std::unordered_set<uint64_t> returned_;  // content hashes: small, let go and made again
     // Spares kept apart and those asked for but not made, by key, with their ranks.
     std::unordered_map<uint64_t, uint64_t> spares_, sparesWanted_;
+    std::set<std::pair<uint64_t, uint64_t>> sparesByRank_;  // rank, key: spares_ in order
     size_t spareBytes_ = 0;
     struct LostSpare {
         ContentPtr content;

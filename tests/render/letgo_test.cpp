@@ -31,5 +31,32 @@ TEST(RasterLetGoTest, ATrimPastTheBudgetLeavesTheUnmappingToThePool) {
     EXPECT_EQ(render::pooledBytesReleasing(), 0u);
 }
 
+// Past the spares' share the lowest ranked leave it (kept still, among the others), one
+// asked again taking its new rank, however many join at once.
+TEST(RasterLetGoTest, PastTheSparesShareTheLowestRankedLeaveIt) {
+    render::Rasters rasters("", 40u << 20, 0);
+    const Rect limit{-160, -160, 1600, 1120};
+    struct Asked {
+        render::ContentPtr content;
+        render::Placing at;
+    };
+    std::vector<Asked> asked;
+    for (int i = 0; i < 20; ++i) {
+        auto c = render::Content::ofShapes({rectShape({0, 0, 512, 512}, 0x405060u + 0x010101u * i)});
+        asked.push_back({c, render::place(*c, Matrix{}, limit)});
+        rasters.makeNow(c, asked.back().at);
+    }
+    const size_t fits = rasters.spareShare() / render::areaBytes(asked[0].at.area);
+    ASSERT_GE(fits, 4u);
+    ASSERT_LT(fits, asked.size());
+    for (size_t i = 0; i < asked.size(); ++i) rasters.requestSpare(asked[i].content, asked[i].at, 100 + i);
+    rasters.requestSpare(asked[0].content, asked[0].at, 1000);  // the first, asked again above all
+    EXPECT_LE(rasters.spareBytes(), rasters.spareShare());
+    for (size_t i = 0; i < asked.size(); ++i) {
+        EXPECT_EQ(rasters.isSpare(asked[i].at.key), i == 0 || i > asked.size() - fits) << "asked " << i;
+        EXPECT_TRUE(rasters.find(asked[i].at.key)) << "kept among the others";
+    }
+}
+
 }  // namespace
 }  // namespace rendertest
