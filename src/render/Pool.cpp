@@ -103,8 +103,14 @@ public:
         idle_.clear();
         idleBytes_ = 0;
     }
-    void unmapReleased() {
+    void releaseHere() {
+        std::vector<std::shared_ptr<const void>> held;
         std::vector<std::pair<void*, size_t>> now;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            held.swap(dropping_);
+        }
+        held.clear();  // their buffers join what is unmapped next
         {
             std::lock_guard<std::mutex> lock(mutex_);
             now.swap(releasing_);
@@ -283,7 +289,7 @@ size_t pooledBytesInUse() { return pool().inUse(); }
 size_t pooledBytesIdle() { return pool().idle(); }
 size_t pooledBytesReleasing() { return pool().releasing(); }
 size_t bytesUnmappedHere() { return unmappedHere; }
-void unmapReleasedHere() { pool().unmapReleased(); }
+void releaseHere() { pool().releaseHere(); }
 void letGoElsewhere(std::vector<std::shared_ptr<const void>> held) {
     if (!held.empty()) pool().dropLater(std::move(held));
 }

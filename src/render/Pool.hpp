@@ -67,9 +67,9 @@ size_t pooledIdleCap();
 size_t pooledBytesReleasing();
 // Bytes of buffers the calling thread gave back to the system itself, so far.
 size_t bytesUnmappedHere();
-// What waits for the pool's thread to be unmapped, unmapped on the calling thread now:
-// for room made before much is taken at once.
-void unmapReleasedHere();
+// What waits for the pool's thread, freed and unmapped on the calling thread now: for
+// room made before much is taken at once, when the pool's thread may not have had a turn.
+void releaseHere();
 // What `held` holds is let go on the pool's thread (the rasters a trim lets go of, their
 // buffers and contents): the frame that lets go of a screen's worth does not free it.
 void letGoElsewhere(std::vector<std::shared_ptr<const void>> held);

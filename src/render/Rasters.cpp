@@ -532,6 +532,9 @@ void Rasters::trim(uint64_t frame) {
 
 void Rasters::makeRoom(size_t bytes, uint64_t frame) {
     frame_ = std::max(frame_, frame);
+    // What earlier trims let go of is given back before the new ones are taken, whether or
+    // not the pool's thread had its turn yet (the workers and the crew take the CPUs).
+    releaseHere();
     // What the workers made and nobody collected yet comes too; what they are making is
     // not counted here (the frame's trim counts it): its scratch passes, and counted here it
     // would take most of what is kept each time they are busy.
@@ -550,7 +553,7 @@ void Rasters::makeRoom(size_t bytes, uint64_t frame) {
     letGo(frame, budget_ / 10 * 9 - std::min(coming, budget_ / 10 * 9), true, false);
     // Given back here and now, not on the pool's thread: the new ones are taken next.
     gone_.clear();
-    unmapReleasedHere();
+    releaseHere();
     roomMade(before);
 }
 
