@@ -159,7 +159,8 @@ bool Scene::askAhead(const ContentPtr& c, const Placing& at, const Seed& from) {
 }
 
 bool Scene::prepare(stage::Stage& st, double budgetMs) {
-    if (readHold_ && Clock::now() >= readHoldUntil_) readHold_.reset();
+    const auto start = Clock::now();
+    if (readHold_ && start >= readHoldUntil_) readHold_.reset();
     arrived_ = rasters_.collect() || arrived_;
     if (rasters_.bytes() > rasters_.budget()) {
         // Past the budget, what this frame only keeps for later goes before what it shows.
@@ -174,7 +175,9 @@ bool Scene::prepare(stage::Stage& st, double budgetMs) {
     symbols_ = st.symbols() ? st.symbols() : symbols_;
     askGlowFrames();
     if (approximate_) askPastSpares();
-    return readSeeds(budgetMs) && rasters_.pending() == 0;
+    // The reading has what the rest left of the share.
+    const double spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return readSeeds(std::max(0.0, budgetMs - spent)) && rasters_.pending() == 0;
 }
 
 // A leaf drawn from a spare is asked for near the scale it shows at: on the move nothing

@@ -1,6 +1,7 @@
 #pragma once
 
-// Giving back to the system what the heaps hold free.
+// Giving back to the system what the heaps hold free, and the threads that work beside
+// the frame's.
 
 namespace render {
 
@@ -13,5 +14,11 @@ void giveBackFreeMemory();
 // pages of its own, given back when freed. Without it the heaps' threshold grows with
 // the first big blocks freed, and a level's big scratch blocks then stay in them.
 void tuneHeap();
+
+// The calling thread, one that works beside the frame's (a worker), gives way to it: woken,
+// it waits for a turn on the CPU it lands on rather than taking that CPU from the thread
+// that woke it. A frame that wakes the workers (with a job, or room for one) otherwise
+// stops for a scheduler's slice whenever they land on its CPU.
+void workBesideTheFrame();
 
 }  // namespace render

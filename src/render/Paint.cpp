@@ -348,6 +348,9 @@ void addInk(const Content& c, const Matrix& m, double grow, std::vector<Rect>& o
 double pixelsIn(const Rect& r) { return r.empty() ? 0.0 : r.w * r.h; }
 
 double shapeScratch(const Shape& s, const Matrix& m, const Rect& area) {
+    // The ink flattens the shape's curves: found only for the shapes whose scratch it
+    // sizes (a layer's every leaf is weighed in the frame that asks for it).
+    auto on = [&] { return m.mapRect(shapeInk(s)); };
     switch (s.kind) {
         case Shape::Kind::Picture: {
             // Drawn once at the size it covers.
@@ -359,19 +362,16 @@ double shapeScratch(const Shape& s, const Matrix& m, const Rect& area) {
         default:
             break;
     }
-    // Where it lies is only found for those that need more than their raster: a layer of a
-    // room holds thousands of paths, and every one asked is estimated.
     if (s.blur > 0) {
-        const Rect on = m.mapRect(shapeInk(s));
         const int r = blurRadius(m, s);
         const double k = blurReduction(r);
-        const double px = pixelsIn(on.intersected(area.inflated(3 * r))) / (k * k);
+        const double px = pixelsIn(on().intersected(area.inflated(3 * r))) / (k * k);
         // The image, and a copy of it for the passes down (the coverage also turned on
         // its side for the passes across).
         return flatColor(s) ? px * 3 : px * 8;
     }
     const bool group = !s.fill.none() && s.hasStroke && s.opacity < 1;
-    return group ? pixelsIn(m.mapRect(shapeInk(s)).intersected(area)) * 4 : 0;
+    return group ? pixelsIn(on().intersected(area)) * 4 : 0;
 }
 
 double contentScratch(const Content& c, const Matrix& m, const Rect& area) {

@@ -6,9 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <new>
+#include <thread>
+#include <utility>
+
+#include "render/Memory.hpp"
 
 #ifndef MADV_POPULATE_WRITE
 #define MADV_POPULATE_WRITE 23
@@ -22,6 +27,13 @@ namespace {
 // thirds of its size.
 constexpr size_t kIdleBytes = 4u << 20;
 constexpr size_t kPage = 4096;
+
+thread_local size_t unmappedHere = 0;
+
+void unmap(void* p, size_t bytes) {
+    munmap(p, bytes);
+    unmappedHere += bytes;
+}
 
 class BufferPool {
 public:
@@ -55,23 +67,66 @@ public:
         return p;
     }
     void give(void* p, size_t bytes) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        inUse_ -= bytes;
-        idle_.emplace(bytes, p);
-        idleBytes_ += bytes;
-        // Past the cap the biggest go back to the system first.
-        while (idleBytes_ > kIdleBytes && !idle_.empty()) {
-            auto last = std::prev(idle_.end());
-            idleBytes_ -= last->first;
-            munmap(last->second, last->first);
-            idle_.erase(last);
+        bool wake = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            inUse_ -= bytes;
+            idle_.emplace(bytes, p);
+            idleBytes_ += bytes;
+            // Past the cap the biggest go back to the system first, on the pool's own
+            // thread: unmapping a raster's pages costs about a millisecond for every few
+            // megabytes, and a frame that lets go of a screen's worth must not wait for it.
+            while (idleBytes_ > kIdleBytes && !idle_.empty()) {
+                auto last = std::prev(idle_.end());
+                idleBytes_ -= last->first;
+                releasing_.emplace_back(last->second, last->first);
+                releasingBytes_ += last->first;
+                idle_.erase(last);
+                wake = true;
+            }
+            if (wake && !releaser_.joinable()) releaser_ = std::thread([this] { release(); });
         }
+        if (wake) released_.notify_all();
+    }
+    void dropLater(std::vector<std::shared_ptr<const void>> held) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            for (auto& h : held) dropping_.push_back(std::move(h));
+            if (!releaser_.joinable()) releaser_ = std::thread([this] { release(); });
+        }
+        released_.notify_all();
     }
     void letGoOfIdle() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        for (const auto& [bytes, p] : idle_) munmap(p, bytes);
+        std::unique_lock<std::mutex> lock(mutex_);
+        released_.wait(lock, [&] { return releasingBytes_ == 0 && dropping_.empty() && !dropBusy_; });
+        for (const auto& [bytes, p] : idle_) unmap(p, bytes);
         idle_.clear();
         idleBytes_ = 0;
+    }
+    void releaseHere() {
+        std::vector<std::shared_ptr<const void>> held;
+        std::vector<std::pair<void*, size_t>> now;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            held.swap(dropping_);
+        }
+        held.clear();  // their buffers join what is unmapped next
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            now.swap(releasing_);
+        }
+        size_t bytes = 0;
+        for (const auto& [p, b] : now) {
+            unmap(p, b);
+            bytes += b;
+        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        releasingBytes_ -= bytes;
+        released_.notify_all();
+    }
+    size_t releasing() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return releasingBytes_;
     }
     size_t inUse() {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -83,10 +138,50 @@ public:
     }
 
 private:
+    void release() {
+        workBesideTheFrame();
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            released_.wait(lock, [&] { return !releasing_.empty() || !dropping_.empty(); });
+            if (!dropping_.empty()) {
+                // Their buffers come back through give(), which takes the lock.
+                std::vector<std::shared_ptr<const void>> held;
+                held.swap(dropping_);
+                dropBusy_ = true;
+                lock.unlock();
+                held.clear();
+                lock.lock();
+                dropBusy_ = false;
+                released_.notify_all();
+                continue;
+            }
+            std::vector<std::pair<void*, size_t>> now;
+            now.swap(releasing_);
+            lock.unlock();
+            size_t bytes = 0;
+            for (const auto& [p, b] : now) {
+                unmap(p, b);
+                bytes += b;
+            }
+            lock.lock();
+            releasingBytes_ -= bytes;
+            released_.notify_all();
+        }
+    }
+
     std::mutex mutex_;
     std::multimap<size_t, void*> idle_;
     size_t idleBytes_ = 0;
     size_t inUse_ = 0;
+    // Past the cap, waiting for the releasing thread (started with the first); it lives as
+    // long as the process, as the pool does.
+    std::vector<std::pair<void*, size_t>> releasing_;
+    size_t releasingBytes_ = 0;
+    // What others let go of, to be freed there (dropLater).
+    std::vector<std::shared_ptr<const void>> dropping_;
+    bool dropBusy_ = false;
+    std::condition_variable released_;
+    std::thread releaser_;
 };
 
 // Never destroyed: surfaces may outlive anything static.
@@ -192,6 +287,12 @@ ScratchBytes::~ScratchBytes() = default;
 
 size_t pooledBytesInUse() { return pool().inUse(); }
 size_t pooledBytesIdle() { return pool().idle(); }
+size_t pooledBytesReleasing() { return pool().releasing(); }
+size_t bytesUnmappedHere() { return unmappedHere; }
+void releaseHere() { pool().releaseHere(); }
+void letGoElsewhere(std::vector<std::shared_ptr<const void>> held) {
+    if (!held.empty()) pool().dropLater(std::move(held));
+}
 size_t pooledIdleCap() { return kIdleBytes; }
 void letGoOfIdleBuffers() { pool().letGoOfIdle(); }
 

@@ -62,8 +62,19 @@ size_t pooledBytesInUse();
 size_t pooledBytesIdle();
 // The most bytes kept idle.
 size_t pooledIdleCap();
-// The idle buffers given back to the system: the pool is the process's, so a test that
-// follows what it reuses starts from none.
+// Bytes past the idle cap that the pool's own thread is still giving back to the system:
+// whoever lets go of a buffer never waits for its pages to be unmapped.
+size_t pooledBytesReleasing();
+// Bytes of buffers the calling thread gave back to the system itself, so far.
+size_t bytesUnmappedHere();
+// What waits for the pool's thread, freed and unmapped on the calling thread now: for
+// room made before much is taken at once, when the pool's thread may not have had a turn.
+void releaseHere();
+// What `held` holds is let go on the pool's thread (the rasters a trim lets go of, their
+// buffers and contents): the frame that lets go of a screen's worth does not free it.
+void letGoElsewhere(std::vector<std::shared_ptr<const void>> held);
+// The idle buffers given back to the system, and all on their way back: the pool is the
+// process's, so a test that follows what it reuses starts from none.
 void letGoOfIdleBuffers();
 
 }  // namespace render

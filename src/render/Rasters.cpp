@@ -10,6 +10,7 @@
 #include "render/Hash.hpp"
 #include "render/Memory.hpp"
 #include "render/Paint.hpp"
+#include "render/Pool.hpp"
 
 namespace render {
 
@@ -213,6 +214,7 @@ void Rasters::made(Job job, SurfacePtr s) {
 }
 
 void Rasters::run(int) {
+    workBesideTheFrame();
     Painter painter(assetDir_);
     std::unique_lock<std::mutex> lock(mutex_);
     auto queued = [&] { return !queues_[0].empty() || !queues_[1].empty() || !queues_[2].empty(); };
@@ -369,13 +371,21 @@ void Rasters::spare(uint64_t key, uint64_t rank) {
     auto r = byKey_.find(key);
     if (r == byKey_.end()) return;
     auto [it, fresh] = spares_.try_emplace(key, rank);
-    it->second = std::max(it->second, rank);
-    if (fresh) spareBytes_ += r->second->bytes;
-    while (spareBytes_ > spareShare() && !spares_.empty()) {
-        auto lowest = std::min_element(spares_.begin(), spares_.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
-        spareBytes_ -= byKey_.at(lowest->first)->bytes;
+    if (fresh) {
+        spareBytes_ += r->second->bytes;
+        sparesByRank_.emplace(rank, key);
+    } else if (rank > it->second) {
+        sparesByRank_.erase({it->second, key});
+        sparesByRank_.emplace(rank, key);
+        it->second = rank;
+    }
+    // The lowest ranked first, found without a walk over all of them: a collect keeps
+    // many spares at once.
+    while (spareBytes_ > spareShare() && !sparesByRank_.empty()) {
+        const uint64_t lowest = sparesByRank_.begin()->second;
+        spareBytes_ -= byKey_.at(lowest)->bytes;
         spares_.erase(lowest);
+        sparesByRank_.erase(sparesByRank_.begin());
     }
 }
 
@@ -483,12 +493,22 @@ void Rasters::drop(uint64_t key) {
     auto it = byKey_.find(key);
     bytes_ -= it->second->bytes;
     kept_.store(bytes_, std::memory_order_relaxed);
-    if (spares_.erase(key)) spareBytes_ -= it->second->bytes;
+    if (auto sp = spares_.find(key); sp != spares_.end()) {
+        spareBytes_ -= it->second->bytes;
+        sparesByRank_.erase({sp->second, key});
+        spares_.erase(sp);
+    }
     auto& list = byContent_[it->second->content->hash];
     list.erase(std::remove(list.begin(), list.end(), key), list.end());
     if (list.empty()) byContent_.erase(it->second->content->hash);
     dropped_.insert(it->second->content->hash);
+    gone_.push_back(std::move(it->second));
     byKey_.erase(it);
+}
+
+void Rasters::handOver() {
+    if (!gone_.empty()) letGoElsewhere(std::move(gone_));
+    gone_.clear();
 }
 
 void Rasters::trim(uint64_t frame) {
@@ -512,6 +532,9 @@ void Rasters::trim(uint64_t frame) {
 
 void Rasters::makeRoom(size_t bytes, uint64_t frame) {
     frame_ = std::max(frame_, frame);
+    // What earlier trims let go of is given back before the new ones are taken, whether or
+    // not the pool's thread had its turn yet (the workers and the crew take the CPUs).
+    releaseHere();
     // What the workers made and nobody collected yet comes too; what they are making is
     // not counted here (the frame's trim counts it): its scratch passes, and counted here it
     // would take most of what is kept each time they are busy.
@@ -528,10 +551,14 @@ void Rasters::makeRoom(size_t bytes, uint64_t frame) {
     // too: this is the moment a frame holds the most.
     const size_t before = bytes_;
     letGo(frame, budget_ / 10 * 9 - std::min(coming, budget_ / 10 * 9), true, false);
+    // Given back here and now, not on the pool's thread: the new ones are taken next.
+    gone_.clear();
+    releaseHere();
     roomMade(before);
 }
 
 void Rasters::roomMade(size_t before) {
+    handOver();
     if (bytes_ >= before) return;
     // A job held back for room may fit now; the lock, so that no worker is between looking
     // and waiting.
@@ -585,6 +612,7 @@ void Rasters::trim(uint64_t frame, const std::vector<uint64_t>& shown) {
     if (bytes_ <= budget_) return;
     // What came back gives way before the spares do: they are what a screen entered shows.
     letGo(frame, budget_, false, false);
+    handOver();
     if (bytes_ <= budget_) return;
     // What the frame shows and keeps for its way back comes before the spares of screens
     // not shown: the lowest ranked go first.
@@ -598,6 +626,7 @@ void Rasters::trim(uint64_t frame, const std::vector<uint64_t>& shown) {
         sparesLost_.push_back({r.content, Placing{k, r.m, r.area}, rank});
         drop(k);
     }
+    handOver();
     std::sort(sparesLost_.begin(), sparesLost_.end(),
               [](const LostSpare& a, const LostSpare& b) { return a.rank < b.rank; });
 }

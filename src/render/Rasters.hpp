@@ -12,6 +12,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -190,6 +191,9 @@ private:
     void run(int index);
     void keep(RasterPtr r);
     void drop(uint64_t key);
+    // What drop let go of is freed on the pool's thread: a trim of a screen's worth of
+    // rasters would otherwise free their buffers and contents in the frame.
+    void handOver();
     // The least useful not drawn in `frame` go until `downTo` bytes are kept, spares aside;
     // with `unheld`, only those shown before that nothing but this holds; with
     // `keepReturners`, the small ones that came back stay (comingBack).
@@ -212,6 +216,7 @@ private:
     std::unordered_set<uint64_t> returned_;  // content hashes: small, let go and made again
     // Spares kept apart and those asked for but not made, by key, with their ranks.
     std::unordered_map<uint64_t, uint64_t> spares_, sparesWanted_;
+    std::set<std::pair<uint64_t, uint64_t>> sparesByRank_;  // rank, key: spares_ in order
     size_t spareBytes_ = 0;
     struct LostSpare {
         ContentPtr content;
@@ -219,6 +224,7 @@ private:
         uint64_t rank;
     };
     std::vector<LostSpare> sparesLost_;  // gave way to a burst, the highest ranked last
+    std::vector<std::shared_ptr<const void>> gone_;  // dropped, for handOver
 
     std::mutex mutex_;
     std::condition_variable wake_, idle_;

@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+
 #include "render/Compositor.hpp"
 #include "render/Paint.hpp"
 #include "render/Text.hpp"
@@ -61,7 +63,11 @@ DrawStats Renderer::draw(stage::Stage& stage) { return run(stage, Scene::Mode::F
 DrawStats Renderer::drawExact(stage::Stage& stage) { return run(stage, Scene::Mode::Exact, false); }
 DrawStats Renderer::fullRepaint(stage::Stage& stage) { return run(stage, Scene::Mode::Exact, true); }
 
-bool Renderer::prepare(stage::Stage& stage, double budgetMs) { return impl_->scene.prepare(stage, budgetMs); }
+bool Renderer::prepare(stage::Stage& stage, double budgetMs) {
+    // The idle work checks the time between its steps, and the step under way when the
+    // share runs out finishes past it: stopped that much short, it ends within the share.
+    return impl_->scene.prepare(stage, std::max(0.0, budgetMs - kIdleMarginMs));
+}
 
 void Renderer::readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols) {
     impl_->scene.readAhead(root, symbols);

@@ -53,8 +53,9 @@ public:
     DrawStats fullRepaint(stage::Stage& stage);
 
     // The idle time: what the workers made joins, and what may show next is asked of them,
-    // for about `budgetMs`. True when nothing is left to make.
+    // ending within `budgetMs` (kIdleMarginMs short of it). True when nothing is left to make.
     bool prepare(stage::Stage& stage, double budgetMs);
+    static constexpr double kIdleMarginMs = 0.2;
     // Before the stage holds anything: what a root built from `root` will show.
     void readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols);
     // Word that `clip` is about to show `frame`: what of it was let go is made again (see Scene).

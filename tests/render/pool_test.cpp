@@ -121,6 +121,36 @@ TEST(PoolTest, WhatIsKeptIdleStaysWithinTheCap) {
     EXPECT_LE(render::pooledBytesInUse(), before - 40u * 400 * 1200);
 }
 
+// Past the cap what is let go goes back to the system on the pool's own thread: a frame
+// that lets go of a screen's rasters never waits for their pages to be unmapped.
+TEST(PoolTest, WhatPassesTheCapIsUnmappedOffTheThreadThatLetsItGo) {
+    render::letGoOfIdleBuffers();
+    const size_t here = render::bytesUnmappedHere();
+    std::vector<unsigned char*> data;
+    {
+        std::vector<render::SurfacePtr> held;
+        for (int i = 0; i < 6; ++i) {
+            held.push_back(render::pooledSurface(1280, 800 + i, false));
+            data.push_back(cairo_image_surface_get_data(held.back().get()));
+            std::memset(data.back(), 0x7f, size_t(1280) * 4 * (800 + i));  // backed, as a raster's are
+        }
+        ASSERT_GT(render::pooledBytesInUse(), 4 * render::pooledIdleCap());
+    }
+    EXPECT_EQ(render::bytesUnmappedHere(), here);
+    EXPECT_LE(render::pooledBytesIdle(), render::pooledIdleCap());
+    render::letGoOfIdleBuffers();
+    EXPECT_EQ(render::pooledBytesReleasing(), 0u);
+    EXPECT_EQ(render::pooledBytesIdle(), 0u);
+    // All of them unmapped by now, the idle ones by this thread.
+    std::vector<bool> mapped;
+    for (unsigned char* d : data) {
+        unsigned char in = 0;
+        mapped.push_back(mincore(d, kPage, &in) == 0);
+    }
+    for (size_t i = 0; i < mapped.size(); ++i) EXPECT_FALSE(mapped[i]) << "buffer " << i;
+    EXPECT_LE(render::bytesUnmappedHere() - here, render::pooledIdleCap());
+}
+
 TEST(PoolTest, BigScratchComesFromThePoolAndGoesBack) {
     size_t before = render::pooledBytesInUse();
     {
