@@ -53,10 +53,12 @@ bool Scene::seed(const stage::SymbolDef& def, const Matrix& m) {
 // (the rooms next to the one shown), each read whole before the next; all of it before
 // what was waiting.
 void Scene::readSymbol(const stage::SymbolDef& def, const Matrix& m, const stage::SymbolSource* symbols,
-                       int frame, uint64_t gen, bool again) {
+                       int frame, uint64_t gen, bool again, bool first) {
     if (ContentPtr c = flatOfSymbol(def, symbols, flatMemo_)) {
         // All of it is one leaf where it shows, as the scene draws it.
-        askLeaf(c, {&def, nullptr, m, frame, gen, true});
+        Seed s{&def, nullptr, m, frame, gen, true};
+        s.first = first;
+        askLeaf(c, s);
         return;
     }
     std::vector<size_t> order(def.placements.size());
@@ -66,23 +68,30 @@ void Scene::readSymbol(const stage::SymbolDef& def, const Matrix& m, const stage
         return frame < p.first ? p.first - frame : frame > p.last ? frame - p.last : 0;
     };
     std::stable_sort(order.begin(), order.end(), [&](size_t i, size_t j) { return distance(i) < distance(j); });
-    seedPlacements(def, m, order, symbols, gen, again);
+    const size_t shown = first ? static_cast<size_t>(std::count_if(order.begin(), order.end(),
+                                                                   [&](size_t i) { return distance(i) == 0; }))
+                               : 0;
+    seedPlacements(def, m, order, symbols, gen, again, shown);
 }
 
 // Each leaf of `which` waits as a seed of its own, before what was waiting: a big symbol is
 // read over several frames.
 void Scene::seedPlacements(const stage::SymbolDef& def, const Matrix& m, const std::vector<size_t>& which,
-                           const stage::SymbolSource* symbols, uint64_t gen, bool again) {
+                           const stage::SymbolSource* symbols, uint64_t gen, bool again, size_t firstOnes) {
     std::vector<Seed> next;
-    for (size_t i : which) {
-        const auto& p = def.placements[i];
+    for (size_t k = 0; k < which.size(); ++k) {
+        const auto& p = def.placements[which[k]];
         Matrix pm = m * p.transform.matrix();
         if (p.kind != stage::Placement::Kind::Instance) {
             next.push_back(leafSeed(def, p, pm, gen, again));
         } else if (const auto* d = symbols ? symbols->findSymbol(p.symbol) : nullptr) {
             // Seen either way: a read again is not read a third time by what shows next.
             if (seed(*d, pm) || again) next.push_back({d, nullptr, pm, 1, gen, false, 0, again});
+            else continue;
+        } else {
+            continue;
         }
+        next.back().first = k < firstOnes;
     }
     seeds_.insert(seeds_.begin(), std::make_move_iterator(next.begin()), std::make_move_iterator(next.end()));
 }
@@ -146,6 +155,12 @@ void Scene::askLeaf(const ContentPtr& c, Seed s) {
 // waits holds no copy of the art).
 bool Scene::askAhead(const ContentPtr& c, const Placing& at, const Seed& from) {
     if (rasters_.find(at.key)) return true;
+    // What shows the moment its root is built would be made in that frame anyway: made
+    // before all else, not held back for room.
+    if (from.first) {
+        rasters_.request(c, at, Rasters::Need::Now);
+        return true;
+    }
     double bytes = at.area.w * at.area.h * 4;
     if (bytes > aheadRoom_) {
         // Asked, for the counts of what was missed: there was no room for it yet.
@@ -236,7 +251,7 @@ bool Scene::readSeeds(double budgetMs) {
     const double until = 0.75 * budgetMs;
     auto read = [&](const Seed& s) {
         if (s.def) {
-            readSymbol(*s.def, s.m, symbols_, s.frame, s.gen, s.again);
+            readSymbol(*s.def, s.m, symbols_, s.frame, s.gen, s.again, s.first);
             return;
         }
         if (s.text) {
@@ -284,7 +299,9 @@ void Scene::holdWhileReading() {
 void Scene::readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols) {
     readHold_.reset();  // what was read came
     symbols_ = symbols;
-    if (seed(root, Matrix{})) seeds_.push_front({&root, nullptr, Matrix{}, 1, ++generation_});
+    if (!seed(root, Matrix{})) return;
+    seeds_.push_front({&root, nullptr, Matrix{}, 1, ++generation_});
+    seeds_.front().first = true;
 }
 
 void Scene::noteText(const stage::TextField& field, const ContentPtr& c) {

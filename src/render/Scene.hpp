@@ -159,11 +159,13 @@ private:
     void diff(const std::vector<Drawn>& before, bool full);
     // Whether the symbol at `m` is new to what is read ahead.
     bool seed(const stage::SymbolDef& def, const stage::Matrix& m);
-    // `again`: what it places is read though seen before.
+    // `again`: what it places is read though seen before. `first`: it shows that frame as
+    // soon as its root is built.
     void readSymbol(const stage::SymbolDef& def, const stage::Matrix& m, const stage::SymbolSource* symbols,
-                    int frame, uint64_t gen, bool again = false);
+                    int frame, uint64_t gen, bool again = false, bool first = false);
+    // The first `firstOnes` of `which` show as soon as the root is built.
     void seedPlacements(const stage::SymbolDef& def, const stage::Matrix& m, const std::vector<size_t>& which,
-                        const stage::SymbolSource* symbols, uint64_t gen, bool again);
+                        const stage::SymbolSource* symbols, uint64_t gen, bool again, size_t firstOnes = 0);
     ContentPtr leafContent(const stage::Placement& p);
     bool textKnown(const stage::Placement& p) const;
 
@@ -203,6 +205,7 @@ private:
         double bytes = 0;    // what its raster holds, once known
         bool again = false;  // read though seen before: a screen coming back
         ContentPtr text = nullptr;  // a field's text as it last showed, not the one its symbol holds
+        bool first = false;  // shows as soon as what was read ahead is built: asked as shown
     };
     ContentPtr seedContent(const Seed& s);
     Seed leafSeed(const stage::SymbolDef& def, const stage::Placement& p, const stage::Matrix& m, uint64_t gen,
