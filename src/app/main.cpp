@@ -269,7 +269,7 @@ int main(int argc, char** argv) {
         // A level chosen is built a moment later: its art is read meanwhile on a worker, and
         // the screen it was chosen on stays up until the art is in and its first room made.
         render::LevelStart levelStart;
-        bool made = true;  // the last idle time left nothing to make
+        bool made = false;  // what the level shows first was made by the last idle time
         auto clockMs = [booted] {
             return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - booted).count();
         };
@@ -331,6 +331,7 @@ int main(int argc, char** argv) {
                     // The old screen stays as presented; the stage and its input wait.
                     takeReadAhead();
                     made = scene.prepare(stage, 4);
+                    made = made || scene.firstMade();
                     compositor.upload(scene, 2);
                     SDL_Delay(static_cast<Uint32>(stage.frameInterval()));
                     continue;
@@ -419,7 +420,7 @@ int main(int argc, char** argv) {
             double next = (static_cast<double>(stage.frameCount()) + 1) * stage.frameInterval();
             double spare = std::min(2.0, next - now() - 2);
             takeReadAhead();
-            made = scene.prepare(stage, spare / 2);
+            scene.prepare(stage, spare / 2);
             compositor.upload(scene, std::min(2.0, next - now() - 2));
             if (!vsync || !presented) {
                 double wait = next - now();

@@ -98,7 +98,7 @@ struct Session::Impl {
     std::unique_ptr<render::Renderer> renderer;
     // A level chosen: the frames as played hold the old screen while its art comes.
     render::LevelStart levelStart;
-    bool made = true;  // the last idle time left nothing to make
+    bool made = false;  // what the level shows first was made by the last idle time
     const std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
     double clockMs() const {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
@@ -511,6 +511,7 @@ struct Session::Impl {
                 // The old screen stays, as the app leaves it: only the idle time's part.
                 readAhead();
                 made = r.prepare(stage, 4.0);
+                made = made || r.scene().firstMade();
                 const double all = std::chrono::duration<double, std::milli>(clock::now() - t0).count();
                 draw += all;
                 drawMax = std::max(drawMax, all);
@@ -523,7 +524,7 @@ struct Session::Impl {
             const double u = std::chrono::duration<double, std::milli>(t1 - t0).count();
             const double d = std::chrono::duration<double, std::milli>(clock::now() - t1).count();
             readAhead();
-            made = r.prepare(stage, std::max(0.0, 4.0 - u - d));  // the rest of the frame's main-thread share
+            r.prepare(stage, std::max(0.0, 4.0 - u - d));  // the rest of the frame's main-thread share
             // The stage's frame is main-thread work too: a level built in it counts.
             const double all = std::chrono::duration<double, std::milli>(clock::now() - t0).count();
             update += u;

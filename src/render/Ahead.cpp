@@ -68,8 +68,10 @@ void Scene::readSymbol(const stage::SymbolDef& def, const Matrix& m, const stage
         return frame < p.first ? p.first - frame : frame > p.last ? frame - p.last : 0;
     };
     std::stable_sort(order.begin(), order.end(), [&](size_t i, size_t j) { return distance(i) < distance(j); });
+    // Built playing, it is on its next frame by the time it is drawn.
+    const int soon = def.restOnFrame1 ? 0 : 1;
     const size_t shown = first ? static_cast<size_t>(std::count_if(order.begin(), order.end(),
-                                                                   [&](size_t i) { return distance(i) == 0; }))
+                                                                   [&](size_t i) { return distance(i) <= soon; }))
                                : 0;
     seedPlacements(def, m, order, symbols, gen, again, shown);
 }
@@ -155,13 +157,15 @@ void Scene::askLeaf(const ContentPtr& c, Seed s) {
 // waits holds no copy of the art).
 bool Scene::askAhead(const ContentPtr& c, const Placing& at, const Seed& from) {
     if (rasters_.find(at.key)) return true;
+    double bytes = at.area.w * at.area.h * 4;
     // What shows the moment its root is built would be made in that frame anyway: made
-    // before all else, not held back for room.
+    // before all else, not held back for room (though it takes its part of it).
     if (from.first) {
+        aheadRoom_ -= bytes;
         rasters_.request(c, at, Rasters::Need::Now);
+        firstKeys_.push_back(at.key);
         return true;
     }
-    double bytes = at.area.w * at.area.h * 4;
     if (bytes > aheadRoom_) {
         // Asked, for the counts of what was missed: there was no room for it yet.
         rasters_.noteAsked(c->hash);
@@ -299,9 +303,19 @@ void Scene::holdWhileReading() {
 void Scene::readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols) {
     readHold_.reset();  // what was read came
     symbols_ = symbols;
+    firstKeys_.clear();
     if (!seed(root, Matrix{})) return;
     seeds_.push_front({&root, nullptr, Matrix{}, 1, ++generation_});
     seeds_.front().first = true;
+}
+
+bool Scene::firstMade() {
+    auto first = [](const Seed& s) { return s.first; };
+    if (std::any_of(seeds_.begin(), seeds_.end(), first) || std::any_of(slowSeeds_.begin(), slowSeeds_.end(), first) ||
+        std::any_of(deferred_.begin(), deferred_.end(), first))
+        return false;
+    std::erase_if(firstKeys_, [&](uint64_t k) { return rasters_.find(k) != nullptr; });
+    return firstKeys_.empty();
 }
 
 void Scene::noteText(const stage::TextField& field, const ContentPtr& c) {

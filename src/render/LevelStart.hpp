@@ -23,8 +23,8 @@ public:
     void chosen(const std::string& className, double nowMs);
     // A read ahead finished: the one chosen, or another.
     void read(const std::string& className, double nowMs);
-    // Whether the frame at `nowMs` holds the old screen. `made`: the workers have nothing
-    // left to make. Once false, false until chosen again.
+    // Whether the frame at `nowMs` holds the old screen. `made`: what the level shows
+    // first is made. Once false, false until chosen again.
     bool holds(bool made, double nowMs);
     // Something other than frames as played came (the stage advanced by other means):
     // nothing is held for this choice any more.

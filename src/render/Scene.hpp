@@ -256,10 +256,13 @@ public:
     // few screens' rasters): the workers start no job until its symbols come (readAhead)
     // or a little longer than a read takes has passed.
     void holdWhileReading();
+    // Whether what the last root read ahead shows first is made (see Seed::first).
+    bool firstMade();
 
 private:
     std::unique_ptr<Rasters::Hold> readHold_;
     std::chrono::steady_clock::time_point readHoldUntil_;
+    std::vector<uint64_t> firstKeys_;  // asked as what shows first, not found made yet
 };
 
 }  // namespace render
