@@ -280,8 +280,8 @@ int main(int argc, char** argv) {
         // A level's art read ahead: its screens' rasters are asked of the workers.
         auto takeReadAhead = [&] {
             for (const std::string& cls : symbols.takeReadAhead()) {
-                if (const stage::SymbolDef* def = symbols.findClassSymbol(cls)) scene.readAhead(*def, &symbols);
-                levelStart.read(cls, clockMs());
+                const bool held = levelStart.read(cls, clockMs());
+                if (const stage::SymbolDef* def = symbols.findClassSymbol(cls)) scene.readAhead(*def, &symbols, held);
             }
         };
         // A screen shown again soon (a level's end): what of it was let go is made meanwhile.

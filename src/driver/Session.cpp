@@ -544,8 +544,9 @@ struct Session::Impl {
     // A level's art read ahead: as the app does, its first screen is asked of the workers.
     void readAhead() {
         for (const std::string& cls : symbols.takeReadAhead()) {
-            if (const SymbolDef* def = symbols.findClassSymbol(cls); def && renderer) renderer->readAhead(*def, &symbols);
-            levelStart.read(cls, clockMs());
+            const bool held = levelStart.read(cls, clockMs());
+            if (const SymbolDef* def = symbols.findClassSymbol(cls); def && renderer)
+                renderer->readAhead(*def, &symbols, held);
         }
     }
 

@@ -300,13 +300,13 @@ void Scene::holdWhileReading() {
     readHoldUntil_ = Clock::now() + kReadingAtMost;
 }
 
-void Scene::readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols) {
+void Scene::readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols, bool shownFirst) {
     readHold_.reset();  // what was read came
     symbols_ = symbols;
     firstKeys_.clear();
     if (!seed(root, Matrix{})) return;
     seeds_.push_front({&root, nullptr, Matrix{}, 1, ++generation_});
-    seeds_.front().first = true;
+    seeds_.front().first = shownFirst;
 }
 
 bool Scene::firstMade() {

@@ -8,10 +8,11 @@ void LevelStart::chosen(const std::string& className, double nowMs) {
     since_ = nowMs;
 }
 
-void LevelStart::read(const std::string& className, double nowMs) {
-    if (state_ != State::Reading || className != className_) return;
+bool LevelStart::read(const std::string& className, double nowMs) {
+    if (state_ != State::Reading || className != className_) return false;
     state_ = State::Making;
     since_ = nowMs;
+    return true;
 }
 
 bool LevelStart::holds(bool made, double nowMs) {

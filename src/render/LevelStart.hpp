@@ -21,8 +21,9 @@ public:
 
     // `className` chosen at `nowMs`, its file being read.
     void chosen(const std::string& className, double nowMs);
-    // A read ahead finished: the one chosen, or another.
-    void read(const std::string& className, double nowMs);
+    // A read ahead finished: the one chosen (true: the old screen is held for what it
+    // shows first), or another.
+    bool read(const std::string& className, double nowMs);
     // Whether the frame at `nowMs` holds the old screen. `made`: what the level shows
     // first is made. Once false, false until chosen again.
     bool holds(bool made, double nowMs);

@@ -63,8 +63,8 @@ DrawStats Renderer::fullRepaint(stage::Stage& stage) { return run(stage, Scene::
 
 bool Renderer::prepare(stage::Stage& stage, double budgetMs) { return impl_->scene.prepare(stage, budgetMs); }
 
-void Renderer::readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols) {
-    impl_->scene.readAhead(root, symbols);
+void Renderer::readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols, bool shownFirst) {
+    impl_->scene.readAhead(root, symbols, shownFirst);
 }
 
 void Renderer::readFrame(const stage::Clip& clip, int frame, const stage::Stage::FieldTexts& texts) {

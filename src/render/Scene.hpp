@@ -99,8 +99,10 @@ public:
     // Idle time: what the workers made, and what to ask of them. True when nothing is
     // left to make.
     bool prepare(stage::Stage& stage, double budgetMs);
-    // Before the stage holds anything: what a root built from `root` will show.
-    void readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols);
+    // Before the stage holds anything: what a root built from `root` will show. With
+    // `shownFirst` (the old screen held until it is made) what it shows first is asked as
+    // shown, room or not.
+    void readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols, bool shownFirst = false);
     // Word that `clip` is about to show `frame` (a screen last shown long ago): what stands
     // on that frame is read again, though read before, and of it what was let go meanwhile
     // is asked of the workers again, before what was waiting; the fields in `texts` ask for
@@ -256,7 +258,7 @@ public:
     // few screens' rasters): the workers start no job until its symbols come (readAhead)
     // or a little longer than a read takes has passed.
     void holdWhileReading();
-    // Whether what the last root read ahead shows first is made (see Seed::first).
+    // Whether what the last root read ahead as shown first is made (see Seed::first).
     bool firstMade();
 
 private:

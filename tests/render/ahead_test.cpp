@@ -385,7 +385,7 @@ TEST(FirstRoomTest, WhatALevelShowsFirstIsMadeAheadThoughTheOldScreenHoldsTheRoo
         settle(renderer, stage);
 
         const SymbolDef& def = symbols.defs["level"];
-        renderer.readAhead(def, &symbols);
+        renderer.readAhead(def, &symbols, true);
         EXPECT_FALSE(renderer.scene().firstMade()) << "nothing made yet";
         settle(renderer, stage);
         EXPECT_TRUE(renderer.scene().firstMade());

@@ -16,6 +16,7 @@ TEST(LevelStartTest, HoldsWhileReadThenWhileMadeEachForABoundedTime) {
     struct Step {
         double at;
         const char* read;  // a read ahead that finished then, or null
+        bool taken;        // ... the one the old screen is held for
         bool made;         // the workers had nothing left to make
         bool holds;
     };
@@ -24,14 +25,23 @@ TEST(LevelStartTest, HoldsWhileReadThenWhileMadeEachForABoundedTime) {
         std::vector<Step> steps;  // after "level1" chosen at 0
     };
     const Case cases[] = {
-        {"read, then made", {{10, nullptr, false, true}, {30, "level1", false, true}, {47, nullptr, false, true},
-                             {64, nullptr, true, false}, {200, nullptr, false, false}}},
-        {"made before the read is in counts for nothing", {{10, nullptr, true, true}, {30, "level1", true, true}}},
-        {"another file read", {{30, "level2", true, true}, {kRead - 1, nullptr, true, true}}},
-        {"the read late", {{kRead - 1, nullptr, false, true}, {kRead, nullptr, false, false},
-                           {kRead + 5, "level1", false, false}}},
-        {"the making late", {{30, "level1", false, true}, {30 + kMake - 1, nullptr, false, true},
-                             {30 + kMake, nullptr, false, false}}},
+        {"read, then made",
+         {{10, nullptr, false, false, true},
+          {30, "level1", true, false, true},
+          {47, nullptr, false, false, true},
+          {64, nullptr, false, true, false},
+          {200, nullptr, false, false, false}}},
+        {"made before the read is in counts for nothing",
+         {{10, nullptr, false, true, true}, {30, "level1", true, true, true}}},
+        {"another file read", {{30, "level2", false, true, true}, {kRead - 1, nullptr, false, true, true}}},
+        {"the read late",
+         {{kRead - 1, nullptr, false, false, true},
+          {kRead, nullptr, false, false, false},
+          {kRead + 5, "level1", false, false, false}}},
+        {"the making late",
+         {{30, "level1", true, false, true},
+          {30 + kMake - 1, nullptr, false, false, true},
+          {30 + kMake, nullptr, false, false, false}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -40,7 +50,7 @@ TEST(LevelStartTest, HoldsWhileReadThenWhileMadeEachForABoundedTime) {
         start.chosen("level1", 0);
         for (const Step& s : c.steps) {
             SCOPED_TRACE(s.at);
-            if (s.read) start.read(s.read, s.at);
+            if (s.read) EXPECT_EQ(start.read(s.read, s.at), s.taken);
             EXPECT_EQ(start.holds(s.made, s.at), s.holds);
             EXPECT_EQ(start.holding(), s.holds);
         }
@@ -52,11 +62,11 @@ TEST(LevelStartTest, ReleasedOrChosenAgain) {
     start.chosen("level1", 0);
     start.release();
     EXPECT_FALSE(start.holds(false, 1));
-    start.read("level1", 2);
+    EXPECT_FALSE(start.read("level1", 2));
     EXPECT_FALSE(start.holds(false, 3)) << "a read that finishes after a release holds nothing";
     start.chosen("level2", 500);
     EXPECT_TRUE(start.holds(true, 501)) << "chosen again: held from then";
-    start.read("level2", 520);
+    EXPECT_TRUE(start.read("level2", 520));
     EXPECT_FALSE(start.holds(true, 537));
 }
 
