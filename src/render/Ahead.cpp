@@ -185,6 +185,9 @@ bool Scene::prepare(stage::Stage& st, double budgetMs) {
         std::vector<uint64_t> shown;
         for (const Drawn& d : list_)
             if (d.raster) shown.push_back(d.raster->key);
+        // Until a frame is drawn, what the level held for shows first is as good as shown.
+        if (frame_ == firstFrame_)
+            for (uint64_t k : firstKeys_) rasters_.touch(rasters_.find(k), frame_);
         std::sort(shown.begin(), shown.end());
         rasters_.trim(frame_, shown);
     } else {
@@ -304,6 +307,7 @@ void Scene::readAhead(const stage::SymbolDef& root, const stage::SymbolSource* s
     readHold_.reset();  // what was read came
     symbols_ = symbols;
     firstKeys_.clear();
+    firstFrame_ = frame_;
     if (!seed(root, Matrix{})) return;
     seeds_.push_front({&root, nullptr, Matrix{}, 1, ++generation_});
     seeds_.front().first = shownFirst;
@@ -314,8 +318,7 @@ bool Scene::firstMade() {
     if (std::any_of(seeds_.begin(), seeds_.end(), first) || std::any_of(slowSeeds_.begin(), slowSeeds_.end(), first) ||
         std::any_of(deferred_.begin(), deferred_.end(), first))
         return false;
-    std::erase_if(firstKeys_, [&](uint64_t k) { return rasters_.find(k) != nullptr; });
-    return firstKeys_.empty();
+    return std::all_of(firstKeys_.begin(), firstKeys_.end(), [&](uint64_t k) { return rasters_.find(k) != nullptr; });
 }
 
 void Scene::noteText(const stage::TextField& field, const ContentPtr& c) {

@@ -264,7 +264,8 @@ public:
 private:
     std::unique_ptr<Rasters::Hold> readHold_;
     std::chrono::steady_clock::time_point readHoldUntil_;
-    std::vector<uint64_t> firstKeys_;  // asked as what shows first, not found made yet
+    std::vector<uint64_t> firstKeys_;  // asked as what shows first
+    uint64_t firstFrame_ = 0;          // the frame they were asked in
 };
 
 }  // namespace render

@@ -351,11 +351,14 @@ TEST(FirstRoomTest, WhatALevelShowsFirstIsMadeAheadThoughTheOldScreenHoldsTheRoo
         double wall;  // the old screen's picture, this wide (at most 800 high)
         bool rests;   // the level is built stopped on its frame 1
         bool made[3];  // its frames' pictures made ahead
+        unsigned budgetMiB = 16;  // four stage-sized rasters
     };
     const Case cases[] = {
         {"the old screen small", 300, true, {true, true, true}},
         {"the old screen stage-sized", 1280, true, {true, false, false}},
         {"the old screen stage-sized, built playing", 1280, false, {true, true, false}},
+        // Kept past the budget, like what shows, until the level is drawn.
+        {"the old screen and the first room past the budget", 1280, false, {true, true, false}, 13},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -373,7 +376,7 @@ TEST(FirstRoomTest, WhatALevelShowsFirstIsMadeAheadThoughTheOldScreenHoldsTheRoo
         auto root = std::make_shared<Clip>();
         stage.setRoot(root);
         render::Scene::Options o;
-        o.budgetBytes = 16u << 20;  // four stage-sized rasters
+        o.budgetBytes = c.budgetMiB << 20;
         o.workers = 0;
         render::Renderer renderer("", o);
         render::Rasters& rasters = renderer.scene().rasters();
