@@ -187,7 +187,10 @@ bool Scene::prepare(stage::Stage& st, double budgetMs) {
             if (d.raster) shown.push_back(d.raster->key);
         // Until a frame is drawn, what the level held for shows first is as good as shown.
         if (frame_ == firstFrame_)
-            for (uint64_t k : firstKeys_) rasters_.touch(rasters_.find(k), frame_);
+            for (uint64_t k : firstKeys_) {
+                rasters_.touch(rasters_.find(k), frame_);
+                shown.push_back(k);
+            }
         std::sort(shown.begin(), shown.end());
         rasters_.trim(frame_, shown);
     } else {
