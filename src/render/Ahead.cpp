@@ -216,6 +216,12 @@ void Scene::askPastSpares() {
 bool Scene::readSeeds(double budgetMs) {
     auto start = Clock::now();
     auto spent = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
+    if (!afterFirst_.empty() && frame_ != firstFrame_) {
+        // The level held for has been drawn: the rest of what was read ahead goes on.
+        seeds_.insert(seeds_.begin(), std::make_move_iterator(afterFirst_.begin()),
+                      std::make_move_iterator(afterFirst_.end()));
+        afterFirst_.clear();
+    }
     if (seeds_.empty() && deferred_.empty() && slowSeeds_.empty()) return true;
     flatMemo_.clear();  // the symbols may have changed since the last read
     // Room for what is made ahead: its part of the budget, what has not shown for a while
@@ -277,6 +283,12 @@ bool Scene::readSeeds(double budgetMs) {
         room();
         Seed s = std::move(seeds_.front());
         seeds_.pop_front();
+        if (firstHeld_ && frame_ == firstFrame_ && !s.first) {
+            // While the old screen is held for the level, only what it shows first is made:
+            // the rest, made beside the old screen's rasters, would only push them out.
+            afterFirst_.push_back(std::move(s));
+            continue;
+        }
         if (s.leaf && !s.text && !textKnown(*s.leaf)) {
             // Laying a field out loads its fonts: not before there is room for its raster.
             const Rect& box = s.leaf->textBox;
@@ -311,6 +323,7 @@ void Scene::readAhead(const stage::SymbolDef& root, const stage::SymbolSource* s
     symbols_ = symbols;
     firstKeys_.clear();
     firstFrame_ = frame_;
+    firstHeld_ = shownFirst;
     if (!seed(root, Matrix{})) return;
     seeds_.push_front({&root, nullptr, Matrix{}, 1, ++generation_});
     seeds_.front().first = shownFirst;

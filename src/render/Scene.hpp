@@ -266,6 +266,8 @@ private:
     std::chrono::steady_clock::time_point readHoldUntil_;
     std::vector<uint64_t> firstKeys_;  // asked as what shows first
     uint64_t firstFrame_ = 0;          // the frame they were asked in
+    bool firstHeld_ = false;           // the old screen held until they are made
+    std::deque<Seed> afterFirst_;      // what else was read ahead meanwhile, waiting for a frame
 };
 
 }  // namespace render
