@@ -343,22 +343,23 @@ namespace {
 
 // A level read ahead while the screen it was chosen on still shows and holds most of what
 // may be made ahead: what its first frame shows is made all the same, before it is built,
-// so that frame is laid from its own rasters; its other rooms still wait for room. Built
-// playing, it shows its second frame by the time it is drawn.
+// so that frame is laid from its own rasters; its other rooms wait for that frame (then for
+// room). Built playing, it shows its second frame by the time it is drawn.
 TEST(FirstRoomTest, WhatALevelShowsFirstIsMadeAheadThoughTheOldScreenHoldsTheRoom) {
     struct Case {
         const char* name;
         double wall;  // the old screen's picture, this wide (at most 800 high)
         bool rests;   // the level is built stopped on its frame 1
         bool made[3];  // its frames' pictures made ahead
+        bool restAfter;  // its last frame's made once its first frame was drawn
         unsigned budgetMiB = 16;  // four stage-sized rasters
     };
     const Case cases[] = {
-        {"the old screen small", 300, true, {true, true, true}},
-        {"the old screen stage-sized", 1280, true, {true, false, false}},
-        {"the old screen stage-sized, built playing", 1280, false, {true, true, false}},
+        {"the old screen small", 300, true, {true, false, false}, true},
+        {"the old screen stage-sized", 1280, true, {true, false, false}, false},
+        {"the old screen stage-sized, built playing", 1280, false, {true, true, false}, false},
         // Kept past the budget, like what shows, until the level is drawn.
-        {"the old screen and the first room past the budget", 1280, false, {true, true, false}, 13},
+        {"the old screen and the first room past the budget", 1280, false, {true, true, false}, false, 13},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -392,11 +393,12 @@ TEST(FirstRoomTest, WhatALevelShowsFirstIsMadeAheadThoughTheOldScreenHoldsTheRoo
         EXPECT_FALSE(renderer.scene().firstMade()) << "nothing made yet";
         settle(renderer, stage);
         EXPECT_TRUE(renderer.scene().firstMade());
-        for (int f = 0; f < 3; ++f) {
+        auto made = [&](int f) {
             const Placement& p = def.placements[static_cast<size_t>(f)];
-            const auto key = render::place(*render::Content::ofShapes(p.shapeList()), p.transform.matrix(), Rect{}).key;
-            EXPECT_EQ(rasters.find(key) != nullptr, c.made[f]) << "frame " << f + 1;
-        }
+            return rasters.find(render::place(*render::Content::ofShapes(p.shapeList()), p.transform.matrix(), Rect{})
+                                    .key) != nullptr;
+        };
+        for (int f = 0; f < 3; ++f) EXPECT_EQ(made(f), c.made[f]) << "frame " << f + 1;
 
         root->removeChild(old.get());
         auto built = std::dynamic_pointer_cast<Clip>(stage.build("level"));
@@ -406,6 +408,8 @@ TEST(FirstRoomTest, WhatALevelShowsFirstIsMadeAheadThoughTheOldScreenHoldsTheRoo
         EXPECT_EQ(built->currentFrame(), c.rests ? 1 : 2);
         render::DrawStats s = renderer.draw(stage);
         EXPECT_EQ(s.direct + s.approximate + s.rastersBuilt, 0) << "its first frame laid from its own rasters";
+        settle(renderer, stage);
+        EXPECT_EQ(made(2), c.restAfter) << "the rest read on";
     }
 }
 
