@@ -20,6 +20,7 @@
 #include "platform/Random.hpp"
 #include "platform/Settings.hpp"
 #include "platform/SqliteStore.hpp"
+#include "render/LevelStart.hpp"
 #include "render/Memory.hpp"
 #include "render/Renderer.hpp"
 #include "render/Scene.hpp"
@@ -265,11 +266,24 @@ int main(int argc, char** argv) {
 
         stage::Stage stage;
         stage.setSymbols(&symbols);
-        // A level chosen is built a moment later: its art is read meanwhile on a worker.
-        stage.onBuildSoon([&symbols, &scene](const std::string& cls) {
-            symbols.readAhead(cls);
+        // A level chosen is built a moment later: its art is read meanwhile on a worker, and
+        // the screen it was chosen on stays up until the art is in and its first room made.
+        render::LevelStart levelStart;
+        bool made = false;  // what the level shows first was made by the last idle time
+        auto clockMs = [booted] {
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - booted).count();
+        };
+        stage.onBuildSoon([&symbols, &scene, &levelStart, &clockMs](const std::string& cls) {
+            if (symbols.readAhead(cls)) levelStart.chosen(cls, clockMs());
             scene.holdWhileReading();
         });
+        // A level's art read ahead: its screens' rasters are asked of the workers.
+        auto takeReadAhead = [&] {
+            for (const std::string& cls : symbols.takeReadAhead()) {
+                const bool held = levelStart.read(cls, clockMs());
+                if (const stage::SymbolDef* def = symbols.findClassSymbol(cls)) scene.readAhead(*def, &symbols, held);
+            }
+        };
         // A screen shown again soon (a level's end): what of it was let go is made meanwhile.
         stage.onShowSoon([&scene](const stage::Clip& clip, int frame, const stage::Stage::FieldTexts& texts) {
             scene.readFrame(clip, frame, texts);
@@ -312,6 +326,19 @@ int main(int argc, char** argv) {
             // and its art has that frame to be read on a worker.
             double t = now();
             adverts.tick(t);
+            if (levelStart.holding()) {
+                if (levelStart.holds(made, clockMs())) {
+                    // The old screen stays as presented; the stage and its input wait.
+                    takeReadAhead();
+                    made = scene.prepare(stage, 4);
+                    made = made || scene.firstMade();
+                    compositor.upload(scene, 2);
+                    SDL_Delay(static_cast<Uint32>(stage.frameInterval()));
+                    continue;
+                }
+                // What the stage would have played meanwhile is not caught up on.
+                stage.skipLateFrames(t, 0);
+            }
             stage.skipLateFrames(t, 10);
             stage.advanceTo(t);
 
@@ -392,9 +419,7 @@ int main(int argc, char** argv) {
             // as textures, and the next screens are asked for.
             double next = (static_cast<double>(stage.frameCount()) + 1) * stage.frameInterval();
             double spare = std::min(2.0, next - now() - 2);
-            // A level's art read ahead: its screens' rasters are asked of the workers.
-            for (const std::string& cls : symbols.takeReadAhead())
-                if (const stage::SymbolDef* def = symbols.findClassSymbol(cls)) scene.readAhead(*def, &symbols);
+            takeReadAhead();
             scene.prepare(stage, spare / 2);
             compositor.upload(scene, std::min(2.0, next - now() - 2));
             if (!vsync || !presented) {

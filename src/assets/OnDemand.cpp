@@ -152,12 +152,13 @@ const stage::SymbolDef* OnDemand::findClassSymbol(const std::string& className) 
     return find(className, byClass_, true);
 }
 
-void OnDemand::readAhead(const std::string& className) {
+bool OnDemand::readAhead(const std::string& className) {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = byClass_.find(className);
-    if (it == byClass_.end()) return;
+    if (it == byClass_.end()) return false;
     std::string file = it->second;
-    if (std::find(reading_.begin(), reading_.end(), file) != reading_.end()) return;
+    if (std::find(reading_.begin(), reading_.end(), file) != reading_.end())
+        return std::any_of(ahead_.begin(), ahead_.end(), [&](const Ahead& a) { return a.file == file; });
     reading_.push_back(file);
     // The worker starts once this lets the lock go, so its entry is complete by then.
     Ahead& a = ahead_.emplace_back();
@@ -180,7 +181,9 @@ void OnDemand::readAhead(const std::string& className) {
         // No thread to be had: the file is read when first needed, as without reading ahead.
         ahead_.pop_back();
         std::erase(reading_, file);
+        return false;
     }
+    return true;
 }
 
 std::vector<std::string> OnDemand::takeReadAhead() {

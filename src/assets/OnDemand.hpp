@@ -49,8 +49,9 @@ public:
     const stage::SymbolDef* findClassSymbol(const std::string& className) const override;
 
     // Starts reading the file of the class linked to `className` on a worker. Nothing
-    // when no file waiting links it (unknown, already read or being read).
-    void readAhead(const std::string& className);
+    // when no file waiting links it (unknown, already read or being read). True when a
+    // worker reads it, started now or before: takeReadAhead will tell when it is in.
+    bool readAhead(const std::string& className);
     // The classes whose reading ahead has finished since the last call, in the order
     // they were asked for; their files' problems go to the log first.
     std::vector<std::string> takeReadAhead();

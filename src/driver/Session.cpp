@@ -21,6 +21,7 @@
 #include "platform/Random.hpp"
 #include "platform/Settings.hpp"
 #include "platform/SqliteStore.hpp"
+#include "render/LevelStart.hpp"
 #include "render/Renderer.hpp"
 
 namespace driver {
@@ -95,6 +96,13 @@ struct Session::Impl {
     assets::OnDemand symbols{library, [this](const std::string& line) { err << line << "\n"; }};
     GameRoot game;
     std::unique_ptr<render::Renderer> renderer;
+    // A level chosen: the frames as played hold the old screen while its art comes.
+    render::LevelStart levelStart;
+    bool made = false;  // what the level shows first was made by the last idle time
+    const std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
+    double clockMs() const {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    }
 
     Impl(Options o, std::ostream& out_, std::ostream& err_)
         : opts(std::move(o)),
@@ -498,6 +506,18 @@ struct Session::Impl {
             // read ahead) has the rest of that frame, as in the app.
             if (benchNext) std::this_thread::sleep_until(*benchNext);
             auto t0 = clock::now();
+            benchNext = t0 + std::chrono::microseconds(16667);
+            if (levelStart.holding() && levelStart.holds(made, clockMs())) {
+                // The old screen stays, as the app leaves it: only the idle time's part.
+                readAhead();
+                made = r.prepare(stage, 4.0);
+                made = made || r.scene().firstMade();
+                const double all = std::chrono::duration<double, std::milli>(clock::now() - t0).count();
+                draw += all;
+                drawMax = std::max(drawMax, all);
+                benchLog.frame(render::DrawStats{}, 0, 0, all, c.line, r.scene().rasters().bytes());
+                continue;
+            }
             stage.advanceFrames(1);
             auto t1 = clock::now();
             render::DrawStats s = r.draw(stage);
@@ -511,7 +531,6 @@ struct Session::Impl {
             draw += all - u;
             drawMax = std::max(drawMax, all - u);
             if (benchLog.frame(s, u, d, all, c.line, r.scene().rasters().bytes())) ++direct;
-            benchNext = t0 + std::chrono::microseconds(16667);
         }
         benchLog.addDirect(direct);
         char buf[256];
@@ -524,8 +543,11 @@ struct Session::Impl {
 
     // A level's art read ahead: as the app does, its first screen is asked of the workers.
     void readAhead() {
-        for (const std::string& cls : symbols.takeReadAhead())
-            if (const SymbolDef* def = symbols.findClassSymbol(cls); def && renderer) renderer->readAhead(*def, &symbols);
+        for (const std::string& cls : symbols.takeReadAhead()) {
+            const bool held = levelStart.read(cls, clockMs());
+            if (const SymbolDef* def = symbols.findClassSymbol(cls); def && renderer)
+                renderer->readAhead(*def, &symbols, held);
+        }
     }
 
     void benchSummary() {
@@ -553,6 +575,9 @@ struct Session::Impl {
     Outcome dispatch(const Command& c) {
         const std::string& v = c.verb;
         double n = 0;
+        // Only frames as played hold the old screen: any other command sees the stage as
+        // it stands and moves it on as before.
+        if (v != "bench") levelStart.release();
         if (v == "wait") {
             parseNumber(c.args[0], &n);
             stage.advanceBy(n);
@@ -631,7 +656,7 @@ Session::Session(Options opts, RootFactory factory, std::ostream& out, std::ostr
         m.stage.setSymbols(&m.symbols);
         // A level chosen is built a moment later: its art is read meanwhile, as in the app.
         m.stage.onBuildSoon([&m](const std::string& cls) {
-            m.symbols.readAhead(cls);
+            if (m.symbols.readAhead(cls)) m.levelStart.chosen(cls, m.clockMs());
             if (m.renderer) m.renderer->holdWhileReading();
         });
     }

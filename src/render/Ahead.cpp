@@ -53,10 +53,12 @@ bool Scene::seed(const stage::SymbolDef& def, const Matrix& m) {
 // (the rooms next to the one shown), each read whole before the next; all of it before
 // what was waiting.
 void Scene::readSymbol(const stage::SymbolDef& def, const Matrix& m, const stage::SymbolSource* symbols,
-                       int frame, uint64_t gen, bool again) {
+                       int frame, uint64_t gen, bool again, bool first) {
     if (ContentPtr c = flatOfSymbol(def, symbols, flatMemo_)) {
         // All of it is one leaf where it shows, as the scene draws it.
-        askLeaf(c, {&def, nullptr, m, frame, gen, true});
+        Seed s{&def, nullptr, m, frame, gen, true};
+        s.first = first;
+        askLeaf(c, s);
         return;
     }
     std::vector<size_t> order(def.placements.size());
@@ -66,23 +68,32 @@ void Scene::readSymbol(const stage::SymbolDef& def, const Matrix& m, const stage
         return frame < p.first ? p.first - frame : frame > p.last ? frame - p.last : 0;
     };
     std::stable_sort(order.begin(), order.end(), [&](size_t i, size_t j) { return distance(i) < distance(j); });
-    seedPlacements(def, m, order, symbols, gen, again);
+    // Built playing, it is on its next frame by the time it is drawn.
+    const int soon = def.restOnFrame1 ? 0 : 1;
+    const size_t shown = first ? static_cast<size_t>(std::count_if(order.begin(), order.end(),
+                                                                   [&](size_t i) { return distance(i) <= soon; }))
+                               : 0;
+    seedPlacements(def, m, order, symbols, gen, again, shown);
 }
 
 // Each leaf of `which` waits as a seed of its own, before what was waiting: a big symbol is
 // read over several frames.
 void Scene::seedPlacements(const stage::SymbolDef& def, const Matrix& m, const std::vector<size_t>& which,
-                           const stage::SymbolSource* symbols, uint64_t gen, bool again) {
+                           const stage::SymbolSource* symbols, uint64_t gen, bool again, size_t firstOnes) {
     std::vector<Seed> next;
-    for (size_t i : which) {
-        const auto& p = def.placements[i];
+    for (size_t k = 0; k < which.size(); ++k) {
+        const auto& p = def.placements[which[k]];
         Matrix pm = m * p.transform.matrix();
         if (p.kind != stage::Placement::Kind::Instance) {
             next.push_back(leafSeed(def, p, pm, gen, again));
         } else if (const auto* d = symbols ? symbols->findSymbol(p.symbol) : nullptr) {
             // Seen either way: a read again is not read a third time by what shows next.
             if (seed(*d, pm) || again) next.push_back({d, nullptr, pm, 1, gen, false, 0, again});
+            else continue;
+        } else {
+            continue;
         }
+        next.back().first = k < firstOnes;
     }
     seeds_.insert(seeds_.begin(), std::make_move_iterator(next.begin()), std::make_move_iterator(next.end()));
 }
@@ -147,6 +158,14 @@ void Scene::askLeaf(const ContentPtr& c, Seed s) {
 bool Scene::askAhead(const ContentPtr& c, const Placing& at, const Seed& from) {
     if (rasters_.find(at.key)) return true;
     double bytes = at.area.w * at.area.h * 4;
+    // What shows the moment its root is built would be made in that frame anyway: made
+    // before all else, not held back for room (though it takes its part of it).
+    if (from.first) {
+        aheadRoom_ -= bytes;
+        rasters_.request(c, at, Rasters::Need::Now);
+        firstKeys_.push_back(at.key);
+        return true;
+    }
     if (bytes > aheadRoom_) {
         // Asked, for the counts of what was missed: there was no room for it yet.
         rasters_.noteAsked(c->hash);
@@ -167,6 +186,12 @@ bool Scene::prepare(stage::Stage& st, double budgetMs) {
         std::vector<uint64_t> shown;
         for (const Drawn& d : list_)
             if (d.raster) shown.push_back(d.raster->key);
+        // Until a frame is drawn, what the level held for shows first is as good as shown.
+        if (frame_ == firstFrame_)
+            for (uint64_t k : firstKeys_) {
+                rasters_.touch(rasters_.find(k), frame_);
+                shown.push_back(k);
+            }
         std::sort(shown.begin(), shown.end());
         rasters_.trim(frame_, shown);
     } else {
@@ -194,6 +219,12 @@ void Scene::askPastSpares() {
 bool Scene::readSeeds(double budgetMs) {
     auto start = Clock::now();
     auto spent = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
+    if (!afterFirst_.empty() && frame_ != firstFrame_) {
+        // The level held for has been drawn: the rest of what was read ahead goes on.
+        seeds_.insert(seeds_.begin(), std::make_move_iterator(afterFirst_.begin()),
+                      std::make_move_iterator(afterFirst_.end()));
+        afterFirst_.clear();
+    }
     if (seeds_.empty() && deferred_.empty() && slowSeeds_.empty()) return true;
     flatMemo_.clear();  // the symbols may have changed since the last read
     // Room for what is made ahead: its part of the budget, what has not shown for a while
@@ -239,7 +270,7 @@ bool Scene::readSeeds(double budgetMs) {
     const double until = 0.75 * budgetMs;
     auto read = [&](const Seed& s) {
         if (s.def) {
-            readSymbol(*s.def, s.m, symbols_, s.frame, s.gen, s.again);
+            readSymbol(*s.def, s.m, symbols_, s.frame, s.gen, s.again, s.first);
             return;
         }
         if (s.text) {
@@ -255,6 +286,12 @@ bool Scene::readSeeds(double budgetMs) {
         room();
         Seed s = std::move(seeds_.front());
         seeds_.pop_front();
+        if (firstHeld_ && frame_ == firstFrame_ && !s.first) {
+            // While the old screen is held for the level, only what it shows first is made:
+            // the rest, made beside the old screen's rasters, would only push them out.
+            afterFirst_.push_back(std::move(s));
+            continue;
+        }
         if (s.leaf && !s.text && !textKnown(*s.leaf)) {
             // Laying a field out loads its fonts: not before there is room for its raster.
             const Rect& box = s.leaf->textBox;
@@ -284,10 +321,23 @@ void Scene::holdWhileReading() {
     readHoldUntil_ = Clock::now() + kReadingAtMost;
 }
 
-void Scene::readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols) {
+void Scene::readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols, bool shownFirst) {
     readHold_.reset();  // what was read came
     symbols_ = symbols;
-    if (seed(root, Matrix{})) seeds_.push_front({&root, nullptr, Matrix{}, 1, ++generation_});
+    firstKeys_.clear();
+    firstFrame_ = frame_;
+    firstHeld_ = shownFirst;
+    if (!seed(root, Matrix{})) return;
+    seeds_.push_front({&root, nullptr, Matrix{}, 1, ++generation_});
+    seeds_.front().first = shownFirst;
+}
+
+bool Scene::firstMade() {
+    auto first = [](const Seed& s) { return s.first; };
+    if (std::any_of(seeds_.begin(), seeds_.end(), first) || std::any_of(slowSeeds_.begin(), slowSeeds_.end(), first) ||
+        std::any_of(deferred_.begin(), deferred_.end(), first))
+        return false;
+    return std::all_of(firstKeys_.begin(), firstKeys_.end(), [&](uint64_t k) { return rasters_.find(k) != nullptr; });
 }
 
 void Scene::noteText(const stage::TextField& field, const ContentPtr& c) {

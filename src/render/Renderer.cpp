@@ -69,8 +69,8 @@ bool Renderer::prepare(stage::Stage& stage, double budgetMs) {
     return impl_->scene.prepare(stage, std::max(0.0, budgetMs - kIdleMarginMs));
 }
 
-void Renderer::readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols) {
-    impl_->scene.readAhead(root, symbols);
+void Renderer::readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols, bool shownFirst) {
+    impl_->scene.readAhead(root, symbols, shownFirst);
 }
 
 void Renderer::readFrame(const stage::Clip& clip, int frame, const stage::Stage::FieldTexts& texts) {

@@ -57,7 +57,8 @@ public:
     bool prepare(stage::Stage& stage, double budgetMs);
     static constexpr double kIdleMarginMs = 0.2;
     // Before the stage holds anything: what a root built from `root` will show.
-    void readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols);
+    // `shownFirst`: see Scene::readAhead.
+    void readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols, bool shownFirst = false);
     // Word that `clip` is about to show `frame`: what of it was let go is made again (see Scene).
     void readFrame(const stage::Clip& clip, int frame, const stage::Stage::FieldTexts& texts = {});
     // A level's file is being read: see Scene::holdWhileReading.

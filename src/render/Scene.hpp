@@ -99,8 +99,10 @@ public:
     // Idle time: what the workers made, and what to ask of them. True when nothing is
     // left to make.
     bool prepare(stage::Stage& stage, double budgetMs);
-    // Before the stage holds anything: what a root built from `root` will show.
-    void readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols);
+    // Before the stage holds anything: what a root built from `root` will show. With
+    // `shownFirst` (the old screen held until it is made) what it shows first is asked as
+    // shown, room or not.
+    void readAhead(const stage::SymbolDef& root, const stage::SymbolSource* symbols, bool shownFirst = false);
     // Word that `clip` is about to show `frame` (a screen last shown long ago): what stands
     // on that frame is read again, though read before, and of it what was let go meanwhile
     // is asked of the workers again, before what was waiting; the fields in `texts` ask for
@@ -159,11 +161,13 @@ private:
     void diff(const std::vector<Drawn>& before, bool full);
     // Whether the symbol at `m` is new to what is read ahead.
     bool seed(const stage::SymbolDef& def, const stage::Matrix& m);
-    // `again`: what it places is read though seen before.
+    // `again`: what it places is read though seen before. `first`: it shows that frame as
+    // soon as its root is built.
     void readSymbol(const stage::SymbolDef& def, const stage::Matrix& m, const stage::SymbolSource* symbols,
-                    int frame, uint64_t gen, bool again = false);
+                    int frame, uint64_t gen, bool again = false, bool first = false);
+    // The first `firstOnes` of `which` show as soon as the root is built.
     void seedPlacements(const stage::SymbolDef& def, const stage::Matrix& m, const std::vector<size_t>& which,
-                        const stage::SymbolSource* symbols, uint64_t gen, bool again);
+                        const stage::SymbolSource* symbols, uint64_t gen, bool again, size_t firstOnes = 0);
     ContentPtr leafContent(const stage::Placement& p);
     bool textKnown(const stage::Placement& p) const;
 
@@ -203,6 +207,7 @@ private:
         double bytes = 0;    // what its raster holds, once known
         bool again = false;  // read though seen before: a screen coming back
         ContentPtr text = nullptr;  // a field's text as it last showed, not the one its symbol holds
+        bool first = false;  // shows as soon as what was read ahead is built: asked as shown
     };
     ContentPtr seedContent(const Seed& s);
     Seed leafSeed(const stage::SymbolDef& def, const stage::Placement& p, const stage::Matrix& m, uint64_t gen,
@@ -255,10 +260,16 @@ public:
     // few screens' rasters): the workers start no job until its symbols come (readAhead)
     // or a little longer than a read takes has passed.
     void holdWhileReading();
+    // Whether what the last root read ahead as shown first is made (see Seed::first).
+    bool firstMade();
 
 private:
     std::unique_ptr<Rasters::Hold> readHold_;
     std::chrono::steady_clock::time_point readHoldUntil_;
+    std::vector<uint64_t> firstKeys_;  // asked as what shows first
+    uint64_t firstFrame_ = 0;          // the frame they were asked in
+    bool firstHeld_ = false;           // the old screen held until they are made
+    std::deque<Seed> afterFirst_;      // what else was read ahead meanwhile, waiting for a frame
 };
 
 }  // namespace render

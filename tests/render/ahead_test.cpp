@@ -337,3 +337,81 @@ TEST(ScreenSoonTest, ACaptionToldWithTheWordIsMadeAheadForTheTextItWillShow) {
 
 }  // namespace
 }  // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+// A level read ahead while the screen it was chosen on still shows and holds most of what
+// may be made ahead: what its first frame shows is made all the same, before it is built,
+// so that frame is laid from its own rasters; its other rooms wait for that frame (then for
+// room). Built playing, it shows its second frame by the time it is drawn.
+TEST(FirstRoomTest, WhatALevelShowsFirstIsMadeAheadThoughTheOldScreenHoldsTheRoom) {
+    struct Case {
+        const char* name;
+        double wall;  // the old screen's picture, this wide (at most 800 high)
+        bool rests;   // the level is built stopped on its frame 1
+        bool made[3];  // its frames' pictures made ahead
+        bool restAfter;  // its last frame's made once its first frame was drawn
+        unsigned budgetMiB = 16;  // four stage-sized rasters
+    };
+    const Case cases[] = {
+        {"the old screen small", 300, true, {true, false, false}, true},
+        {"the old screen stage-sized", 1280, true, {true, false, false}, false},
+        {"the old screen stage-sized, built playing", 1280, false, {true, true, false}, false},
+        // Kept past the budget, like what shows, until the level is drawn.
+        {"the old screen and the first room past the budget", 1280, false, {true, true, false}, false, 13},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Symbols symbols;
+        SymbolDef level;
+        level.name = "level";
+        level.frames = 3;
+        level.restOnFrame1 = c.rests;
+        level.placements.push_back(graphicOn(1, {radialRect({0, 0, 1280, 800}, 0x40a0c0, 0x102030)}));
+        level.placements.push_back(graphicOn(2, {radialRect({0, 0, 1280, 400}, 0xc0a040, 0x302010)}));
+        level.placements.push_back(graphicOn(3, {radialRect({0, 0, 1280, 800}, 0xa040c0, 0x201030)}));
+        symbols.defs["level"] = level;
+        Stage stage;
+        stage.setSymbols(&symbols);
+        auto root = std::make_shared<Clip>();
+        stage.setRoot(root);
+        render::Scene::Options o;
+        o.budgetBytes = c.budgetMiB << 20;
+        o.workers = 0;
+        render::Renderer renderer("", o);
+        render::Rasters& rasters = renderer.scene().rasters();
+        auto old = std::make_shared<Graphic>(
+            std::vector<Shape>{radialRect({0, 0, c.wall, std::min(c.wall, 800.0)}, 0x60c040, 0x103010)});
+        root->addChild(old);
+        stage.advanceFrames(1);
+        renderer.draw(stage);
+        settle(renderer, stage);
+
+        const SymbolDef& def = symbols.defs["level"];
+        renderer.readAhead(def, &symbols, true);
+        EXPECT_FALSE(renderer.scene().firstMade()) << "nothing made yet";
+        settle(renderer, stage);
+        EXPECT_TRUE(renderer.scene().firstMade());
+        auto made = [&](int f) {
+            const Placement& p = def.placements[static_cast<size_t>(f)];
+            return rasters.find(render::place(*render::Content::ofShapes(p.shapeList()), p.transform.matrix(), Rect{})
+                                    .key) != nullptr;
+        };
+        for (int f = 0; f < 3; ++f) EXPECT_EQ(made(f), c.made[f]) << "frame " << f + 1;
+
+        root->removeChild(old.get());
+        auto built = std::dynamic_pointer_cast<Clip>(stage.build("level"));
+        ASSERT_TRUE(built);
+        root->addChild(built);
+        stage.advanceFrames(1);
+        EXPECT_EQ(built->currentFrame(), c.rests ? 1 : 2);
+        render::DrawStats s = renderer.draw(stage);
+        EXPECT_EQ(s.direct + s.approximate + s.rastersBuilt, 0) << "its first frame laid from its own rasters";
+        settle(renderer, stage);
+        EXPECT_EQ(made(2), c.restAfter) << "the rest read on";
+    }
+}
+
+}  // namespace
+}  // namespace rendertest
