@@ -257,6 +257,17 @@ public:
 private:
     std::unique_ptr<Rasters::Hold> readHold_;
     std::chrono::steady_clock::time_point readHoldUntil_;
+
+    // A screen come in drawn from what stood in: the rasters asked for it come in over a
+    // few frames, each a repaint of much of the stage. They are laid together once all have
+    // come (see Arrivals.cpp).
+    bool holdArrivals();
+    // While held: what the leaf of `sig` was drawn from last frame, its exact raster (`key`)
+    // come meanwhile; null when it is drawn as it comes.
+    RasterPtr heldBack(uint64_t sig, uint64_t key);
+    std::vector<uint64_t> awaited_;  // keys asked for the still leaves drawn from others
+    int held_ = 0;                   // frames the arrivals were held in a row
+    std::unordered_map<uint64_t, RasterPtr> standing_;  // the last frame's leaves drawn from others, by sig
 };
 
 }  // namespace render
