@@ -20,14 +20,14 @@ constexpr int kHoldFrames = 8;
 }  // namespace
 
 bool Scene::holdArrivals() {
+    // Past the budget what came is not kept beside what stands in for it.
     bool waiting = false;
-    if (held_ < kHoldFrames)
-        for (uint64_t key : awaited_) {
-            if (RasterPtr r = rasters_.find(key))
-                rasters_.touch(r, frame_);  // come: kept for the repaint that lays it
-            else if (rasters_.waiting(key))
+    if (held_ < kHoldFrames && rasters_.bytes() <= rasters_.budget())
+        for (uint64_t key : awaited_)
+            if (!rasters_.find(key) && rasters_.waiting(key)) {
                 waiting = true;
-        }
+                break;
+            }
     held_ = waiting ? held_ + 1 : 0;
     return waiting;
 }
