@@ -16,13 +16,19 @@ struct ArrivalsTest : ::testing::Test {
     std::shared_ptr<Graphic> lamp;
     std::vector<std::shared_ptr<Graphic>> pieces;
     const std::vector<Shape> shapes[2] = {{radialRect({0, 0, 200, 160}, 0xc08040, 0x201008)},
-                                          {radialRect({0, 0, 180, 220}, 0x4080c0, 0x081020)}};
+                                          {radialRect({0, 0, 80, 100}, 0x4080c0, 0x081020)}};
     std::unique_ptr<render::Renderer> renderer;
 
-    ArrivalsTest() {
+    ArrivalsTest() { start(render::Scene::Options{}.budgetBytes); }
+
+    void start(size_t budget) {
         render::Scene::Options o;
         o.workers = 0;  // what is asked waits until made by hand
+        o.budgetBytes = budget;
         renderer = std::make_unique<render::Renderer>("", o);
+        root = std::make_shared<Clip>();
+        room = std::make_shared<Clip>();
+        pieces.clear();
         stage.setRoot(root);
         root->addChild(room);
         lamp = std::make_shared<Graphic>(std::vector<Shape>{rectShape({0, 0, 40, 40}, 0xe0e0a0)});
@@ -94,21 +100,35 @@ TEST_F(ArrivalsTest, TheRasterThatCameFirstWaitsForTheOthersAndAllLandInOneRepai
     }
 }
 
-TEST_F(ArrivalsTest, ARasterSlowToComeHoldsTheOthersForAFewFramesOnly) {
-    place(1.5);
-    renderer->draw(stage);
-    render::Rasters& rasters = renderer->scene().rasters();
-    rasters.makeNow(render::Content::ofShapes(pieces[0]->shapeList()), exactOf(0));
-    int frames = 0;
-    bool shown = false;
-    while (!shown && frames < 30) {
-        shown = renderer->draw(stage).approximate == 1;
-        ++frames;
+TEST_F(ArrivalsTest, ARasterSlowToComeHoldsTheOthersForAFewFramesOnlyAndNonePastTheBudget) {
+    struct Case {
+        const char* name;
+        size_t budget;
+        int least, most;  // frames until the first piece shows exact
+    };
+    const Case cases[] = {
+        {"within the budget", 56u << 20, 2, 10},  // about a sixth of a second at most
+        // The first piece at both scales passes it, though what was asked fits.
+        {"past the budget", 400u << 10, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(c.budget);
+        place(1.5);
+        renderer->draw(stage);
+        render::Rasters& rasters = renderer->scene().rasters();
+        rasters.makeNow(render::Content::ofShapes(pieces[0]->shapeList()), exactOf(0));
+        int frames = 0;
+        bool shown = false;
+        while (!shown && frames < 30) {
+            shown = renderer->draw(stage).approximate == 1;
+            ++frames;
+        }
+        EXPECT_TRUE(shown && repainted(0) && !repainted(1));
+        EXPECT_GE(frames, c.least);
+        EXPECT_LE(frames, c.most);
+        EXPECT_TRUE(rasters.waiting(exactOf(1).key));
     }
-    EXPECT_TRUE(shown && repainted(0) && !repainted(1));
-    EXPECT_GT(frames, 1);
-    EXPECT_LE(frames, 10) << "held about a sixth of a second at most";
-    EXPECT_TRUE(rasters.waiting(exactOf(1).key));
 }
 
 }  // namespace
