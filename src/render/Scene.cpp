@@ -301,8 +301,9 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
 bool Scene::update(stage::Stage& st, Mode mode, bool full) {
     arrived_ = rasters_.collect() || arrived_;
     // An exact frame is always built again: it answers for the state, whatever came before.
-    bool again = full || mode == Mode::Exact || lastStage_ != &st || mode != mode_ || st.hasChanges() || arrived_ ||
-                 approximate_;
+    const bool hold = mode != Mode::Exact && holdArrivals();
+    bool again = full || mode == Mode::Exact || lastStage_ != &st || mode != mode_ || st.hasChanges() ||
+                 ((arrived_ || approximate_) && !hold);
     st.takeDirty();
     st.takeDamage();  // what left the stage is missing from the list
     if (!again) {
@@ -352,6 +353,8 @@ bool Scene::update(stage::Stage& st, Mode mode, bool full) {
     std::vector<uint64_t> stack{1};
     std::vector<size_t> groups;
     approximate_ = false;
+    awaited_.clear();
+    std::unordered_map<uint64_t, RasterPtr> standing;
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& it = items[i];
         Drawn d;
@@ -402,6 +405,12 @@ bool Scene::update(stage::Stage& st, Mode mode, bool full) {
                 RasterPtr r = pick != layerPicks_.end() ? pick->second.first : rasters_.find(p.key);
                 if (!r && pick == layerPicks_.end() && mode != Mode::Exact) r = rasters_.find(stripKey(p.key));
                 bool approx = pick != layerPicks_.end() && !pick->second.second;
+                const uint64_t sig =
+                    mix(hashMatrix(mix(mix(stack.back(), info[i].second), it.content->hash), it.m), it.alpha);
+                if (RasterPtr s = hold && r && pick == layerPicks_.end() ? heldBack(sig, p.key) : nullptr) {
+                    r = std::move(s);
+                    approx = true;
+                }
                 if (pick != layerPicks_.end()) {
                     // a layer: what there is of it serves, never asked for here
                 } else if (!r && mode == Mode::Exact) {
@@ -418,8 +427,10 @@ bool Scene::update(stage::Stage& st, Mode mode, bool full) {
                     // on the crew with the frame's others like it, before the frame is laid.
                     onCrew = !r && crew_ && mode == Mode::Fast && !standIn.key;
                     if (standIn.key) rasters_.request(it.content, standIn, Rasters::Need::Now);
-                    if (!onCrew && (!moving || (!r && !standIn.key)))
+                    if (!onCrew && (!moving || (!r && !standIn.key))) {
                         rasters_.request(it.content, want, Rasters::Need::Now);
+                        if (!moving) awaited_.push_back(want.key);
+                    }
                     approx = !onCrew;
                     if (!r && mode == Mode::Rasters) {
                         const Placing& now = standIn.key ? standIn : want;
@@ -445,7 +456,7 @@ bool Scene::update(stage::Stage& st, Mode mode, bool full) {
                 if (approx || (!r && !onCrew)) approximate_ = true;
                 if (approx && r) ++stats_.approximate;
                 ++stats_.leaves;
-                uint64_t sig = mix(hashMatrix(mix(mix(stack.back(), info[i].second), it.content->hash), it.m), it.alpha);
+                if (approx && r && pick == layerPicks_.end()) standing.emplace(sig, r);
                 d.sig = mix(sig, r ? r->serial : 0);
                 if (onCrew) missing.push_back({next.size(), sig, p, it.content});
                 for (size_t g : groups) next[g].area = next[g].area.united(d.area);
@@ -454,6 +465,7 @@ bool Scene::update(stage::Stage& st, Mode mode, bool full) {
             }
         }
     }
+    standing_ = std::move(standing);
     if (!missing.empty()) makeOnCrew(next, missing);
     std::vector<Drawn> before = std::move(list_);
     list_ = std::move(next);

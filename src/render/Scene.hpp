@@ -270,6 +270,17 @@ private:
     uint64_t firstFrame_ = 0;          // the frame they were asked in
     bool firstHeld_ = false;           // the old screen held until they are made
     std::deque<Seed> afterFirst_;      // what else was read ahead meanwhile, waiting for a frame
+
+    // A screen come in drawn from what stood in: the rasters asked for it come in over a
+    // few frames, each a repaint of much of the stage. They are laid together once all have
+    // come (see Arrivals.cpp).
+    bool holdArrivals();
+    // While held: what the leaf of `sig` was drawn from last frame, its exact raster (`key`)
+    // come meanwhile; null when it is drawn as it comes.
+    RasterPtr heldBack(uint64_t sig, uint64_t key);
+    std::vector<uint64_t> awaited_;  // keys asked for the still leaves drawn from others
+    int held_ = 0;                   // frames the arrivals were held in a row
+    std::unordered_map<uint64_t, RasterPtr> standing_;  // the last frame's leaves drawn from others, by sig
 };
 
 }  // namespace render
