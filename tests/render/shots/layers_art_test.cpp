@@ -40,7 +40,8 @@ std::string firstLines(const std::string& from, int lines) {
 }
 
 TEST(LayersArt, Level2sFirstZoomsMakeTheirLayersLeavesOnTheCrew) {
-    render::Renderer renderer(ESCAPE_ASSET_DIR);
+    // No workers: what the zooms show is not made ahead, whatever the machine's speed.
+    render::Renderer renderer(ESCAPE_ASSET_DIR, render::Scene::Options{.workers = 0});
     const bool threads = render::BandCrew().threads() > 0;
     const stage::Rect limit = stage::Rect{0, 0, stage::Stage::kWidth, stage::Stage::kHeight}.inflated(160);
     int madeForLayers = 0, direct = 0, checked = 0;
