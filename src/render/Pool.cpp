@@ -111,18 +111,9 @@ public:
             held.swap(dropping_);
         }
         held.clear();  // their buffers join what is unmapped next
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            now.swap(releasing_);
-        }
-        size_t bytes = 0;
-        for (const auto& [p, b] : now) {
-            unmap(p, b);
-            bytes += b;
-        }
-        std::lock_guard<std::mutex> lock(mutex_);
-        releasingBytes_ -= bytes;
-        released_.notify_all();
+        std::unique_lock<std::mutex> lock(mutex_);
+        now.swap(releasing_);
+        unmapUnlocked(now, lock);
     }
     size_t releasing() {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -157,16 +148,21 @@ private:
             }
             std::vector<std::pair<void*, size_t>> now;
             now.swap(releasing_);
-            lock.unlock();
-            size_t bytes = 0;
-            for (const auto& [p, b] : now) {
-                unmap(p, b);
-                bytes += b;
-            }
-            lock.lock();
-            releasingBytes_ -= bytes;
-            released_.notify_all();
+            unmapUnlocked(now, lock);
         }
+    }
+
+    // What was taken off `releasing_` unmapped with the lock let go meanwhile, and counted off.
+    void unmapUnlocked(const std::vector<std::pair<void*, size_t>>& now, std::unique_lock<std::mutex>& lock) {
+        lock.unlock();
+        size_t bytes = 0;
+        for (const auto& [p, b] : now) {
+            unmap(p, b);
+            bytes += b;
+        }
+        lock.lock();
+        releasingBytes_ -= bytes;
+        released_.notify_all();
     }
 
     std::mutex mutex_;

@@ -68,6 +68,26 @@ struct TwoScreens {
     const Placement& plate() const { return symbols.defs.at("shell").placements[1]; }
 };
 
+// The shell on a stage, drawn with a budget of two stage-sized rasters and no workers:
+// what is asked is made by makeQueued.
+struct ShellOnStage {
+    TwoScreens art;
+    Stage stage;
+    std::shared_ptr<Clip> shell;
+    render::Renderer renderer{"", options()};
+    ShellOnStage() {
+        stage.setSymbols(&art.symbols);
+        shell = std::dynamic_pointer_cast<Clip>(stage.build("shell"));
+        if (shell) stage.setRoot(shell);
+    }
+    static render::Scene::Options options() {
+        render::Scene::Options o;
+        o.budgetBytes = 8u << 20;
+        o.workers = 0;
+        return o;
+    }
+};
+
 TEST(ScreenSoonTest, WhatWasLetGoIsMadeAgainAndWhatIsKeptIsNotAskedTwice) {
     struct Case {
         const char* name;
@@ -83,16 +103,12 @@ TEST(ScreenSoonTest, WhatWasLetGoIsMadeAgainAndWhatIsKeptIsNotAskedTwice) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TwoScreens art;
-        Stage stage;
-        stage.setSymbols(&art.symbols);
-        auto shell = std::dynamic_pointer_cast<Clip>(stage.build("shell"));
-        ASSERT_TRUE(shell);
-        stage.setRoot(shell);
-        render::Scene::Options o;
-        o.budgetBytes = 8u << 20;  // two stage-sized rasters
-        o.workers = 0;             // what is asked is made by makeQueued
-        render::Renderer renderer("", o);
+        ShellOnStage on;
+        ASSERT_TRUE(on.shell);
+        TwoScreens& art = on.art;
+        Stage& stage = on.stage;
+        const std::shared_ptr<Clip>& shell = on.shell;
+        render::Renderer& renderer = on.renderer;
         render::Rasters& rasters = renderer.scene().rasters();
         stage.onShowSoon([&](const Clip& clip, int frame) { renderer.readFrame(clip, frame); });
         auto idle = [&] { settle(renderer, stage); };
@@ -300,16 +316,12 @@ TEST(ScreenSoonTest, ACaptionToldWithTheWordIsMadeAheadForTheTextItWillShow) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TwoScreens art;
-        Stage stage;
-        stage.setSymbols(&art.symbols);
-        auto shell = std::dynamic_pointer_cast<Clip>(stage.build("shell"));
-        ASSERT_TRUE(shell);
-        stage.setRoot(shell);
-        render::Scene::Options o;
-        o.budgetBytes = 8u << 20;
-        o.workers = 0;
-        render::Renderer renderer("", o);
+        ShellOnStage on;
+        ASSERT_TRUE(on.shell);
+        TwoScreens& art = on.art;
+        Stage& stage = on.stage;
+        const std::shared_ptr<Clip>& shell = on.shell;
+        render::Renderer& renderer = on.renderer;
         stage.onShowSoon([&](const Clip& clip, int frame, const Stage::FieldTexts& texts) {
             renderer.readFrame(clip, frame, texts);
         });
