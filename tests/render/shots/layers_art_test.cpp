@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "GameScript.hpp"
 #include "render/Bands.hpp"
 #include "render/Layers.hpp"
@@ -30,8 +32,11 @@ constexpr int kLayersChecked = 3;
 // all of what they show.
 constexpr int kLines = 42;
 
+// Each test runs in a process of its own, side by side with the others: a file of its own,
+// or one test cuts the script another is reading.
 std::string firstLines(const std::string& from, int lines) {
-    const std::string to = testing::TempDir() + "/level2-first-zooms.txt";
+    const std::string to = testing::TempDir() + "/level2-first-" + std::to_string(lines) + "-lines-" +
+                           std::to_string(::getpid()) + ".txt";
     std::ifstream in(from);
     std::ofstream out(to);
     std::string line;
