@@ -226,6 +226,63 @@ uint64_t partKey(const Item& it) {
     return k;
 }
 
+// Whole pixels inside `r`.
+Rect roundIn(const Rect& r) {
+    const double x = std::ceil(r.x), y = std::ceil(r.y);
+    const double w = std::floor(r.right()) - x, h = std::floor(r.bottom()) - y;
+    return w > 0 && h > 0 ? Rect{x, y, w, h} : Rect{};
+}
+
+// Of `changed` (stage pixels at `m`, inside `area`, where `s` lies), what one raster of
+// `layer` made at `m`'s scale or above holds, laid into `s` from it: the most of it any
+// holds, the least scaled. Empty when none holds any.
+Rect layFromHeld(cairo_surface_t* s, Rasters& rasters, const ContentPtr& layer, const Matrix& m, const Rect& area,
+                 const Rect& changed, LayerWork& work) {
+    Drawn best;
+    Rect most;
+    double bestScale = 0;
+    rasters.forEach([&](const RasterPtr& r) {
+        if (!r->surface || !r->content || r->content->hash != layer->hash) return true;
+        const Matrix t = m * r->m.inverted();
+        const double k = std::sqrt(std::abs(t.a * t.d - t.b * t.c));
+        if (k > 1 + 1e-6) return true;
+        Drawn d;
+        placeRaster(d, r, m);
+        // Scaled, what lies within half a pixel of its edge is blended with what lies past it.
+        const Rect holds =
+            roundIn(d.toStage.mapRect(Rect{0, 0, r->area.w, r->area.h}).inflated(d.whole ? 0 : -0.5 * k - 1.0 / 64))
+                .intersected(changed);
+        const double more = holds.w * holds.h - most.w * most.h;
+        if (holds.empty() || more < 0 || (more == 0 && k <= bestScale)) return true;
+        most = holds;
+        bestScale = k;
+        best = std::move(d);
+        return true;
+    });
+    if (most.empty()) return {};
+    const Matrix shift{1, 0, 0, 1, -area.x, -area.y};
+    best.content = layer;
+    best.m = shift * m;
+    best.toStage = shift * best.toStage;
+    best.area = Rect{most.x - area.x, most.y - area.y, most.w, most.h};
+    layLayer(s, {best}, {best.area}, rasters, work);
+    return most;
+}
+
+// `r` but for `hole` (inside it): up to four bands.
+std::vector<Rect> without(const Rect& r, const Rect& hole) {
+    if (hole.empty()) return {r};
+    std::vector<Rect> out;
+    auto add = [&](double x, double y, double w, double h) {
+        if (w > 0 && h > 0) out.push_back({x, y, w, h});
+    };
+    add(r.x, r.y, r.w, hole.y - r.y);
+    add(r.x, hole.bottom(), r.w, r.bottom() - hole.bottom());
+    add(r.x, hole.y, hole.x - r.x, hole.h);
+    add(hole.right(), hole.y, r.right() - hole.right(), hole.h);
+    return out;
+}
+
 }  // namespace
 
 RasterPtr makeLayer(Rasters& rasters, const ContentPtr& layer, const Matrix& m, const Rect& limit, const Rect& within,
@@ -255,9 +312,22 @@ Rect changedArea(const Content& before, const Content& after, const Matrix& m) {
     std::vector<uint64_t> common;
     std::set_intersection(sa.begin(), sa.end(), sb.begin(), sb.end(), std::back_inserter(common));
     Rect changed;
-    // Parts only one of them has: leaves, where they lie; any other step changed, or the
-    // order of what both have, and it all changed.
+    // Parts only one of them has: leaves, where they lie; a clip or group begun or ended,
+    // or faded otherwise, where the leaves inside it lie (a prop shown in a clip of its
+    // own); the order of what both have changed, and it all changed.
     auto gone = [&](const std::vector<uint64_t>& keys, const Content& c, std::vector<uint64_t>& kept) {
+        // Where each push and pop is paired.
+        std::vector<size_t> pair(keys.size()), open;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const Item::Op op = c.parts[i].op;
+            if (op == Item::Op::PushGroup || op == Item::Op::PushClip) open.push_back(i);
+            if (op != Item::Op::PopGroup && op != Item::Op::PopClip) continue;
+            if (open.empty()) return false;
+            pair[i] = open.back();
+            pair[open.back()] = i;
+            open.pop_back();
+        }
+        if (!open.empty()) return false;
         std::vector<uint64_t> left = common;
         for (size_t i = 0; i < keys.size(); ++i) {
             auto it = std::lower_bound(left.begin(), left.end(), keys[i]);
@@ -266,9 +336,11 @@ Rect changedArea(const Content& before, const Content& after, const Matrix& m) {
                 kept.push_back(keys[i]);
                 continue;
             }
-            const Item& part = c.parts[i];
-            if (part.op != Item::Op::Leaf) return false;
-            changed = changed.united(deviceArea(*part.content, m * part.m));
+            const size_t from = c.parts[i].op == Item::Op::Leaf ? i : std::min(i, pair[i]);
+            const size_t to = c.parts[i].op == Item::Op::Leaf ? i : std::max(i, pair[i]);
+            for (size_t j = from; j <= to; ++j)
+                if (const Item& part = c.parts[j]; part.op == Item::Op::Leaf)
+                    changed = changed.united(deviceArea(*part.content, m * part.m));
         }
         return true;
     };
@@ -303,10 +375,24 @@ RasterPtr patchLayer(Rasters& rasters, const ContentPtr& layer, const RasterPtr&
                 static_cast<size_t>(stride) * static_cast<size_t>(h));
     cairo_surface_mark_dirty(s.get());
     if (!changed.empty()) {
-        const Rect region{changed.x - area.x, changed.y - area.y, changed.w, changed.h};
-        std::vector<Drawn> list = layerList(rasters, layer, o, limit, area, region, work, 0);
-        work.direct += directIn(list, region);
-        layLayer(s.get(), list, {region}, rasters, work);
+        // What it holds now where it changed, from a raster of it all laid meanwhile (where
+        // it changed while the view rested, or the view itself) as far as one holds it,
+        // drawn no larger than made: not from its parts, which a zoom in lets go at this
+        // scale. The rest from the parts.
+        const Rect held = layFromHeld(s.get(), rasters, layer, o, area, changed, work);
+        std::vector<Rect> rest = without(changed, held);
+        if (!rest.empty()) {
+            // The parts made for all of what is left at once: a part is as dear to make for
+            // a band as for the box around them.
+            Rect box;
+            for (Rect& r : rest) {
+                r = Rect{r.x - area.x, r.y - area.y, r.w, r.h};
+                box = box.united(r);
+            }
+            std::vector<Drawn> list = layerList(rasters, layer, o, limit, area, box, work, 0);
+            work.direct += directIn(list, box);
+            layLayer(s.get(), list, rest, rasters, work);
+        }
     }
     uint64_t key = mix(mix(place(*layer, m, limit).key, uint64_t{0x7061746368}), old->serial);
     return rasters.adopt(layer, o, area, key, std::move(s));

@@ -24,6 +24,8 @@ constexpr double kRestAsLayer = 3;
 // its layer is made ahead for the next zoom.
 constexpr double kCameraPart = 0.5;
 
+double scaleOf(const Matrix& x) { return std::sqrt(std::abs(x.a * x.d - x.b * x.c)); }
+
 bool sameLinear(const Matrix& p, const Matrix& q) { return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d; }
 
 // Where `last` (a layer's raster, of what the clip held before) differs from `now` at `m`,
@@ -104,10 +106,13 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
     }
     n.runs.resize(runs.size());
     bool layered = false, restsAsLayer = false;
-    auto scaleOf = [](const Matrix& x) { return std::sqrt(std::abs(x.a * x.d - x.b * x.c)); };
     if (rested && scaleOf(m) > scaleOf(*rested)) {
         n.overview = *rested;
         n.hasOverview = true;
+        if (!n.hasHome || scaleOf(*rested) <= scaleOf(n.home) * (1 + 1e-6)) {
+            n.home = *rested;
+            n.hasHome = true;
+        }
     }
     if (ends) n.endsAt = *ends;
     n.hasEnds = scaling && (n.hasEnds || ends);
@@ -154,6 +159,8 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
                                           work);
                 if (!run.ends && run.ahead)
                     run.ends = patchLayer(rasters_, c, rasters_.find(run.ahead), *ends, limit_, work);
+                if (!run.ends && run.aheadHome)
+                    run.ends = patchLayer(rasters_, c, rasters_.find(run.aheadHome), *ends, limit_, work);
                 if (!run.ends) run.ends = makeLayer(rasters_, c, *ends, limit_, kStage, work);
                 ++stats_.layersMade;
             }
@@ -169,9 +176,12 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
             // on the way in, where the way out ends.
             const bool out = scaleOf(m) < scaleOf(n.lastAt);
             const Matrix& at = rested ? *rested : out && n.hasEnds ? n.endsAt : m;
-            // Where it rested, the last layer with what changed laid again, if it lies there.
-            if (!(rested && patchLayer(rasters_, c, run.last, at, limit_, work)))
-                makeLayer(rasters_, c, at, limit_, kStage, work);
+            // Where it rested, the last layer with what changed laid again, if it lies there;
+            // where the way out ends, the one made there for what it held a moment ago.
+            const bool toEnds = !rested && &at == &n.endsAt;
+            RasterPtr laid = patchLayer(rasters_, c, rested ? run.last : toEnds ? run.ends : nullptr, at, limit_, work);
+            if (!laid) laid = makeLayer(rasters_, c, at, limit_, kStage, work);
+            if (toEnds && laid) run.ends = laid;
             ++stats_.layersMade;
             r = rasters_.nearest(*c, m, shows);
             if (!r && !rested && &at != &m) r = makeLayer(rasters_, c, m, limit_, kStage, work);
@@ -204,18 +214,24 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
             // The next zoom's first frame finds its picture made by a worker meanwhile:
             // where the view rests for a zoom in, where the zoom in began for the way out.
             const Matrix& next = rests && n.hasOverview ? n.overview : m;
-            if (n.zooms) {
-                Placing ahead = place(*c, next, limit_);
+            auto ask = [&](const Matrix& at, uint64_t& kept) {
+                Placing ahead = place(*c, at, limit_);
                 if (RasterPtr made = rasters_.find(ahead.key)) {
                     rasters_.touch(made, frame_);
-                    if (&next != &m) run.ahead = ahead.key;
+                    if (&at != &m) kept = ahead.key;
                 } else {
                     rasters_.request(c, ahead, Rasters::Need::Soon);
                     // Until it comes the way out is patched from the one made before: kept,
                     // though what it shows changed (a part just taken).
-                    if (&next != &m && run.ahead) rasters_.touch(rasters_.find(run.ahead), frame_);
+                    if (&at != &m && kept) rasters_.touch(rasters_.find(kept), frame_);
                 }
-            }
+            };
+            if (n.zooms) ask(next, run.ahead);
+            // A view zoomed in from another one: the way out may go past it, back where the
+            // first zoom in began. One raster of the stage, not the parts it is laid from.
+            const bool pastOverview = n.zooms && &next != &m && n.hasHome && scaleOf(n.home) < scaleOf(n.overview);
+            if (pastOverview) ask(n.home, run.aheadHome);
+            else run.aheadHome = 0;
             if (rests) {
                 if (RasterPtr done = rasters_.find(whole.key)) {
                     r = done;
@@ -275,7 +291,10 @@ bool Scene::overlay(Node& n, size_t k, const ContentPtr& c, const Matrix& m, con
         was.h == over.h)
         return true;
     const Matrix& at = n.hasOverview ? n.overview : m;
-    const Rect within = roundOut((at * m.inverted()).mapRect(over)).inflated(1);
+    // Wide enough that the way out, patched where the part changed from this, finds all of
+    // it here: two pixels where the way out ends past the view it was zoomed in from.
+    const double margin = n.hasHome ? std::max(1.0, 2 * scaleOf(at) / scaleOf(n.home)) : 1;
+    const Rect within = roundOut((at * m.inverted()).mapRect(over)).inflated(margin);
     run.over = makeLayer(rasters_, c, at, limit_, within, work);
     run.overArea = over;
     ++stats_.layersMade;

@@ -47,6 +47,10 @@ struct Scene::Node {
     bool zooms = false;         // its scale moved while it held enough to be a layer
     bool hasOverview = false;
     stage::Matrix overview;            // where its last zoom in began
+    // Where the zoom in that began furthest out began: a view zoomed in from another one
+    // goes back there, past the view it came from.
+    bool hasHome = false;
+    stage::Matrix home;
     bool hasEnds = false;
     stage::Matrix endsAt;              // where the zoom on the way now will end
     // Each run of what it holds that does not animate, drawn as one layer: its leaves as
@@ -56,7 +60,7 @@ struct Scene::Node {
     struct Run {
         ContentPtr layer;
         RasterPtr last, ends;
-        uint64_t ahead = 0;
+        uint64_t ahead = 0, aheadHome = 0;  // the one at `home`, when that is not the overview
         // Laid over `last` where what it holds changed since, until the exact one comes.
         RasterPtr over;
         stage::Rect overArea;

@@ -265,6 +265,111 @@ TEST(LayersOnCrew, APatchedLayerMakesOnlyTheLeavesWhereItChanged) {
     EXPECT_LE(worstChannelDifference(pixelsOf(a), pixelsOf(b)), kFromDirect);
 }
 
+// Where a layer patched changed, a raster of what it holds now may have been laid meanwhile
+// (where it changed while the view rested zoomed in): what that holds of the change is laid
+// from it, not from the leaves there, which a zoom in lets go at this scale; the leaves make
+// only what it does not hold. One that would be scaled up serves nothing.
+TEST(LayersOnCrew, APatchLaysWhatARasterOfItAllHoldsFromIt) {
+    const Case c{"no leaf rastered", Has::Missing};
+    std::vector<Item> items = picture(c, 1.6);
+    const stage::Matrix m = items.front().m;
+    const ContentPtr old = render::layerOf(items.data(), items.size(), m.inverted());
+    items.push_back({Item::Op::Leaf, render::Content::ofShapes({rectShape({600, 380, 50, 40}, 0xffc040)}), m, {}, 1});
+    const ContentPtr now = render::layerOf(items.data(), items.size(), m.inverted());
+    const Rect square = m.mapRect({600, 380, 50, 40});
+    auto about = [&](double k) {
+        const double x = square.x + square.w / 2, y = square.y + square.h / 2;
+        return stage::Matrix{k, 0, 0, k, x * (1 - k), y * (1 - k)} * m;
+    };
+
+    render::BandCrew crew(3);
+    render::Rasters alone("", 256u << 20, 0);
+    render::LayerWork drawn;
+    const RasterPtr was = render::makeLayer(alone, old, m, kLimit, kStage, drawn);
+    render::Rasters ref("", 256u << 20, 0);
+    render::CrewMaker refMaker(crew, ref, "");
+    render::LayerWork fromLeaves{&refMaker};
+    const RasterPtr want = render::patchLayer(ref, now, was, m, kLimit, fromLeaves);
+    ASSERT_TRUE(was && want);
+    ASSERT_GE(fromLeaves.madeOnCrew, 2);
+
+    enum class Serves { All, Part, Nothing };
+    struct Held {
+        const char* name;
+        double scale;  // of the raster laid meanwhile, to the layer's
+        Rect within;   // stage pixels it was laid over, where it lies
+        Serves serves;
+        int tolerance;
+    };
+    const Held cases[] = {
+        {"at its scale, over all of the change", 1, square.inflated(12), Serves::All, kFromDirect},
+        {"zoomed in, over all of the change", 2, about(2).mapRect({600, 380, 50, 40}).inflated(20), Serves::All, 40},
+        {"at its scale, over the change's left half", 1, {square.x - 12, square.y - 12, square.w / 2 + 12, 200},
+         Serves::Part, kFromDirect},
+        {"zoomed out, over all of the change", 0.5, kStage, Serves::Nothing, kFromDirect},
+    };
+    for (const Held& h : cases) {
+        SCOPED_TRACE(h.name);
+        render::Rasters rasters("", 256u << 20, 0);
+        render::CrewMaker maker(crew, rasters, "");
+        render::LayerWork laid;
+        ASSERT_TRUE(render::makeLayer(rasters, now, h.scale == 1 ? m : about(h.scale), kLimit, h.within, laid));
+        render::LayerWork work{&maker};
+        const RasterPtr got = render::patchLayer(rasters, now, was, m, kLimit, work);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(work.direct, 0);
+        if (h.serves == Serves::All) EXPECT_EQ(work.madeOnCrew, 0);
+        if (h.serves == Serves::Part) EXPECT_GE(work.madeOnCrew, 1);
+        if (h.serves != Serves::Nothing) EXPECT_LE(work.madeOnCrew, fromLeaves.madeOnCrew);
+        if (h.serves == Serves::Nothing) EXPECT_EQ(work.madeOnCrew, fromLeaves.madeOnCrew);
+        EXPECT_LE(worstChannelDifference(pixelsOf(want), pixelsOf(got)), h.tolerance);
+    }
+}
+
+// Where two layers of one clip differ: where the leaves only one of them has lie, and where
+// those inside a clip or group only one of them has, or faded otherwise, lie (a prop shown
+// in a clip of its own); everything when the order of what both have changed.
+TEST(LayersChanged, WhatOnlyOneOfTwoLayersHoldsIsWhereTheyDiffer) {
+    const stage::Matrix m{};
+    auto leaf = [&](Rect box, uint32_t color) {
+        return Item{Item::Op::Leaf, render::Content::ofShapes({rectShape(box, color)}), m, {}, 1};
+    };
+    const Item wall = leaf({0, 0, 1280, 800}, 0x203040), prop = leaf({100, 120, 60, 40}, 0xc08040),
+               other = leaf({700, 500, 30, 30}, 0x40c080);
+    const Rect propAt{100, 120, 60, 40};
+    auto clip = [&](const Rect& r) { return Item{Item::Op::PushClip, nullptr, m, r, 1}; };
+    const Item endClip{Item::Op::PopClip, nullptr, {}, {}, 1};
+    auto group = [&]() { return Item{Item::Op::PushGroup, nullptr, {}, propAt.inflated(4), 1}; };
+    auto endGroup = [&](double alpha) { return Item{Item::Op::PopGroup, nullptr, {}, {}, alpha}; };
+    const Rect everything{-1e9, -1e9, 2e9, 2e9};
+    struct Pair {
+        const char* name;
+        std::vector<Item> before, after;
+        Rect want;
+    };
+    const Pair cases[] = {
+        {"a leaf taken", {wall, prop, other}, {wall, other}, propAt},
+        {"a prop shown in a clip of its own", {wall, other}, {wall, clip({90, 110, 80, 60}), prop, endClip, other},
+         propAt},
+        {"a clip's rectangle moved", {wall, clip({90, 110, 80, 60}), prop, endClip, other},
+         {wall, clip({95, 110, 80, 60}), prop, endClip, other}, propAt},
+        {"a leaf taken out of its clip", {wall, clip({90, 110, 30, 60}), prop, endClip, other},
+         {wall, prop, other}, propAt},
+        {"a group faded otherwise", {wall, group(), prop, endGroup(0.4), other},
+         {wall, group(), prop, endGroup(0.8), other}, propAt},
+        {"two leaves swapped", {wall, prop, other}, {wall, other, prop}, everything},
+    };
+    for (const Pair& p : cases) {
+        SCOPED_TRACE(p.name);
+        const ContentPtr a = render::layerOf(p.before.data(), p.before.size(), m);
+        const ContentPtr b = render::layerOf(p.after.data(), p.after.size(), m);
+        const Rect got = render::changedArea(*a, *b, m);
+        EXPECT_EQ(got.intersected(p.want).w * got.intersected(p.want).h, p.want.w * p.want.h) << "holds it all";
+        const Rect bound = p.want.inflated(2);
+        EXPECT_LE(got.w * got.h, bound.w * bound.h) << "and little more";
+    }
+}
+
 // A leaf the layer shows a little of is made only where it shows, for the layer alone: what
 // the layer costs in memory is about what it shows.
 TEST(LayersOnCrew, ALeafMostlyOutsideTheLayerIsMadeOnlyWhereItShows) {

@@ -157,5 +157,61 @@ TEST(RestChangeTest, APartTakenJustBeforeTheWayOutIsLaidOverWhatWasMadeAhead) {
     }
 }
 
+// A part taken from the view at rest, and the way out begun on the next frame, the view's
+// parts where the way out ends let go meanwhile: the way out's first frame lays the part's
+// place from what was laid there as it was taken, not from the walls, whether the way out
+// ends where the view was zoomed in from, or past it, where the zoom in to that view began.
+TEST(RestChangeTest, TheWayOutLaysAPartTakenFromWhatShowedItTaken) {
+    struct Case {
+        const char* name;
+        bool fromAnotherView;  // zoomed in to the view from one zoomed in already
+    };
+    const Case cases[] = {
+        {"back where the view was zoomed in from", false},
+        {"past the view it was zoomed in from", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t budget = 32u << 20;
+        ZoomedView v(budget);
+        auto holder = std::make_shared<Clip>();
+        holder->setPosition(620, 380);
+        holder->addChild(std::make_shared<Graphic>(std::vector<Shape>{rectShape({0, 0, 24, 24}, 0xc0a060)}));
+        v.picture->addChild(holder);
+        v.frames(3, true);
+        // A faint veil drawn anew every frame: what it makes takes the room of what does not
+        // show, the walls where the view was first.
+        auto veil = std::make_shared<Graphic>(std::vector<Shape>{});
+        v.top->addChild(veil);
+        int stirs = 0;
+        auto stirFor = [&](int n) {
+            for (int f = 0; f < n; ++f) {
+                Shape s = rectShape({0, 0, 1280, 800}, 0x101010 + ++stirs);
+                s.fill.color.a = 0.02;
+                veil->setShapes({s});
+                v.frames(1, true);
+            }
+        };
+        if (c.fromAnotherView) {
+            v.zoom(2, -620, -380);
+            stirFor(40);
+        }
+        v.zoom(4, -1900, -1200);
+        stirFor(60);
+        ASSERT_EQ(v.frames(20, true).approximate, 0) << "at rest, exact";
+        const Point spot = holder->localToStage({12, 12});
+        holder->setVisible(false);
+        v.frames(1, false);
+        v.zoom(1, 0, 0);
+        auto out = v.frames(1, false);
+        EXPECT_EQ(out.direct, 0);
+        EXPECT_EQ(out.layerLeavesOnCrew, 0) << "no wall made again";
+        EXPECT_FALSE(v.at(spot).near({0xc0, 0xa0, 0x60}, 30)) << "taken";
+        v.frames(40, true);
+        EXPECT_FALSE(v.at(holder->localToStage({12, 12})).near({0xc0, 0xa0, 0x60}, 30)) << "taken, the way out ended";
+        EXPECT_LE(v.r.scene().rasters().bytes(), budget);
+    }
+}
+
 }  // namespace
 }  // namespace rendertest
