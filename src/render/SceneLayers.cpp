@@ -109,7 +109,8 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
     if (rested && scaleOf(m) > scaleOf(*rested)) {
         n.overview = *rested;
         n.hasOverview = true;
-        if (!n.hasHome || scaleOf(*rested) <= scaleOf(n.home) * (1 + 1e-6)) {
+        // A zoom in begun zoomed in already is not where the way out goes.
+        if (!n.hasHome || !n.restsAsLayer || scaleOf(*rested) <= scaleOf(n.home) * (1 + 1e-6)) {
             n.home = *rested;
             n.hasHome = true;
         }
@@ -159,8 +160,6 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
                                           work);
                 if (!run.ends && run.ahead)
                     run.ends = patchLayer(rasters_, c, rasters_.find(run.ahead), *ends, limit_, work);
-                if (!run.ends && run.aheadHome)
-                    run.ends = patchLayer(rasters_, c, rasters_.find(run.aheadHome), *ends, limit_, work);
                 if (!run.ends) run.ends = makeLayer(rasters_, c, *ends, limit_, kStage, work);
                 ++stats_.layersMade;
             }
@@ -212,26 +211,21 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
             bool rests = leafBytes > kRestAsLayer * whole.area.w * whole.area.h * 4;
             restsAsLayer = restsAsLayer || rests;
             // The next zoom's first frame finds its picture made by a worker meanwhile:
-            // where the view rests for a zoom in, where the zoom in began for the way out.
-            const Matrix& next = rests && n.hasOverview ? n.overview : m;
-            auto ask = [&](const Matrix& at, uint64_t& kept) {
-                Placing ahead = place(*c, at, limit_);
+            // where the view rests for a zoom in, where the zoom in began for the way out,
+            // past the view it was zoomed in from when it was (the way out goes back there).
+            const Matrix& next = !rests || !n.hasOverview ? m : n.hasHome ? n.home : n.overview;
+            if (n.zooms) {
+                Placing ahead = place(*c, next, limit_);
                 if (RasterPtr made = rasters_.find(ahead.key)) {
                     rasters_.touch(made, frame_);
-                    if (&at != &m) kept = ahead.key;
+                    if (&next != &m) run.ahead = ahead.key;
                 } else {
                     rasters_.request(c, ahead, Rasters::Need::Soon);
                     // Until it comes the way out is patched from the one made before: kept,
                     // though what it shows changed (a part just taken).
-                    if (&at != &m && kept) rasters_.touch(rasters_.find(kept), frame_);
+                    if (&next != &m && run.ahead) rasters_.touch(rasters_.find(run.ahead), frame_);
                 }
-            };
-            if (n.zooms) ask(next, run.ahead);
-            // A view zoomed in from another one: the way out may go past it, back where the
-            // first zoom in began. One raster of the stage, not the parts it is laid from.
-            const bool pastOverview = n.zooms && &next != &m && n.hasHome && scaleOf(n.home) < scaleOf(n.overview);
-            if (pastOverview) ask(n.home, run.aheadHome);
-            else run.aheadHome = 0;
+            }
             if (rests) {
                 if (RasterPtr done = rasters_.find(whole.key)) {
                     r = done;

@@ -47,8 +47,8 @@ struct Scene::Node {
     bool zooms = false;         // its scale moved while it held enough to be a layer
     bool hasOverview = false;
     stage::Matrix overview;            // where its last zoom in began
-    // Where the zoom in that began furthest out began: a view zoomed in from another one
-    // goes back there, past the view it came from.
+    // Where the last zoom in begun not zoomed in already began: a view zoomed in from
+    // another one goes back there, past the view it came from.
     bool hasHome = false;
     stage::Matrix home;
     bool hasEnds = false;
@@ -60,7 +60,7 @@ struct Scene::Node {
     struct Run {
         ContentPtr layer;
         RasterPtr last, ends;
-        uint64_t ahead = 0, aheadHome = 0;  // the one at `home`, when that is not the overview
+        uint64_t ahead = 0;
         // Laid over `last` where what it holds changed since, until the exact one comes.
         RasterPtr over;
         stage::Rect overArea;
