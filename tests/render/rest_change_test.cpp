@@ -165,17 +165,19 @@ TEST(RestChangeTest, TheWayOutLaysAPartTakenFromWhatShowedItTaken) {
     struct Case {
         const char* name;
         bool fromAnotherView;  // zoomed in to the view from one zoomed in already
+        Point part;            // where the part lies in the picture
     };
     const Case cases[] = {
-        {"back where the view was zoomed in from", false},
-        {"past the view it was zoomed in from", true},
+        {"back where the view was zoomed in from", false, {620, 380}},
+        {"past the view it was zoomed in from", true, {620, 380}},
+        {"the part over the view's edge", false, {785, 380}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const size_t budget = 32u << 20;
         ZoomedView v(budget);
         auto holder = std::make_shared<Clip>();
-        holder->setPosition(620, 380);
+        holder->setPosition(c.part.x, c.part.y);
         holder->addChild(std::make_shared<Graphic>(std::vector<Shape>{rectShape({0, 0, 24, 24}, 0xc0a060)}));
         v.picture->addChild(holder);
         v.frames(3, true);
@@ -199,7 +201,8 @@ TEST(RestChangeTest, TheWayOutLaysAPartTakenFromWhatShowedItTaken) {
         v.zoom(4, -1900, -1200);
         stirFor(60);
         ASSERT_EQ(v.frames(20, true).approximate, 0) << "at rest, exact";
-        const Point spot = holder->localToStage({12, 12});
+        const Point spot = holder->localToStage({4, 12});
+        ASSERT_LT(spot.x, 1280) << "it shows";
         holder->setVisible(false);
         v.frames(1, false);
         v.zoom(1, 0, 0);
