@@ -288,9 +288,10 @@ bool Scene::overlay(Node& n, size_t k, const ContentPtr& c, const Matrix& m, con
     // Wide enough that the way out, patched where the part changed from this, finds all of
     // it here: two pixels where the way out ends past the view it was zoomed in from.
     // And all of where it changed, though the view shows only some of it (a part taken
-    // that lay over the view's edge), within a stage around it.
+    // that lay over the view's edge), while that is a part, not the picture.
     const double margin = n.hasHome ? std::max(1.0, 2 * scaleOf(at) / scaleOf(n.home)) : 1;
-    const Rect all = changedOver(run.last, *c, m, kStage.inflated(kStage.w)).united(over);
+    Rect all = changedOver(run.last, *c, m, kStage.inflated(kStage.w)).united(over);
+    if (all.w * all.h > 0.25 * kStage.w * kStage.h) all = over;
     const Rect within = roundOut((at * m.inverted()).mapRect(all)).inflated(margin);
     run.over = makeLayer(rasters_, c, at, limit_, within, work);
     run.overArea = over;
