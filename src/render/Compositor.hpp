@@ -65,6 +65,9 @@ public:
     // regions started at an opaque raster that covers them.
     size_t stillLeaves() const { return stillLeaves_; }
     int coveredRegions() const { return coveredRegions_; }
+    // Stage pixels of the last frame's leaves not laid, inside the regions, where their
+    // rasters are clear.
+    double clearPixels() const { return clearPixels_; }
     // The bands it was laid in (1: on the calling thread alone), and where they began and
     // ended, in the target's rows (empty on one thread).
     int bands() const { return bands_; }
@@ -86,6 +89,10 @@ private:
     void findSolid(const std::vector<Drawn>& list, const std::vector<size_t>& top,
                    const std::vector<stage::Rect>& regions);
 
+    // Where each leaf of `list` lays anything inside `regions`, in stage pixels, for those
+    // that lay nothing over much of their area there (the others, all of it: none).
+    std::vector<std::vector<stage::Rect>> inksOf(const std::vector<Drawn>& list, const std::vector<stage::Rect>& regions);
+
     std::unique_ptr<BandCrew> crew_;
     std::unique_ptr<BandLanes> lanes_;
     double bandArea_;
@@ -93,6 +100,8 @@ private:
     uint64_t candidate_ = 0;          // what lay still in the last frame
     std::vector<uint64_t> lastSigs_;  // the leaves of the last frame, sorted
     std::unordered_map<uint64_t, std::pair<std::weak_ptr<const Raster>, stage::Rect>> solid_;  // by serial
+    std::unordered_map<uint64_t, std::pair<std::weak_ptr<const Raster>, std::vector<stage::Rect>>> ink_;  // by serial
+    double clearPixels_ = 0;
     size_t stillLeaves_ = 0;
     int coveredRegions_ = 0;
     int bands_ = 1;
