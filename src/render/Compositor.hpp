@@ -31,7 +31,8 @@ int composite(BandCrew& crew, cairo_surface_t* target, const std::vector<Drawn>&
 
 // Frames laid one after another onto the same target, as composite() lays them, without
 // the work a frame that repaints most of the stage (a zoom) would do again: what the opaque
-// part of a raster covers whole inside a region is not laid under it, nor the background; and with
+// part of a raster covers whole inside a region is not laid under it, nor the background;
+// a big leaf is not laid where its raster is clear (a vignette's middle); and with
 // `keepStill`, what lies still over everything that moves (the vignette, the tray, the
 // buttons) is laid from one raster of it, made on the first such frame and kept while it
 // stays the same, instead of leaf by leaf. The pixels differ from composite()'s by the
@@ -41,7 +42,8 @@ int composite(BandCrew& crew, cairo_surface_t* target, const std::vector<Drawn>&
 // calling thread and a few threads of the compositor's own, when every leaf in it is a
 // raster: several bands a thread, taken by whichever thread is free first, each a little
 // less costly than the one before (the last ones taken are what the frame waits on); in
-// each, what an opaque raster covers in the band is not laid under it. Each
+// each, what an opaque raster covers in the band, or all of it but its edges, is not laid
+// under it. Each
 // thread keeps its views of the target and the rasters from frame to frame. The pixels
 // are those one thread lays over the bands as regions of their own: where a raster is
 // scaled, cairo's rounding of where it samples follows the region, two levels at most
