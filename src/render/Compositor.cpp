@@ -317,7 +317,7 @@ std::vector<size_t> topLeaves(const std::vector<Drawn>& list) {
 // on one thread: no thread to share it, a target that is not plain pixels, or a leaf in
 // the regions without a raster (the painter serves one thread at a time).
 std::vector<int> bandEdges(cairo_surface_t* target, const std::vector<Drawn>& list, const std::vector<Rect>& regions,
-                           const std::vector<Start>& starts, int bands) {
+                           const std::vector<Start>& starts, int bands, const Inks* inks) {
     if (bands < 2 || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return {};
     const cairo_format_t format = cairo_image_surface_get_format(target);
     double dx = 0, dy = 0;
@@ -348,8 +348,15 @@ std::vector<int> bandEdges(cairo_surface_t* target, const std::vector<Drawn>& li
         const Rect& r = regions[k];
         if (r.empty()) continue;
         add(r, starts[k].covered ? 0.0 : 0.5);
-        for (size_t i = starts[k].from; i < list.size(); ++i)
-            if (list[i].op == Item::Op::Leaf) add(list[i].area.intersected(r), costOf(list[i]));
+        for (size_t i = starts[k].from; i < list.size(); ++i) {
+            if (list[i].op != Item::Op::Leaf) continue;
+            if (inks && !(*inks)[i].empty()) {
+                // Laid only where its raster is not clear.
+                for (const Rect& part : (*inks)[i]) add(part.intersected(r), costOf(list[i]));
+            } else {
+                add(list[i].area.intersected(r), costOf(list[i]));
+            }
+        }
     }
     std::vector<double> rowCost(static_cast<size_t>(std::max(height, 0)), 0.0);
     double total = 0, running = 0;
@@ -503,7 +510,7 @@ int layInBands(BandCrew& crew, BandLanes& lanes, cairo_surface_t* target, const 
                const std::vector<Rect>& regions, const std::vector<Start>& starts, const stage::Color& background,
                Painter& painter, const SolidOf& known = nothing, const Inks* inks = nullptr) {
     std::vector<int>& edges = lanes.edges;
-    edges = crew.threads() > 0 ? bandEdges(target, list, regions, starts, (crew.threads() + 1) * kBandsPerThread)
+    edges = crew.threads() > 0 ? bandEdges(target, list, regions, starts, (crew.threads() + 1) * kBandsPerThread, inks)
                                : std::vector<int>{};
     if (edges.size() < 3) {
         edges.clear();

@@ -314,6 +314,37 @@ TEST_F(BandsTest, BandsAreThinnerWhereMoreIsLaid) {
     EXPECT_GT(top, rest) << top << " bands over the strips, " << rest << " below";
 }
 
+// What is clear of a leaf costs nothing to lay: over leaves that span the stage but are
+// clear below their top quarter, the bands are thinner there.
+TEST_F(BandsTest, BandsAreThinnerWhereLeavesAreNotClear) {
+    show(
+        [](BandsTest& t, Clip& at) {
+            backdrop(t, at);
+            for (int i = 0; i < 6; ++i) {
+                auto shade = t.addClip(at);
+                shade->setName("shade" + std::to_string(i));
+                // A speck in the far corner: the leaf spans the stage, clear between.
+                t.addShapes(*shade, {rectShape({0, 0, 1280, 200}, 0x204080 + i * 0x181008),
+                                     rectShape({1276, 796, 4, 4}, 0x102030)});
+                shade->setAlpha(0.5);
+            }
+        },
+        true);
+    ASSERT_GE(std::count_if(renderer.scene().list().begin(), renderer.scene().list().end(),
+                            [](const Drawn& d) { return d.raster && d.area.h == 800; }),
+              6);
+    render::FrameCompositor compositor({.threads = 3, .bandArea = 0});
+    render::SurfacePtr target = render::makeSurface(1280, 800);
+    compositor.lay(target.get(), renderer.scene().list(), {{0, 0, 1280, 800}}, {0, 0, 0, 1},
+                   renderer.scene().rasters().painter(), false);
+    EXPECT_GT(compositor.clearPixels(), 0);
+    const std::vector<int>& rows = compositor.bandRows();
+    ASSERT_GT(rows.size(), 4u);
+    int top = 0, rest = 0;
+    for (size_t b = 0; b + 1 < rows.size(); ++b) (rows[b] < 200 ? top : rest) += 1;
+    EXPECT_GT(top, rest) << top << " bands over the shades' ink, " << rest << " below";
+}
+
 // Over a stage that costs the same in every row, the bands taken last (what a frame waits
 // on at its end) are the thinnest: each no thicker than the one before, the last about
 // half the first.
