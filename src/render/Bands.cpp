@@ -4,7 +4,6 @@
 #include <chrono>
 
 #if defined(__linux__)
-#include <pthread.h>
 #include <sched.h>
 #endif
 
@@ -39,13 +38,6 @@ BandCrew::BandCrew(int threads) {
     threads_.reserve(static_cast<size_t>(threads));
     for (int i = 0; i < threads; ++i) {
         threads_.emplace_back([this, i] { serve(i + 1); });
-#if defined(__linux__)
-        // Woken all at once, the crew would otherwise take the calling thread's core from
-        // it right after it wakes them, and the frame waits for its own band: a batch
-        // thread does not preempt the one that woke it.
-        sched_param p{};
-        pthread_setschedparam(threads_.back().native_handle(), SCHED_BATCH, &p);
-#endif
     }
 }
 
@@ -75,6 +67,9 @@ void BandCrew::run(int n, const std::function<void(int, int)>& job) {
         next_ = 1;
         left_.store(n, std::memory_order_relaxed);
     }
+#if defined(__linux__)
+    callerCpu_.store(sched_getcpu(), std::memory_order_relaxed);
+#endif
     wake_.notify_all();
     job(0, 0);
     left_.fetch_sub(1, std::memory_order_acq_rel);
@@ -105,6 +100,18 @@ void BandCrew::serve(int thread) {
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || next_ < count_; });
         if (stop_) return;
+#if defined(__linux__)
+        // Woken onto the calling thread's core, it would hold it from the calling thread
+        // for a time slice while that one has its own band to lay: it gives the core back
+        // and takes a job once it runs again (elsewhere, or once the caller waits). Not a
+        // batch thread instead: one woken on a core another program keeps busy waits out
+        // that one's slice, and the frame is laid on fewer threads.
+        if (sched_getcpu() == callerCpu_.load(std::memory_order_relaxed)) {
+            lock.unlock();
+            sched_yield();
+            lock.lock();
+        }
+#endif
         while (next_ < count_) {
             const int i = next_++;
             const std::function<void(int, int)>* job = job_;

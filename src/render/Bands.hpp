@@ -40,6 +40,7 @@ private:
     const std::function<void(int, int)>* job_ = nullptr;
     int count_ = 0, next_ = 0;
     std::atomic<int> left_{0};  // jobs not done yet
+    std::atomic<int> callerCpu_{-1};  // the core the calling thread woke the crew from
     bool stop_ = false;
     std::vector<std::thread> threads_;
 };

@@ -9,6 +9,7 @@
 
 #include "render/Bands.hpp"
 #include "render/Hash.hpp"
+#include "render/Ink.hpp"
 #include "render/Paint.hpp"
 #include "render/Pool.hpp"
 
@@ -87,6 +88,27 @@ void layLeaf(cairo_t* cr, const Drawn& d, Painter& painter, Sources& sources, bo
     if (source) cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
+// A leaf laid only inside `ink` (stage pixels), where its raster is not clear.
+void layInked(cairo_t* cr, const Drawn& d, const std::vector<Rect>& ink, const Rect& region, Painter& painter,
+              Sources& sources) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    bool any = false;
+    for (const Rect& r : ink) {
+        const Rect in = r.intersected(region);
+        if (in.empty()) continue;
+        cairo_rectangle(cr, in.x, in.y, in.w, in.h);
+        any = true;
+    }
+    if (any) {
+        cairo_clip(cr);
+        layLeaf(cr, d, painter, sources);
+    }
+    cairo_new_path(cr);
+    cairo_restore(cr);
+}
+
 // A clip of the list (PushClip), or a group's part of the region (rect, in stage pixels).
 struct Cut {
     const Drawn* clip = nullptr;
@@ -109,9 +131,12 @@ void applyCut(cairo_t* cr, const Cut& c) {
     cairo_clip(cr);
 }
 
+// Where each leaf of a list lays anything (see FrameCompositor::inkOf): empty, all of its area.
+using Inks = std::vector<std::vector<Rect>>;
+
 // The list from `from` on; with `source`, the leaf at `from` replaces what is below.
 void layRegion(cairo_t* cr, const std::vector<Drawn>& list, const Rect& region, Painter& painter, Sources& sources,
-               size_t from = 0, bool source = false) {
+               size_t from = 0, bool source = false, const Inks* inks = nullptr) {
     // A group is laid into a pooled surface the size of its part of the region, under the
     // same clips as on the stage (their soft edges blend alike), then painted with its
     // alpha. Null surface: none could be had, cairo's own group stands in.
@@ -137,7 +162,11 @@ void layRegion(cairo_t* cr, const std::vector<Drawn>& list, const Rect& region, 
         }
         switch (d.op) {
             case Item::Op::Leaf:
-                if (d.area.overlaps(region)) layLeaf(at, d, painter, sources);
+                if (!d.area.overlaps(region)) break;
+                if (inks && !(*inks)[i].empty())
+                    layInked(at, d, (*inks)[i], region, painter, sources);
+                else
+                    layLeaf(at, d, painter, sources);
                 break;
             case Item::Op::PushGroup: {
                 Rect r = d.area.intersected(region);
@@ -204,7 +233,7 @@ struct Start {
 };
 
 void layOver(cairo_t* cr, const std::vector<Drawn>& list, const Rect& r, const Start& start,
-             const stage::Color& background, Painter& painter, Sources& sources) {
+             const stage::Color& background, Painter& painter, Sources& sources, const Inks* inks = nullptr) {
     cairo_save(cr);
     cairo_rectangle(cr, r.x, r.y, r.w, r.h);
     cairo_clip(cr);
@@ -214,7 +243,7 @@ void layOver(cairo_t* cr, const std::vector<Drawn>& list, const Rect& r, const S
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     }
-    layRegion(cr, list, r, painter, sources, start.from, start.covered);
+    layRegion(cr, list, r, painter, sources, start.from, start.covered, inks);
     cairo_restore(cr);
 }
 
@@ -288,7 +317,7 @@ std::vector<size_t> topLeaves(const std::vector<Drawn>& list) {
 // on one thread: no thread to share it, a target that is not plain pixels, or a leaf in
 // the regions without a raster (the painter serves one thread at a time).
 std::vector<int> bandEdges(cairo_surface_t* target, const std::vector<Drawn>& list, const std::vector<Rect>& regions,
-                           const std::vector<Start>& starts, int bands) {
+                           const std::vector<Start>& starts, int bands, const Inks* inks) {
     if (bands < 2 || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return {};
     const cairo_format_t format = cairo_image_surface_get_format(target);
     double dx = 0, dy = 0;
@@ -319,8 +348,15 @@ std::vector<int> bandEdges(cairo_surface_t* target, const std::vector<Drawn>& li
         const Rect& r = regions[k];
         if (r.empty()) continue;
         add(r, starts[k].covered ? 0.0 : 0.5);
-        for (size_t i = starts[k].from; i < list.size(); ++i)
-            if (list[i].op == Item::Op::Leaf) add(list[i].area.intersected(r), costOf(list[i]));
+        for (size_t i = starts[k].from; i < list.size(); ++i) {
+            if (list[i].op != Item::Op::Leaf) continue;
+            if (inks && !(*inks)[i].empty()) {
+                // Laid only where its raster is not clear.
+                for (const Rect& part : (*inks)[i]) add(part.intersected(r), costOf(list[i]));
+            } else {
+                add(list[i].area.intersected(r), costOf(list[i]));
+            }
+        }
     }
     std::vector<double> rowCost(static_cast<size_t>(std::max(height, 0)), 0.0);
     double total = 0, running = 0;
@@ -448,6 +484,22 @@ public:
 
 namespace {
 
+// The part of a band an opaque raster must cover, but for its edges, for what lies under
+// it there not to be laid.
+constexpr double kMostOfABand = 0.75;
+
+// `outer` but for `inner` (inside it): up to four rectangles, above, below, left and right.
+std::vector<Rect> around(const Rect& outer, const Rect& inner) {
+    std::vector<Rect> out;
+    const Rect pieces[] = {{outer.x, outer.y, outer.w, inner.y - outer.y},
+                           {outer.x, inner.bottom(), outer.w, outer.bottom() - inner.bottom()},
+                           {outer.x, inner.y, inner.x - outer.x, inner.h},
+                           {inner.right(), inner.y, outer.right() - inner.right(), inner.h}};
+    for (const Rect& p : pieces)
+        if (!p.empty()) out.push_back(p);
+    return out;
+}
+
 // The opaque part of a leaf's raster, in its pixels, where it is known (empty: not known).
 using SolidOf = std::function<Rect(const Drawn&)>;
 const SolidOf nothing = [](const Drawn&) { return Rect{}; };
@@ -456,9 +508,9 @@ const SolidOf nothing = [](const Drawn&) { return Rect{}; };
 // it took, 0 when it could not (see bandEdges).
 int layInBands(BandCrew& crew, BandLanes& lanes, cairo_surface_t* target, const std::vector<Drawn>& list,
                const std::vector<Rect>& regions, const std::vector<Start>& starts, const stage::Color& background,
-               Painter& painter, const SolidOf& known = nothing) {
+               Painter& painter, const SolidOf& known = nothing, const Inks* inks = nullptr) {
     std::vector<int>& edges = lanes.edges;
-    edges = crew.threads() > 0 ? bandEdges(target, list, regions, starts, (crew.threads() + 1) * kBandsPerThread)
+    edges = crew.threads() > 0 ? bandEdges(target, list, regions, starts, (crew.threads() + 1) * kBandsPerThread, inks)
                                : std::vector<int>{};
     if (edges.size() < 3) {
         edges.clear();
@@ -493,20 +545,31 @@ int layInBands(BandCrew& crew, BandLanes& lanes, cairo_surface_t* target, const 
             const Rect part = regions[k].intersected(rows);
             if (part.empty()) continue;
             // What an opaque raster covers in the band is not laid under it, though it does
-            // not cover the region.
+            // not cover the region; nor where it covers most of the band but its edges (a
+            // scaled one fades out over its last pixels), the edges laid as they are.
             Start st = starts[k];
             const Rect in = roundIn(part);
             const bool whole = in.x == part.x && in.y == part.y && in.w == part.w && in.h == part.h;
+            Rect inner;
             for (size_t j = top.size(); whole && j-- > 0;) {
                 if (top[j] < st.from || (top[j] == st.from && st.covered)) break;
                 const Drawn& d = list[top[j]];
-                if (mayCoverPart(d) && (holds(cover[j], part) || coversPart(d, part))) {
+                if (!mayCoverPart(d)) continue;
+                if (holds(cover[j], part) || coversPart(d, part)) {
                     st = {top[j], true};
                     ++lanes.covered[static_cast<size_t>(b)];
                     break;
                 }
+                inner = cover[j].intersected(part);
+                if (inner.w * inner.h >= kMostOfABand * part.w * part.h) {
+                    for (const Rect& edge : around(part, inner)) layOver(cr, list, edge, st, background, painter, views, inks);
+                    st = {top[j], true};
+                    ++lanes.covered[static_cast<size_t>(b)];
+                    break;
+                }
+                inner = {};
             }
-            layOver(cr, list, part, st, background, painter, views);
+            layOver(cr, list, inner.empty() ? part : inner, st, background, painter, views, inks);
         }
         cairo_surface_flush(lane.band.get());
     });
@@ -690,8 +753,9 @@ void FrameCompositor::lay(cairo_surface_t* target, const std::vector<Drawn>& lis
         starts.push_back(st);
     }
 
+    const Inks inks = inksOf(*use, regions);
     bands_ = repainted >= bandArea_ * kStageArea
-                 ? layInBands(*crew_, *lanes_, target, *use, regions, starts, background, painter, solidOf)
+                 ? layInBands(*crew_, *lanes_, target, *use, regions, starts, background, painter, solidOf, &inks)
                  : 0;
     if (bands_ == 0) {
         bands_ = 1;
@@ -699,7 +763,8 @@ void FrameCompositor::lay(cairo_surface_t* target, const std::vector<Drawn>& lis
         lanes_->covered.clear();
         cairo_t* cr = cairo_create(target);
         Sources own;
-        for (size_t k = 0; k < regions.size(); ++k) layOver(cr, *use, regions[k], starts[k], background, painter, own);
+        for (size_t k = 0; k < regions.size(); ++k)
+            layOver(cr, *use, regions[k], starts[k], background, painter, own, &inks);
         cairo_destroy(cr);
         cairo_surface_flush(target);
     }

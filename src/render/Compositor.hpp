@@ -31,7 +31,8 @@ int composite(BandCrew& crew, cairo_surface_t* target, const std::vector<Drawn>&
 
 // Frames laid one after another onto the same target, as composite() lays them, without
 // the work a frame that repaints most of the stage (a zoom) would do again: what the opaque
-// part of a raster covers whole inside a region is not laid under it, nor the background; and with
+// part of a raster covers whole inside a region is not laid under it, nor the background;
+// a big leaf is not laid where its raster is clear (a vignette's middle); and with
 // `keepStill`, what lies still over everything that moves (the vignette, the tray, the
 // buttons) is laid from one raster of it, made on the first such frame and kept while it
 // stays the same, instead of leaf by leaf. The pixels differ from composite()'s by the
@@ -41,7 +42,8 @@ int composite(BandCrew& crew, cairo_surface_t* target, const std::vector<Drawn>&
 // calling thread and a few threads of the compositor's own, when every leaf in it is a
 // raster: several bands a thread, taken by whichever thread is free first, each a little
 // less costly than the one before (the last ones taken are what the frame waits on); in
-// each, what an opaque raster covers in the band is not laid under it. Each
+// each, what an opaque raster covers in the band, or all of it but its edges, is not laid
+// under it. Each
 // thread keeps its views of the target and the rasters from frame to frame. The pixels
 // are those one thread lays over the bands as regions of their own: where a raster is
 // scaled, cairo's rounding of where it samples follows the region, two levels at most
@@ -65,6 +67,9 @@ public:
     // regions started at an opaque raster that covers them.
     size_t stillLeaves() const { return stillLeaves_; }
     int coveredRegions() const { return coveredRegions_; }
+    // Stage pixels of the last frame's leaves not laid, inside the regions, where their
+    // rasters are clear.
+    double clearPixels() const { return clearPixels_; }
     // The bands it was laid in (1: on the calling thread alone), and where they began and
     // ended, in the target's rows (empty on one thread).
     int bands() const { return bands_; }
@@ -86,6 +91,10 @@ private:
     void findSolid(const std::vector<Drawn>& list, const std::vector<size_t>& top,
                    const std::vector<stage::Rect>& regions);
 
+    // Where each leaf of `list` lays anything inside `regions`, in stage pixels, for those
+    // that lay nothing over much of their area there (the others, all of it: none).
+    std::vector<std::vector<stage::Rect>> inksOf(const std::vector<Drawn>& list, const std::vector<stage::Rect>& regions);
+
     std::unique_ptr<BandCrew> crew_;
     std::unique_ptr<BandLanes> lanes_;
     double bandArea_;
@@ -93,6 +102,8 @@ private:
     uint64_t candidate_ = 0;          // what lay still in the last frame
     std::vector<uint64_t> lastSigs_;  // the leaves of the last frame, sorted
     std::unordered_map<uint64_t, std::pair<std::weak_ptr<const Raster>, stage::Rect>> solid_;  // by serial
+    std::unordered_map<uint64_t, std::pair<std::weak_ptr<const Raster>, std::vector<stage::Rect>>> ink_;  // by serial
+    double clearPixels_ = 0;
     size_t stillLeaves_ = 0;
     int coveredRegions_ = 0;
     int bands_ = 1;

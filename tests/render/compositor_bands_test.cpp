@@ -314,6 +314,37 @@ TEST_F(BandsTest, BandsAreThinnerWhereMoreIsLaid) {
     EXPECT_GT(top, rest) << top << " bands over the strips, " << rest << " below";
 }
 
+// What is clear of a leaf costs nothing to lay: over leaves that span the stage but are
+// clear below their top quarter, the bands are thinner there.
+TEST_F(BandsTest, BandsAreThinnerWhereLeavesAreNotClear) {
+    show(
+        [](BandsTest& t, Clip& at) {
+            backdrop(t, at);
+            for (int i = 0; i < 6; ++i) {
+                auto shade = t.addClip(at);
+                shade->setName("shade" + std::to_string(i));
+                // A speck in the far corner: the leaf spans the stage, clear between.
+                t.addShapes(*shade, {rectShape({0, 0, 1280, 200}, 0x204080 + i * 0x181008),
+                                     rectShape({1276, 796, 4, 4}, 0x102030)});
+                shade->setAlpha(0.5);
+            }
+        },
+        true);
+    ASSERT_GE(std::count_if(renderer.scene().list().begin(), renderer.scene().list().end(),
+                            [](const Drawn& d) { return d.raster && d.area.h == 800; }),
+              6);
+    render::FrameCompositor compositor({.threads = 3, .bandArea = 0});
+    render::SurfacePtr target = render::makeSurface(1280, 800);
+    compositor.lay(target.get(), renderer.scene().list(), {{0, 0, 1280, 800}}, {0, 0, 0, 1},
+                   renderer.scene().rasters().painter(), false);
+    EXPECT_GT(compositor.clearPixels(), 0);
+    const std::vector<int>& rows = compositor.bandRows();
+    ASSERT_GT(rows.size(), 4u);
+    int top = 0, rest = 0;
+    for (size_t b = 0; b + 1 < rows.size(); ++b) (rows[b] < 200 ? top : rest) += 1;
+    EXPECT_GT(top, rest) << top << " bands over the shades' ink, " << rest << " below";
+}
+
 // Over a stage that costs the same in every row, the bands taken last (what a frame waits
 // on at its end) are the thinnest: each no thicker than the one before, the last about
 // half the first.
@@ -333,7 +364,8 @@ TEST_F(BandsTest, TheBandsTakenLastAreTheThinnest) {
 }
 
 // Where an opaque raster covers a band, what lies under it there is not laid, though it
-// covers only part of the region; the pixels stay those laid on one thread.
+// covers only part of the region, or all of the band but its edges (a scaled one fades
+// out over its last pixels); the pixels stay those laid on one thread.
 TEST_F(BandsTest, WhatAnOpaqueRasterCoversInABandIsNotLaidUnderIt) {
     struct Case {
         const char* name;
@@ -341,12 +373,15 @@ TEST_F(BandsTest, WhatAnOpaqueRasterCoversInABandIsNotLaidUnderIt) {
         bool gap;     // a column left open down all of it
         bool scaled;  // zoomed, with no time for an exact raster
         bool covers;
+        double x = -40, scale = 1.2;  // where it lies (scaled: how much), its edges past the stage's or not
     };
     const Case cases[] = {
         {"opaque, laid whole", 1, false, false, true},
         {"opaque, scaled", 1, false, true, true},
         {"faded", 0.9, false, false, false},
         {"open down a column", 1, true, false, false},
+        {"opaque, laid whole, its edges inside the stage", 1, false, false, true, 6},
+        {"opaque, scaled, its edges inside the stage", 1, false, true, true, 4.3, 0.93},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -354,9 +389,10 @@ TEST_F(BandsTest, WhatAnOpaqueRasterCoversInABandIsNotLaidUnderIt) {
             [&c](BandsTest& t, Clip& at) {
                 backdrop(t, at);
                 for (int i = 0; i < 6; ++i) namedSquare(t, at, 40 + i * 200, 300 + (i % 2) * 150, 220, 0x40a060 + i * 0x100810, 0.8);
-                auto panel = t.addClip(at, -40, 480);
+                auto panel = t.addClip(at, c.x, 480);
                 panel->setName("panel");
-                std::vector<Shape> shapes{rectShape({0, 0, c.gap ? 700.0 : 1360, 400}, 0x806040)};
+                const double wide = c.x < 0 ? 1360 : 1260;
+                std::vector<Shape> shapes{rectShape({0, 0, c.gap ? 700.0 : wide, 400}, 0x806040)};
                 if (c.gap) shapes.push_back(rectShape({704, 0, 656, 400}, 0x806040));
                 t.addShapes(*panel, shapes);
                 panel->setAlpha(c.alpha);
@@ -364,8 +400,8 @@ TEST_F(BandsTest, WhatAnOpaqueRasterCoversInABandIsNotLaidUnderIt) {
                 namedSquare(t, at, 500, 600, 150, 0xe0e020, 0.6);
                 if (c.scaled) {
                     t.settle(2);
-                    panel->setScale(1.2);
-                    panel->setPosition(-61.3, 450.3);
+                    panel->setScale(c.scale);
+                    panel->setPosition(c.x < 0 ? -61.3 : c.x, 450.3);
                 }
             },
             !c.scaled);
@@ -375,6 +411,59 @@ TEST_F(BandsTest, WhatAnOpaqueRasterCoversInABandIsNotLaidUnderIt) {
         ASSERT_GT(layBothWays({{0, 0, 1280, 800}}, &one, &banded, {}, &covered), 1);
         EXPECT_EQ(covered > 0, c.covers) << covered << " parts covered";
         EXPECT_LE(worstChannelDifference(one, banded), c.scaled ? kScaledRounding : 0);
+    }
+}
+
+// A leaf clear through most of its middle (a vignette over a room) is laid only around
+// it, on one thread or in bands, laid by whole pixels or scaled from a raster of another
+// scale: the pixels stay those of every leaf laid all over.
+TEST_F(BandsTest, WhereALeafsRasterIsClearItIsNotLaid) {
+    struct Case {
+        const char* name;
+        bool scaled;  // zoomed, with no time for an exact raster
+        double alpha;
+        std::vector<Rect> regions;
+    };
+    const Case cases[] = {
+        {"laid whole", false, 1, {{0, 0, 1280, 800}}},
+        {"laid whole, faded", false, 0.6, {{0, 0, 1280, 800}}},
+        {"scaled", true, 1, {{0, 0, 1280, 800}}},
+        {"a region over its middle and edge", false, 1, {{20, 300, 900, 240}}},
+        {"scaled, a region over its middle and edge", true, 1, {{20, 300, 900, 240}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        show(
+            [&c](BandsTest& t, Clip& at) {
+                backdrop(t, at);
+                for (int i = 0; i < 6; ++i) namedSquare(t, at, 40 + i * 200, 200 + (i % 2) * 200, 220, 0x40a060 + i * 0x100810, 0.8);
+                auto vignette = t.addClip(at);
+                vignette->setName("vignette");
+                t.addShapes(*vignette, {gradient({0, 0, 1280, 90}, 0x102030, 0x000000), gradient({0, 710, 1280, 90}, 0x000000, 0x203010),
+                                        gradient({0, 90, 70, 620}, 0x301020, 0x000000), gradient({1210, 90, 70, 620}, 0x000000, 0x102030)});
+                vignette->setAlpha(c.alpha);
+                if (c.scaled) {
+                    t.settle(2);
+                    vignette->setScale(1.03);
+                    vignette->setPosition(-17.4, -9.2);
+                }
+            },
+            !c.scaled);
+        const auto& list = renderer.scene().list();
+        ASSERT_EQ(holds(list, [](const Drawn& d) { return d.raster && !d.whole; }), c.scaled);
+        render::Painter& painter = renderer.scene().rasters().painter();
+        render::SurfacePtr all = staleTarget();
+        render::composite(all.get(), list, c.regions, {0.05, 0.1, 0.2, 1}, painter);
+        for (int threads : {0, 3}) {
+            SCOPED_TRACE(std::to_string(threads) + " threads besides");
+            render::FrameCompositor compositor({.threads = threads, .bandArea = 0});
+            render::SurfacePtr target = staleTarget();
+            compositor.lay(target.get(), list, c.regions, {0.05, 0.1, 0.2, 1}, painter, false);
+            double area = 0;
+            for (const Rect& r : c.regions) area += r.w * r.h;
+            EXPECT_GT(compositor.clearPixels(), 0.4 * area);
+            EXPECT_LE(worstChannelDifference(pixelsOf(all.get()), pixelsOf(target.get())), c.scaled ? kScaledRounding : 0);
+        }
     }
 }
 
