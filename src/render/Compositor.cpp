@@ -114,7 +114,9 @@ void layRegion(cairo_t* cr, const std::vector<Drawn>& list, const Rect& region, 
                size_t from = 0, bool source = false) {
     // A group is laid into a pooled surface the size of its part of the region, under the
     // same clips as on the stage (their soft edges blend alike), then painted with its
-    // alpha. Null surface: none could be had, cairo's own group stands in.
+    // alpha. Null surface: none could be had, cairo's own group stands in. Its pages are
+    // all written first: a fresh buffer's pages faulted in leaf by leaf (a faded screen's
+    // first frame) flush every thread's TLB a page at a time.
     struct Group {
         cairo_t* cr;
         SurfacePtr surface;
@@ -148,7 +150,7 @@ void layRegion(cairo_t* cr, const std::vector<Drawn>& list, const Rect& region, 
                 cairo_save(at);
                 applyCut(at, {nullptr, r});
                 const Rect px = roundOut(r);
-                SurfacePtr s = pooledSurface(static_cast<int>(px.w), static_cast<int>(px.h), true);
+                SurfacePtr s = pooledSurfaceFor(static_cast<int>(px.w), static_cast<int>(px.h), {Rect{0, 0, px.w, px.h}});
                 if (s) {
                     cairo_surface_set_device_offset(s.get(), -px.x, -px.y);
                     cairo_t* g = cairo_create(s.get());
