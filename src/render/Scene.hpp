@@ -208,6 +208,7 @@ private:
         bool again = false;  // read though seen before: a screen coming back
         ContentPtr text = nullptr;  // a field's text as it last showed, not the one its symbol holds
         bool first = false;  // shows as soon as what was read ahead is built: asked as shown
+        bool told = false;   // a field's text told with the word that its screen comes: asked as shown next
     };
     ContentPtr seedContent(const Seed& s);
     Seed leafSeed(const stage::SymbolDef& def, const stage::Placement& p, const stage::Matrix& m, uint64_t gen,

@@ -301,18 +301,21 @@ TEST(ReadingHoldTest, TheWorkersWaitWhileALevelIsReadUntilItsSymbolsComeOrItIsLa
 }
 
 // A caption the game sets as the page shows is told with the word that the page shows soon:
-// its raster is made ahead for that text, though the page never showed it, and the page's
-// first frame is laid from its own rasters.
+// its raster is made ahead for that text, though the page never showed it, and though what
+// shows meanwhile holds all the room for what is made ahead; the page's first frame is laid
+// from its own rasters.
 TEST(ScreenSoonTest, ACaptionToldWithTheWordIsMadeAheadForTheTextItWillShow) {
     struct Case {
         const char* name;
         const char* told;  // the caption's text told with the word, or null
+        bool full;         // a stage-sized picture shows meanwhile: no room left to make ahead
         bool exact;
     };
     const Case cases[] = {
-        {"told", "Bravo", true},
-        {"not told", nullptr, false},
-        {"told another", "Encore", false},
+        {"told", "Bravo", false, true},
+        {"not told", nullptr, false, false},
+        {"told another", "Encore", false, false},
+        {"told, no room", "Bravo", true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -331,11 +334,20 @@ TEST(ScreenSoonTest, ACaptionToldWithTheWordIsMadeAheadForTheTextItWillShow) {
         renderer.draw(stage);
         idle();
 
+        auto wall = std::make_shared<Graphic>(std::vector<Shape>{radialRect({0, 0, 1000, 600}, 0x602000, 0x000010)});
+        if (c.full) {
+            shell->addChild(wall);
+            stage.advanceFrames(1);
+            renderer.draw(stage);
+            idle();
+        }
+
         Stage::FieldTexts texts;
         if (c.told) texts.push_back({&art.symbols.defs["shell"], "caption", c.told});
         stage.showSoon(*shell, "end", texts);
         idle();
 
+        if (c.full) shell->removeChild(wall.get());
         shell->gotoAndStop("end");
         auto* caption = dynamic_cast<TextField*>(shell->child("caption"));
         ASSERT_TRUE(caption);
