@@ -275,6 +275,9 @@ bool Scene::readSeeds(double budgetMs) {
     // quarter of the time is kept for the one read that runs past it. A field's text laid
     // out for the first time can take longer than a frame has: it waits for idle time.
     const double until = 0.75 * budgetMs;
+    // Told texts (short, in the fonts their screen shows) are measured apart from new
+    // fields: counted with them, a burst of told ones would hide what a new field costs.
+    auto cost = [&](const Seed& s) -> double& { return s.told ? toldCost_ : textCost_; };
     auto read = [&](const Seed& s) {
         if (s.def) {
             readSymbol(*s.def, s.m, symbols_, s.frame, s.gen, s.again, s.first);
@@ -287,9 +290,7 @@ bool Scene::readSeeds(double budgetMs) {
         auto t0 = Clock::now();
         bool slow = !textKnown(*s.leaf);
         askLeaf(leafContent(*s.leaf), s);
-        // Told texts come in bursts of short ones: counted, they would hide what a new field costs.
-        if (slow && !s.told)
-            textCost_ = 0.5 * (textCost_ + std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        if (slow) cost(s) = 0.5 * (cost(s) + std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     };
     while (!seeds_.empty() && spent() < until) {
         room();
@@ -311,12 +312,12 @@ bool Scene::readSeeds(double budgetMs) {
                 continue;
             }
         }
-        if (s.leaf && !s.text && !textKnown(*s.leaf) && until - spent() < textCost_)
+        if (s.leaf && !s.text && !textKnown(*s.leaf) && until - spent() < cost(s))
             slowSeeds_.push_back(std::move(s));
         else
             read(s);
     }
-    while (!slowSeeds_.empty() && until - spent() >= textCost_) {
+    while (!slowSeeds_.empty() && until - spent() >= cost(slowSeeds_.front())) {
         room();
         Seed s = std::move(slowSeeds_.front());
         slowSeeds_.pop_front();

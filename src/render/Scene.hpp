@@ -218,6 +218,7 @@ private:
     uint64_t generation_ = 0, spareAsks_ = 0;
     std::deque<Seed> slowSeeds_;  // fields to lay out in idle time
     double textCost_ = 4;         // ms, what laying out a new field's text takes
+    double toldCost_ = 1;         // ms, the same of a text told with the word of its screen
     std::deque<Seed> seeds_;
     bool askAhead(const ContentPtr& c, const Placing& at, const Seed& from);
     std::deque<Seed> deferred_;  // asked ahead when room comes
