@@ -38,7 +38,7 @@ void ShellServices::showScreen(const std::string& label) {
 }
 
 void ShellServices::screenSoon(const std::string& label) {
-    if (auto s = shell_.lock()) s->stage().showSoon(*s, label, s->textsOn(label));
+    if (auto s = shell_.lock()) s->screenSoon(label);
 }
 
 const stage::DisplayObject* ShellServices::runningLevel() const {

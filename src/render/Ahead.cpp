@@ -104,9 +104,10 @@ Scene::Seed Scene::leafSeed(const stage::SymbolDef& def, const stage::Placement&
                             bool again) const {
     Seed s{nullptr, &p, m, 1, gen};
     if (again && p.kind == stage::Placement::Kind::Text && !p.name.empty()) {
-        if (auto it = comingText_.find(fieldKey(&def, p.name)); it != comingText_.end())
+        if (auto it = comingText_.find(fieldKey(&def, p.name)); it != comingText_.end()) {
             s.leaf = &it->second;
-        else if (auto it = shownText_.find(fieldKey(&def, p.name)); it != shownText_.end())
+            s.told = true;
+        } else if (auto it = shownText_.find(fieldKey(&def, p.name)); it != shownText_.end())
             s.text = it->second;
     }
     return s;
@@ -164,6 +165,12 @@ bool Scene::askAhead(const ContentPtr& c, const Placing& at, const Seed& from) {
         aheadRoom_ -= bytes;
         rasters_.request(c, at, Rasters::Need::Now);
         firstKeys_.push_back(at.key);
+        return true;
+    }
+    // So would a field's text told with the word that its screen comes.
+    if (from.told) {
+        aheadRoom_ -= bytes;
+        rasters_.request(c, at, Rasters::Need::Soon);
         return true;
     }
     if (bytes > aheadRoom_) {
@@ -268,6 +275,9 @@ bool Scene::readSeeds(double budgetMs) {
     // quarter of the time is kept for the one read that runs past it. A field's text laid
     // out for the first time can take longer than a frame has: it waits for idle time.
     const double until = 0.75 * budgetMs;
+    // Told texts (short, in the fonts their screen shows) are measured apart from new
+    // fields: counted with them, a burst of told ones would hide what a new field costs.
+    auto cost = [&](const Seed& s) -> double& { return s.told ? toldCost_ : textCost_; };
     auto read = [&](const Seed& s) {
         if (s.def) {
             readSymbol(*s.def, s.m, symbols_, s.frame, s.gen, s.again, s.first);
@@ -280,7 +290,7 @@ bool Scene::readSeeds(double budgetMs) {
         auto t0 = Clock::now();
         bool slow = !textKnown(*s.leaf);
         askLeaf(leafContent(*s.leaf), s);
-        if (slow) textCost_ = 0.5 * (textCost_ + std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        if (slow) cost(s) = 0.5 * (cost(s) + std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     };
     while (!seeds_.empty() && spent() < until) {
         room();
@@ -296,18 +306,18 @@ bool Scene::readSeeds(double budgetMs) {
             // Laying a field out loads its fonts: not before there is room for its raster.
             const Rect& box = s.leaf->textBox;
             s.bytes = box.w * box.h * 4 * std::abs(s.m.a * s.m.d - s.m.b * s.m.c);
-            if (s.bytes > room()) {
+            if (s.bytes > room() && !s.told) {
                 rasters_.noteAsked(Content::ofText(s.leaf->text, s.leaf->textStyle, box, {})->hash);
                 deferred_.push_back(std::move(s));
                 continue;
             }
         }
-        if (s.leaf && !s.text && !textKnown(*s.leaf) && until - spent() < textCost_)
+        if (s.leaf && !s.text && !textKnown(*s.leaf) && until - spent() < cost(s))
             slowSeeds_.push_back(std::move(s));
         else
             read(s);
     }
-    while (!slowSeeds_.empty() && until - spent() >= textCost_) {
+    while (!slowSeeds_.empty() && until - spent() >= cost(slowSeeds_.front())) {
         room();
         Seed s = std::move(slowSeeds_.front());
         slowSeeds_.pop_front();

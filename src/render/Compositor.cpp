@@ -139,7 +139,9 @@ void layRegion(cairo_t* cr, const std::vector<Drawn>& list, const Rect& region, 
                size_t from = 0, bool source = false, const Inks* inks = nullptr) {
     // A group is laid into a pooled surface the size of its part of the region, under the
     // same clips as on the stage (their soft edges blend alike), then painted with its
-    // alpha. Null surface: none could be had, cairo's own group stands in.
+    // alpha. Null surface: none could be had, cairo's own group stands in. The pages under
+    // its leaves are written first: a fresh buffer's pages faulted in leaf by leaf (a faded
+    // screen's first frame) flush every thread's TLB a page at a time.
     struct Group {
         cairo_t* cr;
         SurfacePtr surface;
@@ -177,7 +179,17 @@ void layRegion(cairo_t* cr, const std::vector<Drawn>& list, const Rect& region, 
                 cairo_save(at);
                 applyCut(at, {nullptr, r});
                 const Rect px = roundOut(r);
-                SurfacePtr s = pooledSurface(static_cast<int>(px.w), static_cast<int>(px.h), true);
+                // What its leaves cover, in its pixels.
+                std::vector<Rect> inked;
+                for (size_t j = i + 1, open = 1; j < list.size() && open > 0; ++j) {
+                    const Drawn& e = list[j];
+                    if (e.op == Item::Op::PushGroup) ++open;
+                    if (e.op == Item::Op::PopGroup) --open;
+                    if (e.op != Item::Op::Leaf) continue;
+                    Rect a = e.area.intersected(px);
+                    if (!a.empty()) inked.push_back({a.x - px.x, a.y - px.y, a.w, a.h});
+                }
+                SurfacePtr s = pooledSurfaceFor(static_cast<int>(px.w), static_cast<int>(px.h), inked);
                 if (s) {
                     cairo_surface_set_device_offset(s.get(), -px.x, -px.y);
                     cairo_t* g = cairo_create(s.get());

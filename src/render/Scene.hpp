@@ -208,6 +208,7 @@ private:
         bool again = false;  // read though seen before: a screen coming back
         ContentPtr text = nullptr;  // a field's text as it last showed, not the one its symbol holds
         bool first = false;  // shows as soon as what was read ahead is built: asked as shown
+        bool told = false;   // a field's text told with the word that its screen comes: asked as shown next
     };
     ContentPtr seedContent(const Seed& s);
     Seed leafSeed(const stage::SymbolDef& def, const stage::Placement& p, const stage::Matrix& m, uint64_t gen,
@@ -217,6 +218,7 @@ private:
     uint64_t generation_ = 0, spareAsks_ = 0;
     std::deque<Seed> slowSeeds_;  // fields to lay out in idle time
     double textCost_ = 4;         // ms, what laying out a new field's text takes
+    double toldCost_ = 1;         // ms, the same of a text told with the word of its screen
     std::deque<Seed> seeds_;
     bool askAhead(const ContentPtr& c, const Placing& at, const Seed& from);
     std::deque<Seed> deferred_;  // asked ahead when room comes

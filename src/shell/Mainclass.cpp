@@ -110,6 +110,7 @@ void Mainclass::enterTitle() {
     stage().onApp(AppEvent::Activate, HandlerKey::named(this, "onActivate"), [this] { onActivate(); });
     stage().onApp(AppEvent::Deactivate, HandlerKey::named(this, "onDeactivate"), [this] { onDeactivate(); });
     if (DisplayObject* b = member("more_btn")) b->on(EventType::Click, this, &Mainclass::decorefun);
+    screenSoon("levelpage");  // Play leads there
 }
 
 void Mainclass::enterLevelScreen() {
@@ -487,9 +488,8 @@ void Mainclass::locText(int slot, const std::string& key) {
 
 bool Mainclass::textOf(const std::string& key, std::string* text) const {
     const auto& tables = embeddedTables();
-    int active = strloc >= 1 && strloc <= kLanguageCount ? strloc : 1;
     // A key the active table lacks shows in English rather than as a stray fragment.
-    return lookupText(tables[static_cast<size_t>(active)], key, text) || lookupText(tables[1], key, text);
+    return lookupText(tables[static_cast<size_t>(activeLanguage())], key, text) || lookupText(tables[1], key, text);
 }
 
 void Mainclass::getLanguage() {
@@ -510,41 +510,57 @@ void Mainclass::getLanguage() {
     }
 }
 
+// The symbol whose field `path` names, through the instances standing on `frame` of the
+// shell's timeline, and the field's name; null when the path leads nowhere.
+std::pair<const SymbolDef*, std::string> Mainclass::fieldOn(int frame, const std::string& path) const {
+    const SymbolSource* symbols = stage().symbols();
+    const SymbolDef* in = symbol();
+    int on = frame;
+    size_t from = 0;
+    for (size_t dot; in && symbols && (dot = path.find('.', from)) != std::string::npos; from = dot + 1, on = 1) {
+        std::string name = path.substr(from, dot - from);
+        auto p = std::find_if(in->placements.begin(), in->placements.end(), [&](const Placement& q) {
+            return q.name == name && q.kind == Placement::Kind::Instance && on >= q.first && on <= q.last;
+        });
+        in = p == in->placements.end() ? nullptr : symbols->findSymbol(p->symbol);
+    }
+    if (!in || from == 0) return {nullptr, {}};
+    return {in, path.substr(from)};
+}
+
 // A slot's field on a screen is the field of a label clip placed there; the clip's kind names
 // the key it registers in that slot as the screen is entered (a switch's second key only
-// once code turns it, so such a clip is left out).
+// once code turns it, so such a clip is left out). The title's language box names the
+// active language.
 Stage::FieldTexts Mainclass::textsOn(const std::string& label) const {
     Stage::FieldTexts out;
-    const SymbolSource* symbols = stage().symbols();
     int frame = frameOfLabel(label);
-    if (!symbol() || !symbols || !frame) return out;
+    if (!symbol() || !stage().symbols() || !frame) return out;
+    auto add = [&](const SymbolDef* in, std::string field, std::string text) {
+        // One clip of a kind placed twice writes the same text in both.
+        if (std::none_of(out.begin(), out.end(), [&](const auto& t) { return t.symbol == in && t.field == field; }))
+            out.push_back({in, std::move(field), std::move(text)});
+    };
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         SlotTarget target = slotTarget(slot, label);
         if (target.inLevel) continue;
         for (const auto& path : target.paths) {
-            const SymbolDef* in = symbol();
-            int on = frame;
-            size_t from = 0;
-            for (size_t dot; in && (dot = path.find('.', from)) != std::string::npos; from = dot + 1, on = 1) {
-                std::string name = path.substr(from, dot - from);
-                auto p = std::find_if(in->placements.begin(), in->placements.end(), [&](const Placement& q) {
-                    return q.name == name && q.kind == Placement::Kind::Instance && on >= q.first && on <= q.last;
-                });
-                in = p == in->placements.end() ? nullptr : symbols->findSymbol(p->symbol);
-            }
-            if (!in || from == 0) continue;
+            auto [in, field] = fieldOn(frame, path);
+            if (!in) continue;
             auto kind = std::find_if(labelKinds().begin(), labelKinds().end(),
                                      [&](const LabelKind& k) { return in->className == k.className; });
             std::string text;
             if (kind == labelKinds().end() || kind->slot != slot || kind->key2 || !textOf(kind->key, &text)) continue;
-            std::string field = path.substr(from);
-            // One clip of a kind placed twice writes the same text in both.
-            if (std::none_of(out.begin(), out.end(), [&](const auto& t) { return t.symbol == in && t.field == field; }))
-                out.push_back({in, std::move(field), std::move(text)});
+            add(in, std::move(field), std::move(text));
         }
     }
+    if (label == "playPage")
+        if (auto [in, field] = fieldOn(frame, "combobox.txt"); in)
+            add(in, std::move(field), languages()[static_cast<size_t>(activeLanguage())].name);
     return out;
 }
+
+void Mainclass::screenSoon(const std::string& label) { stage().showSoon(*this, label, textsOn(label)); }
 
 void Mainclass::referstring() {
     for (int slot = 1; slot <= kSlotCount; ++slot)
@@ -556,7 +572,7 @@ void Mainclass::startfunloc() {
     if (Clip* box = clip("combobox")) {
         // The box names the active table by its own name and flag, so that it never
         // disagrees with the texts whatever the store held.
-        const Language& active = langs[static_cast<size_t>(strloc >= 1 && strloc <= kLanguageCount ? strloc : 1)];
+        const Language& active = langs[static_cast<size_t>(activeLanguage())];
         if (auto* t = box->textField("txt")) t->setText(active.name);
         if (Clip* flag = box->clip("flag")) flag->gotoAndStop(active.flagLabel);
         box->setButtonMode(true);

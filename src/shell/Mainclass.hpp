@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/Services.hpp"
 #include "shell/text/Languages.hpp"
@@ -107,11 +108,15 @@ public:
     // What the label clips of a screen will write into its fields as it is entered, in the
     // active language, so that word of the screen coming can carry the texts it will show.
     stage::Stage::FieldTexts textsOn(const std::string& label) const;
+    // Word that the screen at `label` shows soon, with the texts its fields will show.
+    void screenSoon(const std::string& label);
 
 private:
     static size_t index(int n) { return n >= 1 && n <= kLevelCount ? static_cast<size_t>(n) : 0; }
     // The text of `key` in the active table, or in English when that lacks it.
     bool textOf(const std::string& key, std::string* text) const;
+    int activeLanguage() const { return strloc >= 1 && strloc <= kLanguageCount ? strloc : 1; }
+    std::pair<const stage::SymbolDef*, std::string> fieldOn(int frame, const std::string& path) const;
     void loadStore();
     // The class the level host builds for level `n`.
     static std::string levelClass(int n) { return "level" + std::to_string(n); }

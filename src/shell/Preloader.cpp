@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/Mainclass.hpp"
+
 namespace shell {
 
 double loadedShare(double bytesLoaded, double bytesTotal) {
@@ -28,6 +30,8 @@ void PreloaderClass::loadSwf() {
     if (loadedval >= 100 && txtPerct >= 100 && !loadingVar) {
         loadingVar = true;
         stage().removeFrameCallback(stage::HandlerKey::named(this, "loadSwf"));
+        // The title comes in a second: its texts can be made meanwhile.
+        if (Mainclass* shell = Mainclass::of(*this)) shell->screenSoon("playPage");
         setTimeout(1000, [this] { loadCompleteFun(); });
     }
 }

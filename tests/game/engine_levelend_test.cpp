@@ -156,10 +156,11 @@ TEST(LevelEnd, WordOfTheScreenItEndsOnComesWithTheEndStep) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + (c.running ? " running" : " stale"));
         LevelEndTest t;
-        std::vector<std::pair<const Clip*, int>> heard;
-        t.stage.onShowSoon([&](const Clip& clip, int frame) { heard.emplace_back(&clip, frame); });
         auto level = t.enter(c.level);
         ASSERT_TRUE(level);
+        // Heard from the level on: the shell's own screens tell of the next on the way here.
+        std::vector<std::pair<const Clip*, int>> heard;
+        t.stage.onShowSoon([&](const Clip& clip, int frame) { heard.emplace_back(&clip, frame); });
         auto ends = level;
         if (!c.running) {
             ends = std::make_shared<EndLevel>(c.level, *t.levelServices);
@@ -205,12 +206,12 @@ TEST(LevelEnd, WordOfTheScreenCarriesTheTextsItsLabelsWillWrite) {
         LevelEndTest t;
         Stage::FieldTexts told;
         int words = 0;
+        auto level = t.enter(c.level);
+        ASSERT_TRUE(level);
         t.stage.onShowSoon([&](const Clip&, int, const Stage::FieldTexts& texts) {
             told = texts;
             ++words;
         });
-        auto level = t.enter(c.level);
-        ASSERT_TRUE(level);
         t.shell->strloc = c.language;
         level->end.endStep();
         ASSERT_EQ(words, 1);

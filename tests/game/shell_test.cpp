@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ShellFixture.hpp"
 #include "shell/Preloader.hpp"
 
@@ -292,6 +294,57 @@ TEST_F(ShellTest, SlotsWriteTheFieldTheirScreenNames) {
     stage.advanceBy(20);
     EXPECT_EQ(text("well.txt"), "Congratulations!") << "slot 10 on the congratulations screen";
     EXPECT_EQ(count("opened " + settings.storePage), 1);
+}
+
+// Word of the title comes once the splash has counted up, a second before the title shows,
+// and word of the level page as the title shows: each with the texts the game writes into
+// their fields as they are entered, in the active language, so that a front end can make
+// them before they first show.
+TEST_F(ShellTest, WordOfTheNextScreenComesWithTheTextsItsFieldsWillShow) {
+    struct Case {
+        const char* screen;
+        double language;
+        Strings fields;  // fields of the screen no symbol holds the text of
+    };
+    const Case cases[] = {
+        {"playPage", 1,
+         {"play_btn.txt", "more_btn.txt", "combobox.txt", "gamesClose_mc.aru.txt", "gamesClose_mc.no_btn.txt"}},
+        {"playPage", 3, {"play_btn.txt", "more_btn.txt", "combobox.txt", "gamesClose_mc.yes_btn.txt"}},
+        {"levelpage", 3, {"lve.txt", "coml.comlevel.levl1.level.txt", "coml.comlevel.levl8.comi.txt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " in language " + std::to_string(int(c.language)));
+        Fresh t;
+        t.store.set("strloc", c.language);
+        t.store.flush();
+        struct Word {
+            int frame, shownFrame;
+            Stage::FieldTexts texts;
+        };
+        std::vector<Word> words;
+        t.stage.onShowSoon([&](const Clip& clip, int frame, const Stage::FieldTexts& texts) {
+            words.push_back({frame, clip.currentFrame(), texts});
+        });
+        t.toTitle();
+        if (std::string(c.screen) == "levelpage") t.press("play_btn");
+        t.stage.advanceBy(200);  // the labels have written (the exit dialog's after 100 ms)
+        ASSERT_EQ(t.shell->currentLabel(), c.screen);
+
+        const int frame = t.shell->frameOfLabel(c.screen);
+        auto word = std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.frame == frame; });
+        ASSERT_NE(word, words.end()) << "no word of the screen";
+        EXPECT_NE(word->shownFrame, frame) << "word comes before the screen shows";
+        for (const auto& path : c.fields) {
+            SCOPED_TRACE(path);
+            auto* f = dynamic_cast<TextField*>(t.obj(path).ptr());
+            ASSERT_TRUE(f && f->parent());
+            auto told = std::find_if(word->texts.begin(), word->texts.end(), [&](const Stage::FieldText& x) {
+                return x.symbol == f->parent()->symbol() && x.field == f->name();
+            });
+            ASSERT_NE(told, word->texts.end());
+            EXPECT_EQ(told->text, f->text());
+        }
+    }
 }
 
 TEST_F(ShellTest, AKeyMissingFromATableShowsInEnglish) {

@@ -301,18 +301,24 @@ TEST(ReadingHoldTest, TheWorkersWaitWhileALevelIsReadUntilItsSymbolsComeOrItIsLa
 }
 
 // A caption the game sets as the page shows is told with the word that the page shows soon:
-// its raster is made ahead for that text, though the page never showed it, and the page's
+// its raster is made ahead for that text, though the page never showed it, though what
+// shows meanwhile holds all the room for what is made ahead, and though the frames before
+// the page leave less idle time than a new field's first layout has taken; the page's
 // first frame is laid from its own rasters.
 TEST(ScreenSoonTest, ACaptionToldWithTheWordIsMadeAheadForTheTextItWillShow) {
     struct Case {
         const char* name;
         const char* told;  // the caption's text told with the word, or null
+        bool full;         // a stage-sized picture shows meanwhile: no room left to make ahead
+        double idleMs;     // the idle time of each frame after the word (0: all it needs)
         bool exact;
     };
     const Case cases[] = {
-        {"told", "Bravo", true},
-        {"not told", nullptr, false},
-        {"told another", "Encore", false},
+        {"told", "Bravo", false, 0, true},
+        {"not told", nullptr, false, 0, false},
+        {"told another", "Encore", false, 0, false},
+        {"told, no room", "Bravo", true, 0, true},
+        {"told, short idle frames", "Bravo", false, 2, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -331,11 +337,28 @@ TEST(ScreenSoonTest, ACaptionToldWithTheWordIsMadeAheadForTheTextItWillShow) {
         renderer.draw(stage);
         idle();
 
+        auto wall = std::make_shared<Graphic>(std::vector<Shape>{radialRect({0, 0, 1000, 600}, 0x602000, 0x000010)});
+        if (c.full) {
+            shell->addChild(wall);
+            stage.advanceFrames(1);
+            renderer.draw(stage);
+            idle();
+        }
+
         Stage::FieldTexts texts;
         if (c.told) texts.push_back({&art.symbols.defs["shell"], "caption", c.told});
         stage.showSoon(*shell, "end", texts);
-        idle();
+        if (c.idleMs > 0) {
+            // A new field's first layout (the caption's own text, read ahead) took longer.
+            for (int f = 0; f < 20; ++f) {
+                renderer.prepare(stage, c.idleMs);
+                renderer.scene().rasters().makeQueued();
+            }
+        } else {
+            idle();
+        }
 
+        if (c.full) shell->removeChild(wall.get());
         shell->gotoAndStop("end");
         auto* caption = dynamic_cast<TextField*>(shell->child("caption"));
         ASSERT_TRUE(caption);
