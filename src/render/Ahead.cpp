@@ -18,6 +18,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+const Rect kStage{0, 0, stage::Stage::kWidth, stage::Stage::kHeight};
 // Made ahead while all rasters stay under this part of the budget, so that what is
 // made ahead does not push out what shows.
 constexpr double kAheadPart = 0.8;
@@ -384,8 +385,14 @@ void Scene::forPlayingFrames(int ahead, const std::function<void(int, const Cont
             const bool glows = !clip->filters().empty();
             if (k > (glows ? kGlowFramesAhead : kFramesAhead)) continue;
             const int frame = (clip->currentFrame() - 1 + k) % clip->totalFrames() + 1;
-            for (const FrameLeaf& leaf : frameLeaves(*clip->symbol(), frame, clip->filters()))
-                f(k, leaf.content, place(*leaf.content, glows ? g.m : g.m * leaf.m, limit_));
+            for (const FrameLeaf& leaf : frameLeaves(*clip->symbol(), frame, clip->filters())) {
+                const Matrix m = glows ? g.m : g.m * leaf.m;
+                // Only what the frame would make on the crew: one too big to keep whole
+                // where it shows has what stands in for it, and one off the stage nothing.
+                if (deviceArea(*leaf.content, m).intersected(kStage).empty() || placeStandIn(*leaf.content, m).key)
+                    continue;
+                f(k, leaf.content, place(*leaf.content, m, limit_));
+            }
         }
 }
 
