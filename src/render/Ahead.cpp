@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 
 #include "render/Flat.hpp"
 #include "render/Hash.hpp"
@@ -17,6 +18,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+const Rect kStage{0, 0, stage::Stage::kWidth, stage::Stage::kHeight};
 // Made ahead while all rasters stay under this part of the budget, so that what is
 // made ahead does not push out what shows.
 constexpr double kAheadPart = 0.8;
@@ -25,12 +27,13 @@ constexpr uint64_t kStaleFrames = 120;
 // A count of those holds as a bound on them for this many frames (fewer than the above).
 constexpr uint64_t kStaleBound = 64;
 
-// Frames of a glowing clip that plays asked ahead of it, the next first: enough for the
-// workers to be ahead of it, few enough that a burst of them (a row of parts pressed) is
-// not a budget's worth.
+// Frames of a clip that plays asked ahead of it, the next first: enough for the workers to
+// be ahead of it, few enough that a burst of them (a row of parts pressed) is not a budget's
+// worth. A glowing one's frames take the workers longer.
 constexpr int kGlowFramesAhead = 3;
-// Glowing frames remembered, at most: a few parts' timelines.
-constexpr size_t kGlowFramesKept = 512;
+constexpr int kFramesAhead = 2;
+// Frames remembered, at most: a few parts' timelines.
+constexpr size_t kFramesKept = 512;
 // The longest a level's file is read (the biggest takes about 45 ms).
 constexpr std::chrono::milliseconds kReadingAtMost{150};
 
@@ -188,6 +191,7 @@ bool Scene::prepare(stage::Stage& st, double budgetMs) {
     const auto start = Clock::now();
     if (readHold_ && start >= readHoldUntil_) readHold_.reset();
     arrived_ = rasters_.collect() || arrived_;
+    holdPlayingFrames();
     if (rasters_.bytes() > rasters_.budget()) {
         // Past the budget, what this frame only keeps for later goes before what it shows.
         std::vector<uint64_t> shown;
@@ -205,7 +209,7 @@ bool Scene::prepare(stage::Stage& st, double budgetMs) {
         rasters_.askLostSpares();
     }
     symbols_ = st.symbols() ? st.symbols() : symbols_;
-    askGlowFrames();
+    askPlayingFrames();
     if (approximate_) askPastSpares();
     // The reading has what the rest left of the share.
     const double spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -378,34 +382,55 @@ void Scene::readFrame(const stage::Clip& clip, int frame, const stage::Stage::Fi
     seedPlacements(*def, m, shown, symbols_, ++generation_, true);
 }
 
-void Scene::noteGlowPlaying(stage::Clip& clip, const Matrix& m) {
-    if (clip.symbol()) glowPlaying_.push_back({clip.weak_from_this(), m});
+void Scene::notePlaying(stage::Clip& clip, const Matrix& m) {
+    if (clip.symbol()) playing_.push_back({clip.weak_from_this(), m});
 }
 
-// The frames a glowing clip plays next, as the scene will draw them, asked as what shows
-// next: without them each of its frames is made on the crew in the frame that shows it.
-// The next frame of each is needed as surely as what shows now; the ones after it, soon.
-void Scene::askGlowFrames() {
-    for (int k = 1; k <= kGlowFramesAhead; ++k)
-        for (const GlowPlaying& g : glowPlaying_) {
+void Scene::forPlayingFrames(int ahead, const std::function<void(int, const ContentPtr&, const Placing&)>& f) {
+    for (int k = 1; k <= ahead; ++k)
+        for (const Playing& g : playing_) {
             auto o = g.clip.lock();
             stage::Clip* clip = o ? o->asClip() : nullptr;
             if (!clip || !clip->symbol() || !clip->isPlaying() || k >= clip->totalFrames()) continue;
+            const bool glows = !clip->filters().empty();
+            if (k > (glows ? kGlowFramesAhead : kFramesAhead)) continue;
             const int frame = (clip->currentFrame() - 1 + k) % clip->totalFrames() + 1;
-            ContentPtr c = glowFrame(*clip->symbol(), frame, clip->filters());
-            if (!c || c->ink.empty()) continue;
-            Placing at = place(*c, g.m, limit_);
-            if (rasters_.find(at.key)) continue;
-            rasters_.noteAsked(c->hash);
-            rasters_.request(c, at, k == 1 ? Rasters::Need::Now : Rasters::Need::Soon);
+            for (const FrameLeaf& leaf : frameLeaves(*clip->symbol(), frame, clip->filters())) {
+                const Matrix m = glows ? g.m : g.m * leaf.m;
+                // Only what the frame would make on the crew: one too big to keep whole
+                // where it shows has what stands in for it, and one off the stage nothing.
+                if (deviceArea(*leaf.content, m).intersected(kStage).empty() || placeStandIn(*leaf.content, m).key)
+                    continue;
+                f(k, leaf.content, place(*leaf.content, m, limit_));
+            }
         }
-    glowPlaying_.clear();
 }
 
-// A glowing clip's frame as the scene builds it: the graphics standing on that frame, as the
-// clip would hold them there, built as one. Null for a frame that holds anything else (a
-// clip, a field, a glow of its own): building those would run the game's own code.
-ContentPtr Scene::glowFrame(const stage::SymbolDef& def, int frame, const std::vector<stage::GlowFilter>& filters) {
+// The next frame's rasters stay through a trim as what shows does: made ahead, they are
+// otherwise the first to go when the budget is short, the moment before they show.
+void Scene::holdPlayingFrames() {
+    forPlayingFrames(1, [&](int, const ContentPtr&, const Placing& at) { rasters_.touch(rasters_.find(at.key), frame_); });
+}
+
+// The frames a clip plays next, as the scene will draw them, asked as what shows next:
+// without them each of its frames is made on the crew in the frame that shows it. The next
+// frame of each is needed as surely as what shows now; the ones after it, soon.
+void Scene::askPlayingFrames() {
+    forPlayingFrames(kGlowFramesAhead, [&](int k, const ContentPtr& c, const Placing& at) {
+        if (rasters_.find(at.key)) return;
+        rasters_.noteAsked(c->hash);
+        rasters_.request(c, at, k == 1 ? Rasters::Need::Now : Rasters::Need::Soon);
+    });
+    playing_.clear();
+}
+
+// A clip's frame as the scene builds it: the graphics standing on that frame, as the clip
+// would hold them there. Glowing, they are built as one, and a frame that holds anything
+// else (a clip, a field, a glow of its own) has none: building those would run the game's
+// own code. Plain, each graphic is a leaf of its own; the rest is left to what reads the
+// symbols (a clip inside plays frames of its own, a field's text is the game's).
+const std::vector<Scene::FrameLeaf>& Scene::frameLeaves(const stage::SymbolDef& def, int frame,
+                                                        const std::vector<stage::GlowFilter>& filters) {
     uint64_t key = mix(mix(uint64_t{0x676c6f77}, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&def))),
                        static_cast<uint64_t>(frame));
     for (const auto& f : filters) {
@@ -413,26 +438,36 @@ ContentPtr Scene::glowFrame(const stage::SymbolDef& def, int frame, const std::v
             key = mix(key, v);
         key = mix(key, static_cast<uint64_t>(f.quality));
     }
-    if (auto it = glowFrames_.find(key); it != glowFrames_.end()) return it->second;
-    auto holder = std::make_shared<stage::Clip>();
-    holder->setClipRect(def.clipRect);
-    bool plain = true;
-    for (const auto& p : def.placements) {
-        if (frame < p.first || frame > p.last) continue;
-        if (p.kind != stage::Placement::Kind::Graphic || !p.filters.empty()) {
-            plain = false;
-            break;
+    if (auto it = frameLeaves_.find(key); it != frameLeaves_.end()) return it->second;
+    std::vector<FrameLeaf> leaves;
+    auto stands = [&](const stage::Placement& p) { return frame >= p.first && frame <= p.last; };
+    if (filters.empty()) {
+        for (const auto& p : def.placements) {
+            if (!stands(p) || p.kind != stage::Placement::Kind::Graphic || !p.visible || p.alpha <= 0) continue;
+            ContentPtr c = leafContent(p);
+            if (!c->ink.empty()) leaves.push_back({std::move(c), p.transform.matrix()});
         }
-        auto g = std::make_shared<stage::Graphic>(p.shapeList());
-        g->setTransform(p.transform);
-        g->setVisible(p.visible);
-        g->setAlpha(p.alpha);
-        holder->addChild(std::move(g));
+    } else {
+        auto holder = std::make_shared<stage::Clip>();
+        holder->setClipRect(def.clipRect);
+        bool plain = true;
+        for (const auto& p : def.placements) {
+            if (!stands(p)) continue;
+            if (p.kind != stage::Placement::Kind::Graphic || !p.filters.empty()) {
+                plain = false;
+                break;
+            }
+            auto g = std::make_shared<stage::Graphic>(p.shapeList());
+            g->setTransform(p.transform);
+            g->setVisible(p.visible);
+            g->setAlpha(p.alpha);
+            holder->addChild(std::move(g));
+        }
+        ContentPtr c = plain ? glowOf(*holder, filters) : nullptr;
+        if (c && !c->ink.empty()) leaves.push_back({std::move(c), Matrix{}});
     }
-    ContentPtr c = plain ? glowOf(*holder, filters) : nullptr;
-    if (glowFrames_.size() >= kGlowFramesKept) glowFrames_.clear();
-    glowFrames_.emplace(key, c);
-    return c;
+    if (frameLeaves_.size() >= kFramesKept) frameLeaves_.clear();
+    return frameLeaves_.emplace(key, std::move(leaves)).first->second;
 }
 
 }  // namespace render

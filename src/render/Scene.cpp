@@ -43,6 +43,12 @@ bool sameMatrix(const Matrix& p, const Matrix& q) {
     return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d && p.tx == q.tx && p.ty == q.ty;
 }
 
+// The same scale and place between pixels: what is made for one serves the other.
+bool wholePixelsApart(const Matrix& p, const Matrix& q) {
+    return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d && p.tx - q.tx == std::round(p.tx - q.tx) &&
+           p.ty - q.ty == std::round(p.ty - q.ty);
+}
+
 int defaultWorkers() {
     unsigned n = std::thread::hardware_concurrency();
     return static_cast<int>(std::clamp(n > 1 ? n - 1 : 1u, 1u, 3u));
@@ -85,10 +91,7 @@ std::vector<Rect> mergeRegions(std::vector<Rect> in) {
 // place between pixels (a level easing in, a view zoomed into).
 void Scene::seedClip(Clip& clip, Node& n, const Matrix& at) {
     bool resting = n.placed && sameMatrix(n.lastM, at);
-    bool elsewhere = n.seeded && resting && !sameMatrix(n.seededAt, at) &&
-                     !(at.a == n.seededAt.a && at.b == n.seededAt.b && at.c == n.seededAt.c &&
-                       at.d == n.seededAt.d && at.tx - n.seededAt.tx == std::round(at.tx - n.seededAt.tx) &&
-                       at.ty - n.seededAt.ty == std::round(at.ty - n.seededAt.ty));
+    bool elsewhere = n.seeded && resting && !wholePixelsApart(n.seededAt, at);
     if (!n.seeded || elsewhere) {
         n.seeded = true;
         n.seededAt = at;
@@ -190,6 +193,8 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
         rec->objs[recAt].content = std::move(c);
     };
     const Matrix local = o.matrix();
+    // A clip that stays where its frames' rasters serve: what it plays next can be made there.
+    const bool steady = clip && n.placed && wholePixelsApart(n.lastM, parent * local);
     if (clip && clip->symbol()) seedClip(*clip, n, parent * local);
     if (!self && (!o.visible() || o.alpha() <= 0)) {
         o.renderCache.hasDrawn = false;
@@ -217,7 +222,7 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
         else
             n.filtered = c;
         if (!c->ink.empty()) push(Item{Item::Op::Leaf, c, m, {}, a}, &n);
-        if (clip && clip->isPlaying()) noteGlowPlaying(*clip, m);
+        if (clip && clip->isPlaying()) notePlaying(*clip, m);
         drawnAt(c->ink.empty() ? Rect{} : deviceArea(*c, m));
         return;
     }
@@ -245,6 +250,7 @@ void Scene::build(DisplayObject& o, const Matrix& parent, double alpha, uint64_t
             return;
         }
     }
+    if (info && steady && clip->isPlaying()) notePlaying(*clip, m);
     size_t start = out.size();
     bool group = a < 1 && clip->numChildren() > 1;
     if (group) push(Item{Item::Op::PushGroup, nullptr, m, {}, a}, nullptr);
@@ -323,7 +329,7 @@ bool Scene::update(stage::Stage& st, Mode mode, bool full) {
     buildMode_ = mode;
     layerPicks_.clear();
     tweened_.clear();
-    glowPlaying_.clear();
+    playing_.clear();
     st.tweens().collectTargets(tweened_);
     stage_ = &st;
     if (Clip* root = st.root()) {
@@ -470,6 +476,7 @@ bool Scene::update(stage::Stage& st, Mode mode, bool full) {
     std::vector<Drawn> before = std::move(list_);
     list_ = std::move(next);
     diff(before, full);
+    holdPlayingFrames();
     rasters_.trim(frame_);
     return !damage_.empty();
 }

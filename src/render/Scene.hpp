@@ -27,6 +27,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -242,20 +243,32 @@ private:
     // Which symbols stay as built (drawn as one leaf), for one read of the seeds.
     std::unordered_map<const stage::SymbolDef*, bool> flatMemo_;
 
-    // Glowing clips that play (a glow set by the game on a pressed part): each of their
-    // frames is one content no symbol holds. Those this frame's build drew, and their
-    // next frames asked of the workers in the idle time (see Ahead.cpp).
-    struct GlowPlaying {
+    // Clips that play: each of their next frames shows what stands on it, at the clip's
+    // place. A glowing one's frame is one content no symbol holds; a plain one's graphics
+    // were read with its symbol, but maybe where it no longer shows (a view zoomed into)
+    // or let go since. Those this frame's build drew, and their next frames asked of the
+    // workers in the idle time (see Ahead.cpp).
+    struct Playing {
         std::weak_ptr<stage::DisplayObject> clip;
         stage::Matrix m;  // where it shows
     };
-    void noteGlowPlaying(stage::Clip& clip, const stage::Matrix& m);
-    void askGlowFrames();
-    ContentPtr glowFrame(const stage::SymbolDef& def, int frame, const std::vector<stage::GlowFilter>& filters);
+    void notePlaying(stage::Clip& clip, const stage::Matrix& m);
+    // Each leaf of the frames they play next, up to `ahead` frames on (the nearest first),
+    // where it will show.
+    void forPlayingFrames(int ahead, const std::function<void(int, const ContentPtr&, const Placing&)>& f);
+    void holdPlayingFrames();
+    void askPlayingFrames();
+    // A frame's leaves as the build draws them: contents at their matrices in the clip.
+    struct FrameLeaf {
+        ContentPtr content;
+        stage::Matrix m;
+    };
+    const std::vector<FrameLeaf>& frameLeaves(const stage::SymbolDef& def, int frame,
+                                              const std::vector<stage::GlowFilter>& filters);
     // What a glowing object draws as: the build's rule, for a frame made ahead too.
     ContentPtr glowOf(stage::DisplayObject& o, const std::vector<stage::GlowFilter>& filters);
-    std::vector<GlowPlaying> glowPlaying_;
-    std::unordered_map<uint64_t, ContentPtr> glowFrames_;  // by symbol, frame and glow
+    std::vector<Playing> playing_;
+    std::unordered_map<uint64_t, std::vector<FrameLeaf>> frameLeaves_;  // by symbol, frame and glow
 
 public:
     // A level's file is being read (what reading it holds for a moment is as much as a
