@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "render/Ink.hpp"
+#include "RenderFixture.hpp"
 
 namespace {
 
@@ -20,27 +21,9 @@ using render::Drawn;
 using render::Item;
 using stage::Matrix;
 using stage::Rect;
+using rendertest::rasterOf;
 
 using Alpha = std::function<int(int, int)>;
-
-// A raster `w` x `h` whose pixel at (x, y) has alpha `alpha(x, y)` (premultiplied grey).
-render::RasterPtr rasterOf(int w, int h, const Alpha& alpha, cairo_format_t format = CAIRO_FORMAT_ARGB32) {
-    auto r = std::make_shared<render::Raster>();
-    r->surface.reset(cairo_image_surface_create(format, w, h));
-    auto* data = cairo_image_surface_get_data(r->surface.get());
-    const int stride = cairo_image_surface_get_stride(r->surface.get());
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-        for (int x = 0; x < w; ++x) {
-            const auto a = static_cast<uint32_t>(alpha(x, y));
-            row[x] = (a << 24) | ((a / 2) << 16) | ((a / 2) << 8) | (a / 2);
-        }
-    }
-    cairo_surface_mark_dirty(r->surface.get());
-    r->area = {0, 0, double(w), double(h)};
-    r->serial = 1;
-    return r;
-}
 
 bool inside(const std::vector<Rect>& rects, double x, double y) {
     for (const Rect& r : rects)
