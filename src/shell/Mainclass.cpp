@@ -545,13 +545,15 @@ Stage::FieldTexts Mainclass::textsOn(const std::string& label) const {
         SlotTarget target = slotTarget(slot, label);
         if (target.inLevel) continue;
         for (const auto& path : target.paths) {
-            auto [in, field] = fieldOn(frame, path);
+            // Named, not bound: a lambda below takes it.
+            auto found = fieldOn(frame, path);
+            const SymbolDef* in = found.first;
             if (!in) continue;
             auto kind = std::find_if(labelKinds().begin(), labelKinds().end(),
                                      [&](const LabelKind& k) { return in->className == k.className; });
             std::string text;
             if (kind == labelKinds().end() || kind->slot != slot || kind->key2 || !textOf(kind->key, &text)) continue;
-            add(in, std::move(field), std::move(text));
+            add(in, std::move(found.second), std::move(text));
         }
     }
     if (label == "playPage")
