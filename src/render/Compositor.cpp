@@ -500,18 +500,6 @@ namespace {
 // it there not to be laid.
 constexpr double kMostOfABand = 0.75;
 
-// `outer` but for `inner` (inside it): up to four rectangles, above, below, left and right.
-std::vector<Rect> around(const Rect& outer, const Rect& inner) {
-    std::vector<Rect> out;
-    const Rect pieces[] = {{outer.x, outer.y, outer.w, inner.y - outer.y},
-                           {outer.x, inner.bottom(), outer.w, outer.bottom() - inner.bottom()},
-                           {outer.x, inner.y, inner.x - outer.x, inner.h},
-                           {inner.right(), inner.y, outer.right() - inner.right(), inner.h}};
-    for (const Rect& p : pieces)
-        if (!p.empty()) out.push_back(p);
-    return out;
-}
-
 // The opaque part of a leaf's raster, in its pixels, where it is known (empty: not known).
 using SolidOf = std::function<Rect(const Drawn&)>;
 const SolidOf nothing = [](const Drawn&) { return Rect{}; };

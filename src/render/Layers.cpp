@@ -10,6 +10,7 @@
 #include "render/Compositor.hpp"
 #include "render/Hash.hpp"
 #include "render/OnCrew.hpp"
+#include "render/Opaque.hpp"
 #include "render/Pool.hpp"
 
 namespace render {
@@ -226,13 +227,6 @@ uint64_t partKey(const Item& it) {
     return k;
 }
 
-// Whole pixels inside `r`.
-Rect roundIn(const Rect& r) {
-    const double x = std::ceil(r.x), y = std::ceil(r.y);
-    const double w = std::floor(r.right()) - x, h = std::floor(r.bottom()) - y;
-    return w > 0 && h > 0 ? Rect{x, y, w, h} : Rect{};
-}
-
 // Of `changed` (stage pixels at `m`, inside `area`, where `s` lies), what one raster of
 // `layer` made at `m`'s scale or above holds, laid into `s` from it: the most of it any
 // holds, the least scaled. Empty when none holds any.
@@ -267,20 +261,6 @@ Rect layFromHeld(cairo_surface_t* s, Rasters& rasters, const ContentPtr& layer, 
     best.area = Rect{most.x - area.x, most.y - area.y, most.w, most.h};
     layLayer(s, {best}, {best.area}, rasters, work);
     return most;
-}
-
-// `r` but for `hole` (inside it): up to four bands.
-std::vector<Rect> without(const Rect& r, const Rect& hole) {
-    if (hole.empty()) return {r};
-    std::vector<Rect> out;
-    auto add = [&](double x, double y, double w, double h) {
-        if (w > 0 && h > 0) out.push_back({x, y, w, h});
-    };
-    add(r.x, r.y, r.w, hole.y - r.y);
-    add(r.x, hole.bottom(), r.w, r.bottom() - hole.bottom());
-    add(r.x, hole.y, hole.x - r.x, hole.h);
-    add(hole.right(), hole.y, r.right() - hole.right(), hole.h);
-    return out;
 }
 
 }  // namespace
@@ -380,7 +360,7 @@ RasterPtr patchLayer(Rasters& rasters, const ContentPtr& layer, const RasterPtr&
         // drawn no larger than made: not from its parts, which a zoom in lets go at this
         // scale. The rest from the parts.
         const Rect held = layFromHeld(s.get(), rasters, layer, o, area, changed, work);
-        std::vector<Rect> rest = without(changed, held);
+        std::vector<Rect> rest = around(changed, held);
         if (!rest.empty()) {
             // The parts made for all of what is left at once: a part is as dear to make for
             // a band as for the box around them.

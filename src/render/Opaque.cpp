@@ -154,6 +154,18 @@ Rect roundIn(const Rect& r) {
     return x1 > x0 && y1 > y0 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
 }
 
+std::vector<Rect> around(const Rect& outer, const Rect& inner) {
+    if (inner.empty()) return {outer};
+    std::vector<Rect> out;
+    const Rect pieces[] = {{outer.x, outer.y, outer.w, inner.y - outer.y},
+                           {outer.x, inner.bottom(), outer.w, outer.bottom() - inner.bottom()},
+                           {outer.x, inner.y, inner.x - outer.x, inner.h},
+                           {inner.right(), inner.y, outer.right() - inner.right(), inner.h}};
+    for (const Rect& p : pieces)
+        if (!p.empty()) out.push_back(p);
+    return out;
+}
+
 bool holds(const Rect& outer, const Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
            inner.bottom() <= outer.bottom();

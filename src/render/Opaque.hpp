@@ -25,6 +25,9 @@ std::vector<stage::Rect> opaqueParts(BandCrew& crew, const std::vector<cairo_sur
 // The whole pixels inside `r`.
 stage::Rect roundIn(const stage::Rect& r);
 bool holds(const stage::Rect& outer, const stage::Rect& inner);
+// `outer` but for `inner` (inside it): up to four rectangles, above, below, left and right;
+// all of `outer` when `inner` is empty.
+std::vector<stage::Rect> around(const stage::Rect& outer, const stage::Rect& inner);
 
 // Stage pixels a leaf's raster lays opaque from `solid`, a part of it all opaque (in its
 // pixels): all of that when laid by whole pixels; when scaled (without turning), what lies a
