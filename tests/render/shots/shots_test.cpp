@@ -77,16 +77,20 @@ struct Play {
     }
     Play() : session(options(), theGame, out, err) {}
 
-    // Every frame of a wait drawn, the idle time's work after each, as the app does.
+    // Every frame of a wait drawn, the idle time's work after each, as the app does. The
+    // frames are those the stage's clock gives the wait, not its length rounded to frames:
+    // a script timed against a level's ticks (level 5's bow game) sees the frames it counts.
     void playFrames(const driver::Command& c) {
         double ms = 0;
         driver::parseNumber(c.args[0], &ms);
         stage::Stage& st = session.stage();
-        for (int i = 0, n = std::max(1, int(ms * 60 / 1000 + 0.5)); i < n; ++i) {
+        const double end = st.now() + ms;
+        while (double(st.frameCount() + 1) * 1000 / stage::Stage::kFrameRate <= end) {
             st.advanceFrames(1);
             renderer.draw(st);
             renderer.prepare(st, 4);
         }
+        st.advanceTo(end);  // the timers due before the wait ends
     }
 
     // The exact frame against the reference; a failure names the command it followed.
@@ -134,6 +138,12 @@ TEST(Shots, Level1FrameByFrame) { playChecked(kScripts + "level1.txt", true); }
 TEST(Shots, Level1InLongWaits) { playChecked(kScripts + "level1.txt", false); }
 TEST(Shots, Level2FrameByFrame) { playChecked(kScripts + "level2.txt", true); }
 TEST(Shots, Level2InLongWaits) { playChecked(kScripts + "level2.txt", false); }
+TEST(Shots, Level3FrameByFrame) { playChecked(kScripts + "level3.txt", true); }
+TEST(Shots, Level3InLongWaits) { playChecked(kScripts + "level3.txt", false); }
+TEST(Shots, Level4FrameByFrame) { playChecked(kScripts + "level4.txt", true); }
+TEST(Shots, Level4InLongWaits) { playChecked(kScripts + "level4.txt", false); }
+TEST(Shots, Level5FrameByFrame) { playChecked(kScripts + "level5.txt", true); }
+TEST(Shots, Level5InLongWaits) { playChecked(kScripts + "level5.txt", false); }
 TEST(Shots, ShellTour) { playChecked(ESCAPE_SOURCE_DIR "/bench/shell-tour.txt", false); }
 
 // Level 1's rooms entered a frame or two apart, as the bench plays them, every frame drawn
