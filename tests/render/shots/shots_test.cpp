@@ -29,6 +29,11 @@ constexpr int kTolerance = 16;
 constexpr int kWorst = 96;
 constexpr int kRarePixels = 600;
 
+// In motion: the shake's steps are 6 frames long and the bounce ends within 48, so every
+// 6th frame from the 3rd sees it shaken and still in turn, and the bounce on its way.
+constexpr int kMotionFrames = 48;
+constexpr int kMotionStep = 6;
+
 using shots::readScript;
 using shots::theGame;
 
@@ -80,15 +85,18 @@ struct Play {
     // Every frame of a wait drawn, the idle time's work after each, as the app does. The
     // frames are those the stage's clock gives the wait, not its length rounded to frames:
     // a script timed against a level's ticks (level 5's bow game) sees the frames it counts.
-    void playFrames(const driver::Command& c) {
+    // With `inMotion`, every kMotionStep-th frame of the first kMotionFrames is checked too.
+    void playFrames(const driver::Command& c, bool inMotion = false) {
         double ms = 0;
         driver::parseNumber(c.args[0], &ms);
         stage::Stage& st = session.stage();
         const double end = st.now() + ms;
-        while (double(st.frameCount() + 1) * 1000 / stage::Stage::kFrameRate <= end) {
+        for (int n = 1; double(st.frameCount() + 1) * 1000 / stage::Stage::kFrameRate <= end; ++n) {
             st.advanceFrames(1);
             renderer.draw(st);
             renderer.prepare(st, 4);
+            if (inMotion && n <= kMotionFrames && n % kMotionStep == kMotionStep / 2)
+                check(std::to_string(c.line) + ": " + c.text + ", frame " + std::to_string(n));
         }
         st.advanceTo(end);  // the timers due before the wait ends
     }
@@ -115,19 +123,30 @@ bool timeCounted(const driver::Command& c) {
            (c.args[1].find("Score") != std::string::npos || c.args[1].find("timeCount") != std::string::npos);
 }
 
-// Checked after every wait (the screen has come to rest or is on its way) and at the end.
-void playChecked(const std::string& script, bool frameByFrame) {
+// A press on one of a room's zones: the camera moves to it in the wait that follows.
+bool zonePressed(const driver::Command& c) {
+    const std::string zone = "bgClip.hit";
+    return c.verb == "press" && c.args[0].compare(0, zone.size(), zone) == 0 &&
+           c.args[0].find_first_not_of("0123456789", zone.size()) == std::string::npos;
+}
+
+// Checked after every wait (the screen has come to rest or is on its way), after every
+// pointer move (the aim follows it) and at the end; frame by frame and `inMotion`, also
+// along the camera's way to a zone (level 4's shake and bounce).
+void playChecked(const std::string& script, bool frameByFrame, bool inMotion = false) {
     Play p;
+    bool zoomed = false;
     for (const auto& c : readScript(script)) {
         if (frameByFrame && c.verb == "wait") {
-            p.playFrames(c);
+            p.playFrames(c, inMotion && zoomed);
         } else if (!(frameByFrame && timeCounted(c))) {
             driver::Outcome o = p.session.run(c);
             if (o == driver::Outcome::Quit) break;
             EXPECT_NE(o, driver::Outcome::Failed) << c.text << "\n" << p.out.str();
             if (frameByFrame) p.renderer.draw(p.session.stage());
         }
-        if (c.verb == "wait" || c.verb == "bench") p.check(std::to_string(c.line) + ": " + c.text);
+        if (c.verb == "wait" || c.verb == "bench" || c.verb == "move") p.check(std::to_string(c.line) + ": " + c.text);
+        if (c.verb != "expect") zoomed = zonePressed(c);
     }
     p.check("the end");
 }
@@ -140,7 +159,7 @@ TEST(Shots, Level2FrameByFrame) { playChecked(kScripts + "level2.txt", true); }
 TEST(Shots, Level2InLongWaits) { playChecked(kScripts + "level2.txt", false); }
 TEST(Shots, Level3FrameByFrame) { playChecked(kScripts + "level3.txt", true); }
 TEST(Shots, Level3InLongWaits) { playChecked(kScripts + "level3.txt", false); }
-TEST(Shots, Level4FrameByFrame) { playChecked(kScripts + "level4.txt", true); }
+TEST(Shots, Level4FrameByFrame) { playChecked(kScripts + "level4.txt", true, true); }
 TEST(Shots, Level4InLongWaits) { playChecked(kScripts + "level4.txt", false); }
 TEST(Shots, Level5FrameByFrame) { playChecked(kScripts + "level5.txt", true); }
 TEST(Shots, Level5InLongWaits) { playChecked(kScripts + "level5.txt", false); }
