@@ -84,7 +84,8 @@ struct Play {
 
     // Every frame of a wait drawn, the idle time's work after each, as the app does. The
     // frames are those the stage's clock gives the wait, not its length rounded to frames:
-    // a script timed against a level's ticks (level 5's bow game) sees the frames it counts.
+    // a script timed against a level's ticks (level 5's bow game) sees the frames it counts,
+    // and a level's counted seconds and score come out as in one long wait.
     // With `inMotion`, every kMotionStep-th frame of the first kMotionFrames is checked too.
     void playFrames(const driver::Command& c, bool inMotion = false) {
         double ms = 0;
@@ -118,11 +119,6 @@ struct Play {
     }
 };
 
-bool timeCounted(const driver::Command& c) {
-    return c.verb == "expect" && c.args.size() > 1 && c.args[0] == "store" &&
-           (c.args[1].find("Score") != std::string::npos || c.args[1].find("timeCount") != std::string::npos);
-}
-
 // A press on one of a room's zones: the camera moves to it in the wait that follows.
 bool zonePressed(const driver::Command& c) {
     const std::string zone = "bgClip.hit";
@@ -139,7 +135,7 @@ void playChecked(const std::string& script, bool frameByFrame, bool inMotion = f
     for (const auto& c : readScript(script)) {
         if (frameByFrame && c.verb == "wait") {
             p.playFrames(c, inMotion && zoomed);
-        } else if (!(frameByFrame && timeCounted(c))) {
+        } else {
             driver::Outcome o = p.session.run(c);
             if (o == driver::Outcome::Quit) break;
             EXPECT_NE(o, driver::Outcome::Failed) << c.text << "\n" << p.out.str();
