@@ -1,6 +1,6 @@
 // Frames of the game composited from rasters equal the direct drawing of the same state,
-// over the walkthroughs of levels 1 and 2 and the tour of the shell, whichever way the
-// state was reached: frame by frame with every frame drawn, or in long waits.
+// over every level's walkthrough and the tour of the shell, whichever way the state was
+// reached: frame by frame with every frame drawn, or in long waits.
 #include <gtest/gtest.h>
 #include <cairo.h>
 
