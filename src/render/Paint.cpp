@@ -192,6 +192,7 @@ const FieldLayout* Painter::layout(const Content& c) {
 
 Rect Painter::textInk(const std::string& text, const stage::TextStyle& style, const Rect& box) {
     if (text.empty()) return {};
+    ++laidOut_;
     return text_.layoutField(text, style, box)->ink;
 }
 
