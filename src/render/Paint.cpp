@@ -196,6 +196,8 @@ Rect Painter::textInk(const std::string& text, const stage::TextStyle& style, co
     return text_.layoutField(text, style, box)->ink;
 }
 
+Rect Painter::textInk(const Content& c) { return c.text.empty() ? Rect{} : layout(c)->ink; }
+
 void Painter::drawPicture(cairo_t* cr, const Shape& s, const Matrix& m, double alpha) {
     double a = alpha * std::clamp(s.opacity, 0.0, 1.0);
     if (s.box.empty() || a <= 0) return;

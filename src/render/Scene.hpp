@@ -132,6 +132,10 @@ private:
         ContentPtr content;
     };
     void makeOnCrew(std::vector<Drawn>& list, const std::vector<Missing>& missing);
+    // A field met by the build with a text not laid out yet.
+    void layOutComing(stage::TextField& field);
+    // A leaf that had no raster when the frame began, and why.
+    void countDirect(const Content& c);
     struct Node;
     struct Kept;
     Node& node(stage::DisplayObject& o);
@@ -196,6 +200,9 @@ private:
     bool approximate_ = false;  // the list draws something from another scale or not at all
     stage::Rect limit_;
     std::unordered_map<uint64_t, stage::Rect> textInk_;
+    // Rasters made on the crew as the build met their fields: counted as made for the frame
+    // where the list draws them.
+    std::unordered_set<uint64_t> madeForFrame_;  // their keys
 
     // Made ahead: symbols waiting to be read (the first first), and those read.
     struct Seed {
