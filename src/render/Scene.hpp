@@ -11,8 +11,11 @@
 // see makeOn; drawn directly that once without one, or when too big to keep whole) or
 // made on the spot (Mode::Rasters, for a front end that only lays textures). Mode::Exact
 // waits for nothing and draws nothing from another scale: every raster made exact now
-// (shots, tests). What changed is found by comparing the list with the last one, so a
-// frame equals a fresh one whatever came before. The tree as the last frame built it is
+// (shots, tests). Fields that show for the first time together (a screen, a list opened)
+// are laid out on the crew when the build meets the first of them, their rasters made by
+// the thread that laid each out: a text's ink is found where its raster is made, and each
+// font opened by one thread. What changed is found by comparing the list with the last
+// one, so a frame equals a fresh one whatever came before. The tree as the last frame built it is
 // kept: the objects are checked against it, and what did not change is laid out from it,
 // not built again (a camera's picture zooming is one transform changed over it).
 //
