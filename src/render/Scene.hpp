@@ -15,9 +15,10 @@
 // are laid out on the crew when the build meets the first of them, their rasters made by
 // the thread that laid each out: a text's ink is found where its raster is made, and each
 // font opened by one thread. What changed is found by comparing the list with the last
-// one, so a frame equals a fresh one whatever came before. The tree as the last frame built it is
-// kept: the objects are checked against it, and what did not change is laid out from it,
-// not built again (a camera's picture zooming is one transform changed over it).
+// one, so a frame equals a fresh one whatever came before. The tree as the last frame
+// built it is kept: the objects are checked against it, and what did not change is laid
+// out from it, not built again (a camera's picture zooming is one transform changed over
+// it).
 //
 // The idle time (prepare) collects what the workers made and asks them for what may show
 // next: every placement of the symbols on the stage, at the scale they would show at (the
