@@ -202,7 +202,8 @@ std::vector<CrewMaker::LaidOut> CrewMaker::layOut(const std::vector<Text>& texts
     // milliseconds, and lays out a text more in a fraction of one.
     const auto longest = [](const auto& a, const auto& b) { return a.size() > b.size(); };
     for (std::stable_sort(tasks.begin(), tasks.end(), longest);
-         tasks.size() < static_cast<size_t>(crew_.threads()) + 1 && tasks.front().size() >= kSplitTexts;
+         !tasks.empty() && tasks.size() <= static_cast<size_t>(crew_.threads()) &&
+         tasks.front().size() >= kSplitTexts;
          std::stable_sort(tasks.begin(), tasks.end(), longest)) {
         std::vector<size_t>& all = tasks.front();
         std::vector<size_t> half(all.begin() + static_cast<long>(all.size() / 2), all.end());
