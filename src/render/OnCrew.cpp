@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "render/Bands.hpp"
 #include "render/Hash.hpp"
@@ -14,6 +16,7 @@
 #include "render/Paint.hpp"
 #include "render/Pool.hpp"
 #include "render/SceneParts.hpp"
+#include "render/Text.hpp"
 
 namespace render {
 
@@ -26,6 +29,8 @@ namespace {
 constexpr double kStripsFrom = 256 * 1024;
 // About what each strip holds.
 constexpr double kStripPixels = 128 * 1024;
+// Texts of one key of fonts are laid out by two threads from this many on.
+constexpr size_t kSplitTexts = 12;
 
 // Whether content drawn strip by strip, each strip clipped to its rows, gives the pixels
 // of all of it drawn at once: anything but a picture file, which a painter draws afresh
@@ -53,6 +58,13 @@ CrewMaker::~CrewMaker() = default;
 
 int CrewMaker::painters() const {
     return static_cast<int>(std::count_if(painters_.begin(), painters_.end(), [](const auto& p) { return !!p; }));
+}
+
+Painter& CrewMaker::painterOf(int thread) {
+    if (thread == 0) return rasters_.painter();
+    auto& own = painters_[static_cast<size_t>(thread) - 1];
+    if (!own) own = std::make_unique<Painter>(assetDir_);
+    return *own;
 }
 
 // Each raster is made once however many jobs ask for it; a big one in strips at once, so
@@ -101,13 +113,6 @@ std::vector<RasterPtr> CrewMaker::make(const std::vector<Job>& jobs, bool askExa
     // The biggest first: the last to start are then the quickest.
     std::stable_sort(tasks.begin(), tasks.end(), [](const Task& a, const Task& b) { return a.pixels > b.pixels; });
     painters_.resize(static_cast<size_t>(crew_.threads()));
-    auto painterOf = [&](int thread) -> Painter& {
-        if (thread == 0) return rasters_.painter();
-        // Made on its own thread when first needed, then kept.
-        auto& own = painters_[static_cast<size_t>(thread) - 1];
-        if (!own) own = std::make_unique<Painter>(assetDir_);
-        return *own;
-    };
     crew_.run(static_cast<int>(tasks.size()), [&](int i, int thread) {
         Painter& painter = painterOf(thread);
         const Task& t = tasks[static_cast<size_t>(i)];
@@ -183,6 +188,44 @@ std::vector<RasterPtr> CrewMaker::make(const std::vector<Job>& jobs, bool askExa
     return out;
 }
 
+std::vector<CrewMaker::LaidOut> CrewMaker::layOut(const std::vector<Text>& texts, const Rect& limit) {
+    Rasters::Hold hold(rasters_);
+    std::vector<std::vector<size_t>> tasks;  // each a key of fonts' texts
+    std::unordered_map<uint64_t, size_t> byFonts;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const Content& c = *texts[i].content;
+        auto [at, fresh] = byFonts.emplace(TextEngine::fontsKey(c.text, c.style), tasks.size());
+        if (fresh) tasks.emplace_back();
+        tasks[at->second].push_back(i);
+    }
+    // Threads left over take halves of the longest: a thread opens its fonts in a few
+    // milliseconds, and lays out a text more in a fraction of one.
+    const auto longest = [](const auto& a, const auto& b) { return a.size() > b.size(); };
+    for (std::stable_sort(tasks.begin(), tasks.end(), longest);
+         !tasks.empty() && tasks.size() <= static_cast<size_t>(crew_.threads()) &&
+         tasks.front().size() >= kSplitTexts;
+         std::stable_sort(tasks.begin(), tasks.end(), longest)) {
+        std::vector<size_t>& all = tasks.front();
+        std::vector<size_t> half(all.begin() + static_cast<long>(all.size() / 2), all.end());
+        all.resize(all.size() / 2);
+        tasks.push_back(std::move(half));
+    }
+    std::vector<LaidOut> out(texts.size());
+    painters_.resize(static_cast<size_t>(crew_.threads()));
+    crew_.run(static_cast<int>(tasks.size()), [&](int t, int thread) {
+        Painter& painter = painterOf(thread);
+        for (size_t i : tasks[static_cast<size_t>(t)]) {
+            const Content& c = *texts[i].content;
+            LaidOut& o = out[i];
+            o.content = Content::ofText(c.text, c.style, c.box, painter.textInk(c));
+            if (!texts[i].raster || !deviceArea(*o.content, texts[i].m).overlaps(limit)) continue;
+            o.place = place(*o.content, texts[i].m, limit);
+            if (!o.place.area.empty()) o.surface = painter.rasterize(*o.content, o.place.m, o.place.area);
+        }
+    });
+    return out;
+}
+
 void Scene::makeOn(BandCrew* crew) {
     crew_ = crew;
     maker_ = crew ? std::make_unique<CrewMaker>(*crew, rasters_, assetDir_) : nullptr;
@@ -218,6 +261,60 @@ void Scene::makeOnCrew(std::vector<Drawn>& list, const std::vector<Missing>& mis
         placeRaster(d, r, d.m);
         d.sig = mix(m.sig, r->serial);
         ++stats_.madeOnCrew;
+    }
+}
+
+// What shows for the first time (a screen, a list opened) has its fields' texts laid out at
+// once on the crew, and their rasters made there, when the build meets the first of them:
+// not one after another here, each opening its fonts in this thread's font map too.
+void Scene::layOutComing(stage::TextField& field) {
+    if (!maker_ || !stage_ || field.text().empty() ||
+        textInk_.count(Content::ofText(field.text(), field.style(), field.box(), {})->hash))
+        return;
+    // The part of the tree that did not show last frame, and its place.
+    stage::DisplayObject* top = &field;
+    for (stage::DisplayObject* p = field.parent(); p && !p->renderCache.hasDrawn; p = p->parent()) top = p;
+    std::vector<stage::DisplayObject*> above;
+    for (stage::DisplayObject* p = top->parent(); p; p = p->parent()) above.push_back(p);
+    if ((above.empty() ? top : above.back()) != stage_->root()) return;
+    // Its matrix as the build makes it, root first; under a glow no leaf is drawn alone.
+    Matrix at;
+    bool glow = false;
+    for (auto p = above.rbegin(); p != above.rend(); ++p) {
+        at = at * (*p)->matrix();
+        glow = glow || !(*p)->filters().empty();
+    }
+    std::vector<CrewMaker::Text> texts;
+    std::unordered_set<uint64_t> asked;
+    std::function<void(stage::DisplayObject&, Matrix, bool)> walk = [&](stage::DisplayObject& o, Matrix m, bool glowing) {
+        if (!o.visible() || o.alpha() <= 0) return;
+        m = m * o.matrix();
+        glowing = glowing || !o.filters().empty();
+        Node& n = node(o);
+        if (n.kindOf(o) == Node::Kind::Clip) {
+            for (const auto& child : static_cast<stage::Clip&>(o).children()) walk(*child, m, glowing);
+            return;
+        }
+        if (n.kindOf(o) != Node::Kind::Text) return;
+        auto& t = static_cast<stage::TextField&>(o);
+        if (t.text().empty() || (n.content && n.version == t.version())) return;
+        ContentPtr c = Content::ofText(t.text(), t.style(), t.box(), {});
+        if (textInk_.count(c->hash) || !asked.insert(c->hash).second) return;
+        texts.push_back({std::move(c), !glowing, m});
+    };
+    walk(*top, at, glow);
+    // One alone is laid out as the build meets it.
+    if (texts.size() < 2) return;
+    size_t bytes = 0;
+    for (const auto& t : texts)
+        if (t.raster) bytes += areaBytes(roundOut(t.m.mapRect(t.content->box)));
+    rasters_.makeRoom(bytes, frame_);
+    for (auto& o : maker_->layOut(texts, limit_)) {
+        textInk_.emplace(o.content->hash, o.content->ink);
+        if (!o.surface) continue;
+        RasterPtr r = rasters_.adopt(o.content, o.place.m, o.place.area, o.place.key, std::move(o.surface));
+        rasters_.touch(r, frame_);
+        madeForFrame_.insert(r->key);
     }
 }
 

@@ -35,12 +35,31 @@ public:
     // exact one); with `askExact` the exact one is then asked of a worker.
     std::vector<RasterPtr> make(const std::vector<Job>& jobs, bool askExact);
 
+    struct Text {
+        ContentPtr content;  // its ink not known yet
+        bool raster = false;  // its raster made too, at `m` (placed within `limit`)
+        stage::Matrix m;
+    };
+    struct LaidOut {
+        ContentPtr content;  // with its ink
+        Placing place;
+        SurfacePtr surface;  // when asked, and there is ink
+    };
+    // Texts laid out at once, and the rasters asked for made by the thread that laid each
+    // out. A thread takes all texts of a key of fonts (see TextEngine::fontsKey): a font
+    // costs milliseconds to open, in each thread's font map that sets a text in it.
+    std::vector<LaidOut> layOut(const std::vector<Text>& texts, const stage::Rect& limit);
+
     BandCrew& crew() { return crew_; }
     // Crew threads that hold a painter of their own (kept from batch to batch: a painter
     // keeps the glyphs and layouts it drew).
     int painters() const;
 
 private:
+    // The calling thread's is the rasters' painter; each crew thread's is made there when
+    // first needed, then kept.
+    Painter& painterOf(int thread);
+
     BandCrew& crew_;
     Rasters& rasters_;
     std::string assetDir_;

@@ -192,8 +192,11 @@ const FieldLayout* Painter::layout(const Content& c) {
 
 Rect Painter::textInk(const std::string& text, const stage::TextStyle& style, const Rect& box) {
     if (text.empty()) return {};
+    ++laidOut_;
     return text_.layoutField(text, style, box)->ink;
 }
+
+Rect Painter::textInk(const Content& c) { return c.text.empty() ? Rect{} : layout(c)->ink; }
 
 void Painter::drawPicture(cairo_t* cr, const Shape& s, const Matrix& m, double alpha) {
     double a = alpha * std::clamp(s.opacity, 0.0, 1.0);

@@ -48,6 +48,8 @@ public:
 
     // What a field's text may paint in its own space, outline included.
     stage::Rect textInk(const std::string& text, const stage::TextStyle& style, const stage::Rect& box);
+    // The same of a text content, its layout kept for when its raster is made.
+    stage::Rect textInk(const Content& c);
 
     // Lets go of the picture files read (read again when next drawn), for a painter with
     // nothing to do: each holds its own.

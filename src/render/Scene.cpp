@@ -138,6 +138,7 @@ ContentPtr Scene::contentOf(DisplayObject& o, Node& n) {
     } else if (kind == Node::Kind::Text) {
         auto* t = static_cast<TextField*>(&o);
         if (!n.content || n.version != t->version()) {
+            if (buildMode_ == Mode::Fast) layOutComing(*t);
             n.content = textContent(t->text(), t->style(), t->box());
             n.version = t->version();
             noteText(*t, n.content);
@@ -446,18 +447,17 @@ bool Scene::update(stage::Stage& st, Mode mode, bool full) {
                     }
                 }
                 if (r && !r->surface) r = nullptr;  // a raster that could not be made: drawn directly
+                if (r && madeForFrame_.count(r->key)) {
+                    countDirect(*it.content);
+                    ++stats_.madeOnCrew;
+                }
                 if (r) {
                     rasters_.touch(r, frame_);
                     // A big one's stand-in stays as long as it shows, for the next zoom.
                     if (uint64_t k = placeStandIn(*it.content, it.m).key) rasters_.touch(rasters_.find(k), frame_);
                     placeRaster(d, r, it.m);
                 } else {
-                    ++stats_.direct;
-                    switch (rasters_.whyMissing(it.content->hash)) {
-                        case Rasters::Miss::NeverAsked: ++stats_.directUnasked; break;
-                        case Rasters::Miss::Queued: ++stats_.directQueued; break;
-                        case Rasters::Miss::Dropped: ++stats_.directDropped; break;
-                    }
+                    countDirect(*it.content);
                 }
                 if (approx || (!r && !onCrew)) approximate_ = true;
                 if (approx && r) ++stats_.approximate;
@@ -472,6 +472,7 @@ bool Scene::update(stage::Stage& st, Mode mode, bool full) {
         }
     }
     standing_ = std::move(standing);
+    madeForFrame_.clear();
     if (!missing.empty()) makeOnCrew(next, missing);
     std::vector<Drawn> before = std::move(list_);
     list_ = std::move(next);
@@ -479,6 +480,15 @@ bool Scene::update(stage::Stage& st, Mode mode, bool full) {
     holdPlayingFrames();
     rasters_.trim(frame_);
     return !damage_.empty();
+}
+
+void Scene::countDirect(const Content& c) {
+    ++stats_.direct;
+    switch (rasters_.whyMissing(c.hash)) {
+        case Rasters::Miss::NeverAsked: ++stats_.directUnasked; break;
+        case Rasters::Miss::Queued: ++stats_.directQueued; break;
+        case Rasters::Miss::Dropped: ++stats_.directDropped; break;
+    }
 }
 
 void Scene::diff(const std::vector<Drawn>& before, bool full) {

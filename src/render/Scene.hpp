@@ -11,10 +11,14 @@
 // see makeOn; drawn directly that once without one, or when too big to keep whole) or
 // made on the spot (Mode::Rasters, for a front end that only lays textures). Mode::Exact
 // waits for nothing and draws nothing from another scale: every raster made exact now
-// (shots, tests). What changed is found by comparing the list with the last one, so a
-// frame equals a fresh one whatever came before. The tree as the last frame built it is
-// kept: the objects are checked against it, and what did not change is laid out from it,
-// not built again (a camera's picture zooming is one transform changed over it).
+// (shots, tests). Fields that show for the first time together (a screen, a list opened)
+// are laid out on the crew when the build meets the first of them, their rasters made by
+// the thread that laid each out: a text's ink is found where its raster is made, and each
+// font opened by one thread. What changed is found by comparing the list with the last
+// one, so a frame equals a fresh one whatever came before. The tree as the last frame
+// built it is kept: the objects are checked against it, and what did not change is laid
+// out from it, not built again (a camera's picture zooming is one transform changed over
+// it).
 //
 // The idle time (prepare) collects what the workers made and asks them for what may show
 // next: every placement of the symbols on the stage, at the scale they would show at (the
@@ -132,6 +136,10 @@ private:
         ContentPtr content;
     };
     void makeOnCrew(std::vector<Drawn>& list, const std::vector<Missing>& missing);
+    // A field met by the build with a text not laid out yet.
+    void layOutComing(stage::TextField& field);
+    // A leaf that had no raster when the frame began, and why.
+    void countDirect(const Content& c);
     struct Node;
     struct Kept;
     Node& node(stage::DisplayObject& o);
@@ -196,6 +204,9 @@ private:
     bool approximate_ = false;  // the list draws something from another scale or not at all
     stage::Rect limit_;
     std::unordered_map<uint64_t, stage::Rect> textInk_;
+    // Rasters made on the crew as the build met their fields: counted as made for the frame
+    // where the list draws them.
+    std::unordered_set<uint64_t> madeForFrame_;  // their keys
 
     // Made ahead: symbols waiting to be read (the first first), and those read.
     struct Seed {

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <vector>
 
+#include "render/Hash.hpp"
+
 namespace render {
 namespace {
 
@@ -240,6 +242,33 @@ std::string TextEngine::checkFonts() {
     }
     if (!scripts.empty()) note("no font for " + scripts);
     return missing.empty() ? std::string() : "missing fonts: " + missing;
+}
+
+uint64_t TextEngine::fontsKey(const std::string& text, const stage::TextStyle& style) {
+    uint64_t h = mix(mix(mix(uint64_t{0x666f6e74}, style.font), uint64_t(style.bold)), uint64_t(style.italic));
+    // Han, kana and hangul go by the language they make.
+    if (const char* cjk = cjkLanguage(text)) h = mix(h, std::string(cjk));
+    std::vector<int> scripts;
+    for (const char* p = text.c_str(); *p; p = g_utf8_next_char(p)) {
+        switch (GUnicodeScript s = g_unichar_get_script(g_utf8_get_char(p))) {
+            case G_UNICODE_SCRIPT_COMMON:
+            case G_UNICODE_SCRIPT_INHERITED:
+            case G_UNICODE_SCRIPT_UNKNOWN:
+            case G_UNICODE_SCRIPT_LATIN:
+            case G_UNICODE_SCRIPT_GREEK:
+            case G_UNICODE_SCRIPT_CYRILLIC:
+            case G_UNICODE_SCRIPT_HAN:
+            case G_UNICODE_SCRIPT_HIRAGANA:
+            case G_UNICODE_SCRIPT_KATAKANA:
+            case G_UNICODE_SCRIPT_HANGUL:
+                break;
+            default:
+                if (std::find(scripts.begin(), scripts.end(), int(s)) == scripts.end()) scripts.push_back(int(s));
+        }
+    }
+    std::sort(scripts.begin(), scripts.end());
+    for (int s : scripts) h = mix(h, static_cast<uint64_t>(s));
+    return h;
 }
 
 int TextEngine::scriptCount() { return static_cast<int>(std::size(kSamples)); }

@@ -8,6 +8,7 @@
 // run right to left, and Left/Right alignment mirror with it). Chinese, Japanese and
 // Korean text is tagged with its language, so Han characters take the right forms.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,12 @@ public:
 
     // One line naming what is missing (fonts, emoji font), or empty when all is there.
     std::string checkFonts();
+
+    // Texts of one key are set in the same fonts: the style's font and face, and the scripts
+    // the text is in (the Latin, Greek and Cyrillic ones counted as one: the first font
+    // has them all), Han told apart by its language. Laid out on one thread, a key's texts
+    // open its fonts there once.
+    static uint64_t fontsKey(const std::string& text, const stage::TextStyle& style);
 
     // How many scripts warmFont() knows a sample of.
     static int scriptCount();

@@ -7,6 +7,7 @@
 
 #include "render/Bands.hpp"
 #include "render/Compositor.hpp"
+#include "render/Scene.hpp"
 
 #include "RenderFixture.hpp"
 
@@ -151,6 +152,96 @@ TEST_F(RenderTest, ABigRasterMadeInStripsShowsWhatOneMadeWholeDoes) {
         onCrew.drawExact(st);
         EXPECT_EQ(worstChannelDifference(pixelsOf(onCrew), pixelsOf(whole)), 0);
     }
+}
+
+// Names as a language list holds them: several scripts, a few names in some.
+const char* const kNames[] = {"english", "português", "русский", "日本語", "中文",
+                              "العربية", "हिंदी",     "한국어",   "עִברִית", "Tiếng Việt"};
+
+// A backdrop and a button shown from the start, and a list of names hidden until it opens.
+ClipPtr addNames(RenderTest& t, Stage& st, Point at, double scale, double rotation, bool glows) {
+    auto top = std::make_shared<Clip>();
+    st.setRoot(top);
+    t.addShapes(*top, {rectShape({0, 0, 1280, 800}, 0x283038)});
+    top->addChild(std::make_shared<TextField>("Play", TextStyle{}, Rect{40, 700, 200, 50}));
+    auto list = t.addClip(*top, at.x, at.y);
+    list->setScale(scale);
+    list->setRotation(rotation);
+    if (glows) list->setFilters({GlowFilter{}});
+    for (size_t i = 0; i < std::size(kNames); ++i) {
+        auto entry = t.addClip(*list, 0, 40.0 * i);
+        entry->addChild(std::make_shared<TextField>(kNames[i], TextStyle{}, Rect{0, 0, 240, 36}));
+    }
+    list->setVisible(false);
+    return list;
+}
+
+// A list's names shown at once are laid out where their rasters are made, each once: the
+// frame finds them made, exact, and this thread opens no font of theirs but its own share.
+TEST_F(RenderTest, NamesShownAtOnceAreMadeOnTheCrewEachLaidOutOnce) {
+    struct Case {
+        const char* what;
+        Point at;
+        double scale, rotation;
+        bool glows;
+        int leaves;  // the names' leaves on the stage
+    };
+    const Case cases[] = {
+        {"in place", {100, 50}, 1, 0, false, 10},
+        {"between pixels, scaled and turned", {100.37, 60.8}, 1.3, 4, false, 10},
+        {"half of it past the stage's edge", {100, 600}, 1, 0, false, 5},
+        {"glowing as one", {100, 50}, 1, 0, true, 1},
+    };
+    const int names = static_cast<int>(std::size(kNames));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stage st;
+        ClipPtr list = addNames(*this, st, c.at, c.scale, c.rotation, c.glows);
+        render::Renderer played;
+        played.draw(st);
+        list->setVisible(true);
+        const render::DrawStats s = played.draw(st);
+        EXPECT_EQ(s.objectsDrawn, c.leaves + 2);
+        EXPECT_EQ(s.direct, c.leaves) << "no raster of them before";
+        EXPECT_EQ(s.madeOnCrew, c.leaves) << "all made for the frame";
+        EXPECT_EQ(s.approximate, 0);
+        EXPECT_EQ(offFromReference(played, st, kFromReference), 0);
+        render::Renderer exact;
+        exact.drawExact(st);
+        EXPECT_LE(worstChannelDifference(pixelsOf(played), pixelsOf(exact)), kStripRounding) << "as an exact frame";
+        list->setVisible(false);
+        played.draw(st);
+        list->setVisible(true);
+        const render::DrawStats again = played.draw(st);
+        EXPECT_EQ(again.direct + again.approximate, 0) << "shown again";
+
+        // On one thread: every name laid out once, its ink and its raster from one layout.
+        Stage one;
+        list = addNames(*this, one, c.at, c.scale, c.rotation, c.glows);
+        render::BandCrew none(0);
+        render::Scene scene("", render::Scene::Options{.workers = 0});
+        scene.makeOn(&none);
+        scene.update(one, render::Scene::Mode::Fast);
+        const int before = scene.rasters().painter().laidOut();
+        list->setVisible(true);
+        scene.update(one, render::Scene::Mode::Fast);
+        EXPECT_EQ(scene.rasters().painter().laidOut() - before, names);
+    }
+}
+
+// One field new to the frame is laid out as the build meets it, and made with the others.
+TEST_F(RenderTest, AFieldNewAloneIsMadeWithTheFramesOthers) {
+    Stage st;
+    ClipPtr list = addNames(*this, st, {100, 50}, 1, 0, false);
+    render::Renderer played;
+    played.draw(st);
+    for (size_t i = 1; i < list->children().size(); ++i) list->children()[i]->setVisible(false);
+    list->setVisible(true);
+    const render::DrawStats s = played.draw(st);
+    EXPECT_EQ(s.objectsDrawn, 3);
+    EXPECT_EQ(s.direct, 1);
+    EXPECT_EQ(s.madeOnCrew, 1);
+    EXPECT_EQ(offFromReference(played, st, kFromReference), 0);
 }
 
 std::string str(const Rect& r) {

@@ -166,6 +166,49 @@ TEST_F(TextTest, ChangedTextAndStyleShowOnTheNextDraw) {
     EXPECT_FALSE(f->renderCache.hasDrawn);
 }
 
+// Texts in one key of fonts are laid out on one thread, which opens those fonts once: the
+// key must part texts whose fonts differ, and no more than that.
+TEST(Fonts, TextsShareAKeyOfFontsWhenTheyAreSetInTheSameFonts) {
+    TextStyle bold;
+    bold.bold = true;
+    TextStyle italic;
+    italic.italic = true;
+    TextStyle serif;
+    serif.font = "Noto Serif";
+    struct Case {
+        const char *a, *b;
+        TextStyle styleB;
+        bool same;
+    } const cases[] = {
+        {"english", "português", {}, true},
+        {"english", "русский", {}, true},
+        {"english", "Γειά σου", {}, true},
+        {"english", "Tiếng Việt", {}, true},
+        {"english", "1 - 2 !", {}, true},
+        {"日本語", "中文", {}, true},  // Han alone reads as Chinese
+        {"العربية", "مرحبا 12", {}, true},
+        {"العربية", "Arabic العربية", {}, true},
+        {"english", "العربية", {}, false},
+        {"العربية", "עִברִית", {}, false},
+        {"english", "हिंदी", {}, false},
+        {"中文", "こんにちは", {}, false},
+        {"中文", "한국어", {}, false},
+        {"こんにちは", "日本語を", {}, true},  // kana makes the Han Japanese
+        {"english", "english", bold, false},
+        {"english", "english", italic, false},
+        {"english", "english", serif, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+        EXPECT_EQ(render::TextEngine::fontsKey(c.a, TextStyle{}) == render::TextEngine::fontsKey(c.b, c.styleB), c.same);
+    }
+    TextStyle big;
+    big.size = 60;
+    big.color = Color::rgb(0xff0000);
+    EXPECT_EQ(render::TextEngine::fontsKey("english", big), render::TextEngine::fontsKey("english", TextStyle{}))
+        << "size and colour do not part them";
+}
+
 TEST(Fonts, EveryScriptAndTheEmojiFontAreInstalled) { EXPECT_EQ(render::Renderer::checkFonts(), ""); }
 
 }  // namespace
