@@ -218,12 +218,24 @@ int directIn(const std::vector<Drawn>& list, const Rect& region) {
     }));
 }
 
+// A part as the layer's hash takes it: the end of a clip or group, and a group's start, as
+// what they are (their matrices are the stage's as built, not the layer's, and change as
+// the view moves though nothing inside does).
 uint64_t partKey(const Item& it) {
     uint64_t k = mix(uint64_t{0x70617274}, static_cast<uint64_t>(it.op));
-    k = mix(k, it.content ? it.content->hash : 0);
-    for (double v : {it.m.a, it.m.b, it.m.c, it.m.d, it.m.tx, it.m.ty, it.rect.x, it.rect.y, it.rect.w, it.rect.h,
-                     it.alpha})
-        k = mix(k, v);
+    switch (it.op) {
+        case Item::Op::Leaf:
+            k = mix(mix(k, it.content->hash), it.alpha);
+            break;
+        case Item::Op::PushClip:
+            for (double v : {it.rect.x, it.rect.y, it.rect.w, it.rect.h}) k = mix(k, v);
+            break;
+        case Item::Op::PopGroup:
+            return mix(k, it.alpha);
+        default:
+            return k;
+    }
+    for (double v : {it.m.a, it.m.b, it.m.c, it.m.d, it.m.tx, it.m.ty}) k = mix(k, v);
     return k;
 }
 

@@ -358,6 +358,16 @@ TEST(LayersChanged, WhatOnlyOneOfTwoLayersHoldsIsWhereTheyDiffer) {
         {"a group faded otherwise", {wall, group(), prop, endGroup(0.4), other},
          {wall, group(), prop, endGroup(0.8), other}, propAt},
         {"two leaves swapped", {wall, prop, other}, {wall, other, prop}, everything},
+        // Laid out at two places of a zoom: only a clip's start and a leaf's matrix are in the
+        // layer's space.
+        {"a clip's end and a group's start as built elsewhere",
+         {wall, Item{Item::Op::PushGroup, nullptr, {2, 0, 0, 2, -640, -400}, {0, 0, 2560, 1600}, 1},
+          clip({90, 110, 80, 60}), prop, Item{Item::Op::PopClip, nullptr, {2, 0, 0, 2, -640, -400}, {}, 1},
+          endGroup(0.5), other},
+         {wall, Item{Item::Op::PushGroup, nullptr, {4, 0, 0, 4, -1920, -1200}, {0, 0, 5120, 3200}, 1},
+          clip({90, 110, 80, 60}), prop, Item{Item::Op::PopClip, nullptr, {4, 0, 0, 4, -1920, -1200}, {}, 1},
+          endGroup(0.5), other},
+         {}},
     };
     for (const Pair& p : cases) {
         SCOPED_TRACE(p.name);

@@ -69,15 +69,19 @@ struct ZoomedView {
 // A part stepped to another look every few frames while the view rests zoomed in: each step
 // shows on its first frame, laid only where the part lies, from the rasters kept for the way
 // back; the exact raster comes from a worker. Stepped again before that came, the second
-// step is laid over what showed all the same.
+// step is laid over what showed all the same. So too for a part in a clip rectangle with a
+// wall of its own: what the layer holds of the clip was laid out where the zoom began.
 TEST(RestChangeTest, APartSteppedAtRestIsLaidOverWhatShowed) {
     struct Case {
         const char* name;
         bool workBetween;  // the workers make the exact raster between steps
+        bool clipped;      // its holder shows it, and a wall, through a clip rectangle
     };
     const Case cases[] = {
-        {"the exact one made between steps", true},
-        {"stepped again before it came", false},
+        {"the exact one made between steps", true, false},
+        {"stepped again before it came", false, false},
+        {"in a clip, the exact one made between steps", true, true},
+        {"in a clip, stepped again before it came", false, true},
     };
     const uint32_t looks[] = {0x40e040, 0xe04040, 0x4040e0, 0xe0e040};
     for (const auto& c : cases) {
@@ -85,6 +89,12 @@ TEST(RestChangeTest, APartSteppedAtRestIsLaidOverWhatShowed) {
         ZoomedView v(64u << 20);
         auto holder = std::make_shared<Clip>();
         holder->setPosition(620, 380);
+        if (c.clipped) {
+            holder->setClipRect(Rect{-600, -360, 1200, 720});
+            Shape wall = rectShape({-620, -380, 1280, 800}, 0x608040);
+            wall.fill.color.a = 0.3;
+            holder->addChild(std::make_shared<Graphic>(std::vector<Shape>{wall}));
+        }
         auto part = std::make_shared<Graphic>(std::vector<Shape>{rectShape({0, 0, 24, 24}, 0xc0a060)});
         holder->addChild(part);
         v.picture->addChild(holder);
