@@ -87,20 +87,25 @@ ContentPtr layerOf(const ContentPtr& last, const Item* items, size_t count, cons
     return last;
 }
 
-namespace {
-
-// What a leaf with no raster is made as for a layer, where `region` (stage pixels) is laid
-// again: only what shows there, for this layer alone, let go with it. What the layer costs
-// in memory is about what it lays, and no leaf is kept at a scale the clip only passes
-// through, or rests at as one raster of it all.
-CrewMaker::Job layerJob(const ContentPtr& c, const Matrix& at, const Rect& limit, const Rect& region) {
-    CrewMaker::Job job{c, place(*c, at, limit), false};
-    Placing& p = job.place;
+Placing layerCut(const Content& c, const Matrix& at, const Rect& limit, const Rect& region) {
+    Placing p = place(c, at, limit);
     const Rect shown = roundOut(p.area.intersected(region));
     p.key = mix(p.key, uint64_t{0x637574});
     for (double v : {shown.x, shown.y, shown.w, shown.h}) p.key = mix(p.key, v);
     p.area = shown;
-    return job;
+    return p;
+}
+
+namespace {
+
+// What a leaf with no raster is made as for a layer, where `region` (stage pixels) is laid
+// again: only what shows there, for this layer alone, let go with it (unless `work` keeps
+// them). What the layer costs in memory is about what it lays, and no leaf is kept at a
+// scale the clip only passes through, or rests at as one raster of it all.
+CrewMaker::Job layerJob(const ContentPtr& c, const Matrix& at, const Rect& limit, const Rect& region,
+                        const LayerWork& work) {
+    if (!work.keep.empty()) return {c, layerCut(*c, at, limit, work.keep.united(region)), true};
+    return {c, layerCut(*c, at, limit, region), false};
 }
 
 // `layer`'s parts as a list to lay over `area` (stage pixels) at `m`, each from the raster it
@@ -138,7 +143,7 @@ std::vector<Drawn> layerList(Rasters& rasters, const ContentPtr& layer, const Ma
                     d.toStage = shift * d.toStage;
                 } else if (work.maker && d.area.overlaps(region)) {
                     const Rect there{region.x + area.x, region.y + area.y, region.w, region.h};
-                    jobs.push_back(layerJob(it.content, at, limit, there));
+                    jobs.push_back(layerJob(it.content, at, limit, there, work));
                     waiting.emplace_back(list.size(), at);
                 }
                 for (size_t g : groups) list[g].area = list[g].area.united(d.area);

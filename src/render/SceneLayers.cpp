@@ -26,6 +26,9 @@ constexpr double kCameraPart = 0.5;
 
 double scaleOf(const Matrix& x) { return std::sqrt(std::abs(x.a * x.d - x.b * x.c)); }
 
+// What the stage shows, seen through `to` (where a view at rest would be at another scale).
+Rect viewAt(const Matrix& to) { return roundOut(to.mapRect(kStage)).inflated(1); }
+
 bool sameLinear(const Matrix& p, const Matrix& q) { return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d; }
 
 // Where `last` (a layer's raster, of what the clip held before) differs from `now` at `m`,
@@ -205,8 +208,14 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
                 // What it was made of at the overview stays: a change in the view, or the
                 // way out, is laid from those rather than drawn afresh. Only those: the
                 // scales a zoom passed through go as the budget wants.
-                if (n.hasOverview)
-                    rasters_.touch(rasters_.find(place(*it.content, toOverview * it.m, limit_).key), frame_);
+                // Nor is what a change at rest was laid from, cut to the view, where that is all
+                // there is of it.
+                if (n.hasOverview) {
+                    const Matrix at = toOverview * it.m;
+                    RasterPtr made = rasters_.find(place(*it.content, at, limit_).key);
+                    if (!made) made = rasters_.find(layerCut(*it.content, at, limit_, viewAt(toOverview)).key);
+                    rasters_.touch(made, frame_);
+                }
             }
             bool rests = leafBytes > kRestAsLayer * whole.area.w * whole.area.h * 4;
             restsAsLayer = restsAsLayer || rests;
@@ -293,7 +302,11 @@ bool Scene::overlay(Node& n, size_t k, const ContentPtr& c, const Matrix& m, con
     Rect all = changedOver(run.last, *c, m, kStage.inflated(kStage.w)).united(over);
     if (all.w * all.h > 0.25 * kStage.w * kStage.h) all = over;
     const Rect within = roundOut((at * m.inverted()).mapRect(all)).inflated(margin);
+    // What it is laid from is kept as cut to the view: stepped again, what lies under the
+    // part is found made.
+    work.keep = viewAt(at * m.inverted());
     run.over = makeLayer(rasters_, c, at, limit_, within, work);
+    work.keep = {};
     run.overArea = over;
     ++stats_.layersMade;
     return run.over != nullptr;

@@ -226,5 +226,52 @@ TEST(RestChangeTest, TheWayOutLaysAPartTakenFromWhatShowedItTaken) {
     }
 }
 
+// A part stepped again and again while the view rests zoomed in, the walls where the view was
+// zoomed in from let go meanwhile: the first step makes what lies under the part there, and
+// the next ones find it made, whether or not the exact raster came between steps.
+TEST(RestChangeTest, APartSteppedAgainFindsWhatLiesUnderItMade) {
+    for (bool workBetween : {false, true}) {
+        SCOPED_TRACE(workBetween ? "the exact one made between steps" : "stepped again before it came");
+        const size_t budget = 32u << 20;
+        ZoomedView v(budget);
+        auto holder = std::make_shared<Clip>();
+        holder->setPosition(620, 380);
+        auto part = std::make_shared<Graphic>(std::vector<Shape>{rectShape({0, 0, 24, 24}, 0xc0a060)});
+        holder->addChild(part);
+        v.picture->addChild(holder);
+        v.frames(3, true);
+        // A faint veil drawn anew every frame: what it makes takes the room of the walls where
+        // the view was first.
+        auto veil = std::make_shared<Graphic>(std::vector<Shape>{});
+        v.top->addChild(veil);
+        v.zoom(4, -1900, -1200);
+        for (int f = 0; f < 60; ++f) {
+            Shape s = rectShape({0, 0, 1280, 800}, 0x101010 + f);
+            s.fill.color.a = 0.02;
+            veil->setShapes({s});
+            v.frames(1, true);
+        }
+        ASSERT_EQ(v.frames(20, true).approximate, 0) << "at rest, exact";
+        const uint32_t looks[] = {0x40e040, 0xe04040, 0x4040e0, 0xe0e040};
+        for (size_t i = 0; i < std::size(looks); ++i) {
+            SCOPED_TRACE(i);
+            part->setShapes({rectShape({0, 0, 24, 24}, looks[i])});
+            auto first = v.frames(1, false);
+            const uint32_t look = looks[i];
+            const Rgb want{int(look >> 16), int((look >> 8) & 0xff), int(look & 0xff)};
+            EXPECT_TRUE(v.at(part->localToStage({12, 12})).near(want, 6)) << "on its first frame";
+            EXPECT_EQ(first.direct, 0);
+            // Made at the scale the view was zoomed in from: the part's new look, and the first
+            // time the walls under it.
+            if (i == 0)
+                ASSERT_GT(first.layerLeavesOnCrew, 1) << "the walls there were let go";
+            else
+                EXPECT_EQ(first.layerLeavesOnCrew, 1) << "the walls found made";
+            v.frames(3, workBetween);
+        }
+        EXPECT_LE(v.r.scene().rasters().bytes(), budget);
+    }
+}
+
 }  // namespace
 }  // namespace rendertest
