@@ -199,6 +199,7 @@ std::vector<Drawn> layerList(Rasters& rasters, const ContentPtr& layer, const Ma
         Drawn& d = list[waiting[j].first];
         placeRaster(d, r, waiting[j].second);
         d.toStage = shift * d.toStage;
+        if (!work.keep.empty()) rasters.touch(r, work.frame);
         ++work.madeOnCrew;
     }
     return list;

@@ -6,6 +6,7 @@
 // rested, so it costs about one repaint, once per motion; the leaves come back one by one
 // once the clip rests and their exact rasters exist.
 
+#include <cstdint>
 #include <vector>
 
 #include "render/Content.hpp"
@@ -27,9 +28,11 @@ struct LayerWork {
     // are drawn directly.
     size_t share = 0;
     // Not empty: the leaves made are kept, each cut to what shows of it here (stage pixels)
-    // and where it is laid: a part stepped again and again in a view at rest finds what lies
+    // and where it is laid, as shown in `frame` (the trim at its end would take them first,
+    // made but never drawn): a part stepped again and again in a view at rest finds what lies
     // under it made.
     stage::Rect keep;
+    uint64_t frame = 0;
     int direct = 0;      // leaves drawn directly, with no raster of them anywhere
     int madeOnCrew = 0;  // leaves made for it on the crew
     int inBands = 0;     // layers laid in bands on the crew, not on the calling thread alone

@@ -305,6 +305,7 @@ bool Scene::overlay(Node& n, size_t k, const ContentPtr& c, const Matrix& m, con
     // What it is laid from is kept as cut to the view: stepped again, what lies under the
     // part is found made.
     work.keep = viewAt(at * m.inverted());
+    work.frame = frame_;
     run.over = makeLayer(rasters_, c, at, limit_, within, work);
     work.keep = {};
     run.overArea = over;

@@ -228,11 +228,19 @@ TEST(RestChangeTest, TheWayOutLaysAPartTakenFromWhatShowedItTaken) {
 
 // A part stepped again and again while the view rests zoomed in, the walls where the view was
 // zoomed in from let go meanwhile: the first step makes what lies under the part there, and
-// the next ones find it made, whether or not the exact raster came between steps.
+// the next ones find it made, whether or not the exact raster came between steps, at a budget
+// that trims.
 TEST(RestChangeTest, APartSteppedAgainFindsWhatLiesUnderItMade) {
-    for (bool workBetween : {false, true}) {
-        SCOPED_TRACE(workBetween ? "the exact one made between steps" : "stepped again before it came");
-        const size_t budget = 32u << 20;
+    struct Case {
+        size_t mb;         // the budget; at the smaller one the trim at a frame's end takes
+                           // what was made but not drawn first
+        bool workBetween;  // the workers make the exact raster between steps
+    };
+    const Case cases[] = {{32, false}, {32, true}, {16, false}, {16, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.workBetween ? "the exact one made between steps" : "stepped again before it came");
+        SCOPED_TRACE(c.mb);
+        const size_t budget = c.mb << 20;
         ZoomedView v(budget);
         auto holder = std::make_shared<Clip>();
         holder->setPosition(620, 380);
@@ -267,7 +275,7 @@ TEST(RestChangeTest, APartSteppedAgainFindsWhatLiesUnderItMade) {
                 ASSERT_GT(first.layerLeavesOnCrew, 1) << "the walls there were let go";
             else
                 EXPECT_EQ(first.layerLeavesOnCrew, 1) << "the walls found made";
-            v.frames(3, workBetween);
+            v.frames(3, c.workBetween);
         }
         EXPECT_LE(v.r.scene().rasters().bytes(), budget);
     }
