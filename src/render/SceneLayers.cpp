@@ -199,6 +199,8 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
             std::vector<std::pair<size_t, Placing>> want;
             double leafBytes = 0;
             const Matrix toOverview = n.hasOverview ? n.overview * m.inverted() : Matrix{};
+            const bool zoomedIn = n.hasOverview && scaleOf(m) > scaleOf(n.overview) * (1 + 1e-6);
+            std::vector<std::pair<size_t, Placing>> under;  // cut to the view there, not made
             for (size_t i = from; i < end; ++i) {
                 const Item& it = out[i];
                 if (it.op != Item::Op::Leaf || deviceArea(*it.content, it.m).intersected(kStage).empty()) continue;
@@ -213,12 +215,20 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
                 if (n.hasOverview) {
                     const Matrix at = toOverview * it.m;
                     RasterPtr made = rasters_.find(place(*it.content, at, limit_).key);
-                    if (!made) made = rasters_.find(layerCut(*it.content, at, limit_, viewAt(toOverview)).key);
+                    if (!made && zoomedIn) {
+                        Placing cut = layerCut(*it.content, at, limit_, viewAt(toOverview));
+                        made = rasters_.find(cut.key);
+                        if (!made) under.emplace_back(i, cut);
+                    }
                     rasters_.touch(made, frame_);
                 }
             }
             bool rests = leafBytes > kRestAsLayer * whole.area.w * whole.area.h * 4;
             restsAsLayer = restsAsLayer || rests;
+            // A change at rest is laid at the overview's scale, over the view: what lies there
+            // is made ahead, when the workers have nothing else, for the first change to find.
+            if (rests)
+                for (const auto& [i, cut] : under) rasters_.request(out[i].content, cut, Rasters::Need::Ahead);
             // The next zoom's first frame finds its picture made by a worker meanwhile:
             // where the view rests for a zoom in, where the zoom in began for the way out,
             // past the view it was zoomed in from when it was (the way out goes back there).
