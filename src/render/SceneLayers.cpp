@@ -312,9 +312,9 @@ bool Scene::overlay(Node& n, size_t k, const ContentPtr& c, const Matrix& m, con
     Rect all = changedOver(run.last, *c, m, kStage.inflated(kStage.w)).united(over);
     if (all.w * all.h > 0.25 * kStage.w * kStage.h) all = over;
     const Rect within = roundOut((at * m.inverted()).mapRect(all)).inflated(margin);
-    // What it is laid from is kept as cut to the view: stepped again, what lies under the
-    // part is found made.
-    work.keep = viewAt(at * m.inverted());
+    // Zoomed in, what it is laid from is kept as cut to the view: stepped again, what lies
+    // under the part is found made. Not at the view's own scale, where that is all of it.
+    if (scaleOf(at) < scaleOf(m) * (1 - 1e-6)) work.keep = viewAt(at * m.inverted());
     work.frame = frame_;
     run.over = makeLayer(rasters_, c, at, limit_, within, work);
     work.keep = {};
