@@ -226,8 +226,9 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
             bool rests = leafBytes > kRestAsLayer * whole.area.w * whole.area.h * 4;
             restsAsLayer = restsAsLayer || rests;
             // A change at rest is laid at the overview's scale, over the view: what lies there
-            // is made ahead, when the workers have nothing else, for the first change to find.
-            if (rests)
+            // is made ahead for the first change to find, once the workers have nothing else
+            // (what they take they finish, and what shows would wait for it).
+            if (rests && !under.empty() && rasters_.pending() == 0)
                 for (const auto& [i, cut] : under) rasters_.request(out[i].content, cut, Rasters::Need::Ahead);
             // The next zoom's first frame finds its picture made by a worker meanwhile:
             // where the view rests for a zoom in, where the zoom in began for the way out,
