@@ -227,8 +227,13 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
             restsAsLayer = restsAsLayer || rests;
             // A change at rest is laid at the overview's scale, over the view: what lies there
             // is made ahead for the first change to find, once the workers have nothing else
-            // (what they take they finish, and what shows would wait for it).
-            if (rests && !under.empty() && rasters_.pending() == 0)
+            // (what they take they finish, and what shows would wait for it), and while the
+            // budget has room for it beside what is kept: it must not push out what another
+            // view, or the way out, is laid from.
+            size_t underBytes = 0;
+            for (const auto& u : under) underBytes += areaBytes(u.second.area);
+            if (rests && !under.empty() && rasters_.bytes() + underBytes <= rasters_.budget() / 4 * 3 &&
+                rasters_.pending() == 0)
                 for (const auto& [i, cut] : under) rasters_.request(out[i].content, cut, Rasters::Need::Ahead);
             // The next zoom's first frame finds its picture made by a worker meanwhile:
             // where the view rests for a zoom in, where the zoom in began for the way out,

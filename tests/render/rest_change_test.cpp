@@ -227,9 +227,9 @@ TEST(RestChangeTest, TheWayOutLaysAPartTakenFromWhatShowedItTaken) {
 }
 
 // A part stepped again and again while the view rests zoomed in, the walls where the view was
-// zoomed in from let go meanwhile: each step, the first too, finds what lies under the part
-// there made (ahead, as the view rested, and kept), whether or not the exact raster came
-// between steps, at a budget that trims.
+// zoomed in from let go meanwhile: the first step makes what lies under the part there, and
+// the next ones find it made, whether or not the exact raster came between steps, at a budget
+// that trims.
 TEST(RestChangeTest, APartSteppedAgainFindsWhatLiesUnderItMade) {
     struct Case {
         size_t mb;         // the budget; at the smaller one the trim at a frame's end takes
@@ -269,8 +269,12 @@ TEST(RestChangeTest, APartSteppedAgainFindsWhatLiesUnderItMade) {
             const Rgb want{int(look >> 16), int((look >> 8) & 0xff), int(look & 0xff)};
             EXPECT_TRUE(v.at(part->localToStage({12, 12})).near(want, 6)) << "on its first frame";
             EXPECT_EQ(first.direct, 0);
-            // Made at the scale the view was zoomed in from: the part's new look alone.
-            EXPECT_EQ(first.layerLeavesOnCrew, 1) << "the walls under it found made";
+            // Made at the scale the view was zoomed in from: the part's new look, and on the
+            // first step the walls under it (the budget has no room to make them ahead).
+            if (i == 0)
+                ASSERT_GT(first.layerLeavesOnCrew, 1) << "the walls there were let go";
+            else
+                EXPECT_EQ(first.layerLeavesOnCrew, 1) << "the walls under it found made";
             v.frames(3, c.workBetween);
         }
         EXPECT_LE(v.r.scene().rasters().bytes(), budget);
