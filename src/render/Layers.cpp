@@ -87,20 +87,25 @@ ContentPtr layerOf(const ContentPtr& last, const Item* items, size_t count, cons
     return last;
 }
 
-namespace {
-
-// What a leaf with no raster is made as for a layer, where `region` (stage pixels) is laid
-// again: only what shows there, for this layer alone, let go with it. What the layer costs
-// in memory is about what it lays, and no leaf is kept at a scale the clip only passes
-// through, or rests at as one raster of it all.
-CrewMaker::Job layerJob(const ContentPtr& c, const Matrix& at, const Rect& limit, const Rect& region) {
-    CrewMaker::Job job{c, place(*c, at, limit), false};
-    Placing& p = job.place;
+Placing layerCut(const Content& c, const Matrix& at, const Rect& limit, const Rect& region) {
+    Placing p = place(c, at, limit);
     const Rect shown = roundOut(p.area.intersected(region));
     p.key = mix(p.key, uint64_t{0x637574});
     for (double v : {shown.x, shown.y, shown.w, shown.h}) p.key = mix(p.key, v);
     p.area = shown;
-    return job;
+    return p;
+}
+
+namespace {
+
+// What a leaf with no raster is made as for a layer, where `region` (stage pixels) is laid
+// again: only what shows there, for this layer alone, let go with it (unless `work` keeps
+// them). What the layer costs in memory is about what it lays, and no leaf is kept at a
+// scale the clip only passes through, or rests at as one raster of it all.
+CrewMaker::Job layerJob(const ContentPtr& c, const Matrix& at, const Rect& limit, const Rect& region,
+                        const LayerWork& work) {
+    if (!work.keep.empty()) return {c, layerCut(*c, at, limit, work.keep.united(region)), true};
+    return {c, layerCut(*c, at, limit, region), false};
 }
 
 // `layer`'s parts as a list to lay over `area` (stage pixels) at `m`, each from the raster it
@@ -138,7 +143,7 @@ std::vector<Drawn> layerList(Rasters& rasters, const ContentPtr& layer, const Ma
                     d.toStage = shift * d.toStage;
                 } else if (work.maker && d.area.overlaps(region)) {
                     const Rect there{region.x + area.x, region.y + area.y, region.w, region.h};
-                    jobs.push_back(layerJob(it.content, at, limit, there));
+                    jobs.push_back(layerJob(it.content, at, limit, there, work));
                     waiting.emplace_back(list.size(), at);
                 }
                 for (size_t g : groups) list[g].area = list[g].area.united(d.area);
@@ -194,6 +199,7 @@ std::vector<Drawn> layerList(Rasters& rasters, const ContentPtr& layer, const Ma
         Drawn& d = list[waiting[j].first];
         placeRaster(d, r, waiting[j].second);
         d.toStage = shift * d.toStage;
+        if (!work.keep.empty()) rasters.touch(r, work.frame);
         ++work.madeOnCrew;
     }
     return list;
@@ -218,12 +224,24 @@ int directIn(const std::vector<Drawn>& list, const Rect& region) {
     }));
 }
 
+// A part as the layer's hash takes it: the end of a clip or group, and a group's start, as
+// what they are (their matrices are the stage's as built, not the layer's, and change as
+// the view moves though nothing inside does).
 uint64_t partKey(const Item& it) {
     uint64_t k = mix(uint64_t{0x70617274}, static_cast<uint64_t>(it.op));
-    k = mix(k, it.content ? it.content->hash : 0);
-    for (double v : {it.m.a, it.m.b, it.m.c, it.m.d, it.m.tx, it.m.ty, it.rect.x, it.rect.y, it.rect.w, it.rect.h,
-                     it.alpha})
-        k = mix(k, v);
+    switch (it.op) {
+        case Item::Op::Leaf:
+            k = mix(mix(k, it.content->hash), it.alpha);
+            break;
+        case Item::Op::PushClip:
+            for (double v : {it.rect.x, it.rect.y, it.rect.w, it.rect.h}) k = mix(k, v);
+            break;
+        case Item::Op::PopGroup:
+            return mix(k, it.alpha);
+        default:
+            return k;
+    }
+    for (double v : {it.m.a, it.m.b, it.m.c, it.m.d, it.m.tx, it.m.ty}) k = mix(k, v);
     return k;
 }
 

@@ -6,6 +6,7 @@
 // rested, so it costs about one repaint, once per motion; the leaves come back one by one
 // once the clip rests and their exact rasters exist.
 
+#include <cstdint>
 #include <vector>
 
 #include "render/Content.hpp"
@@ -26,10 +27,20 @@ struct LayerWork {
     // The most bytes of leaves made for one layer at once (0: no bound); past it the biggest
     // are drawn directly.
     size_t share = 0;
+    // Not empty: the leaves made are kept, each cut to what shows of it here (stage pixels)
+    // and where it is laid, as shown in `frame` (the trim at its end would take them first,
+    // made but never drawn): a part stepped again and again in a view at rest finds what lies
+    // under it made.
+    stage::Rect keep;
+    uint64_t frame = 0;
     int direct = 0;      // leaves drawn directly, with no raster of them anywhere
     int madeOnCrew = 0;  // leaves made for it on the crew
     int inBands = 0;     // layers laid in bands on the crew, not on the calling thread alone
 };
+
+// Where a leaf at `at` with no raster is made for a layer laid again over `region` (stage
+// pixels): only what shows there, under a key of its own.
+Placing layerCut(const Content& c, const stage::Matrix& at, const stage::Rect& limit, const stage::Rect& region);
 
 // `d` drawn from `r` for a leaf at `m` (content to stage): the raster's pixels to the
 // stage, and whether that moves by whole pixels only.

@@ -26,6 +26,9 @@ constexpr double kCameraPart = 0.5;
 
 double scaleOf(const Matrix& x) { return std::sqrt(std::abs(x.a * x.d - x.b * x.c)); }
 
+// What the stage shows, seen through `to` (where a view at rest would be at another scale).
+Rect viewAt(const Matrix& to) { return roundOut(to.mapRect(kStage)).inflated(1); }
+
 bool sameLinear(const Matrix& p, const Matrix& q) { return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d; }
 
 // Where `last` (a layer's raster, of what the clip held before) differs from `now` at `m`,
@@ -196,6 +199,8 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
             std::vector<std::pair<size_t, Placing>> want;
             double leafBytes = 0;
             const Matrix toOverview = n.hasOverview ? n.overview * m.inverted() : Matrix{};
+            const bool zoomedIn = n.hasOverview && scaleOf(m) > scaleOf(n.overview) * (1 + 1e-6);
+            std::vector<std::pair<size_t, Placing>> under;  // cut to the view there, not made
             for (size_t i = from; i < end; ++i) {
                 const Item& it = out[i];
                 if (it.op != Item::Op::Leaf || deviceArea(*it.content, it.m).intersected(kStage).empty()) continue;
@@ -205,11 +210,31 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
                 // What it was made of at the overview stays: a change in the view, or the
                 // way out, is laid from those rather than drawn afresh. Only those: the
                 // scales a zoom passed through go as the budget wants.
-                if (n.hasOverview)
-                    rasters_.touch(rasters_.find(place(*it.content, toOverview * it.m, limit_).key), frame_);
+                // Nor is what a change at rest was laid from, cut to the view, where that is all
+                // there is of it.
+                if (n.hasOverview) {
+                    const Matrix at = toOverview * it.m;
+                    RasterPtr made = rasters_.find(place(*it.content, at, limit_).key);
+                    if (!made && zoomedIn) {
+                        Placing cut = layerCut(*it.content, at, limit_, viewAt(toOverview));
+                        made = rasters_.find(cut.key);
+                        if (!made) under.emplace_back(i, cut);
+                    }
+                    rasters_.touch(made, frame_);
+                }
             }
             bool rests = leafBytes > kRestAsLayer * whole.area.w * whole.area.h * 4;
             restsAsLayer = restsAsLayer || rests;
+            // A change at rest is laid at the overview's scale, over the view: what lies there
+            // is made ahead for the first change to find, once the workers have nothing else
+            // (what they take they finish, and what shows would wait for it), and while the
+            // budget has room for it beside what is kept: it must not push out what another
+            // view, or the way out, is laid from.
+            size_t underBytes = 0;
+            for (const auto& u : under) underBytes += areaBytes(u.second.area);
+            if (rests && !under.empty() && rasters_.bytes() + underBytes <= rasters_.budget() / 4 * 3 &&
+                rasters_.pending() == 0)
+                for (const auto& [i, cut] : under) rasters_.request(out[i].content, cut, Rasters::Need::Ahead);
             // The next zoom's first frame finds its picture made by a worker meanwhile:
             // where the view rests for a zoom in, where the zoom in began for the way out,
             // past the view it was zoomed in from when it was (the way out goes back there).
@@ -293,7 +318,12 @@ bool Scene::overlay(Node& n, size_t k, const ContentPtr& c, const Matrix& m, con
     Rect all = changedOver(run.last, *c, m, kStage.inflated(kStage.w)).united(over);
     if (all.w * all.h > 0.25 * kStage.w * kStage.h) all = over;
     const Rect within = roundOut((at * m.inverted()).mapRect(all)).inflated(margin);
+    // Zoomed in, what it is laid from is kept as cut to the view: stepped again, what lies
+    // under the part is found made. Not at the view's own scale, where that is all of it.
+    if (scaleOf(at) < scaleOf(m) * (1 - 1e-6)) work.keep = viewAt(at * m.inverted());
+    work.frame = frame_;
     run.over = makeLayer(rasters_, c, at, limit_, within, work);
+    work.keep = {};
     run.overArea = over;
     ++stats_.layersMade;
     return run.over != nullptr;

@@ -358,6 +358,16 @@ TEST(LayersChanged, WhatOnlyOneOfTwoLayersHoldsIsWhereTheyDiffer) {
         {"a group faded otherwise", {wall, group(), prop, endGroup(0.4), other},
          {wall, group(), prop, endGroup(0.8), other}, propAt},
         {"two leaves swapped", {wall, prop, other}, {wall, other, prop}, everything},
+        // Laid out at two places of a zoom: only a clip's start and a leaf's matrix are in the
+        // layer's space.
+        {"a clip's end and a group's start as built elsewhere",
+         {wall, Item{Item::Op::PushGroup, nullptr, {2, 0, 0, 2, -640, -400}, {0, 0, 2560, 1600}, 1},
+          clip({90, 110, 80, 60}), prop, Item{Item::Op::PopClip, nullptr, {2, 0, 0, 2, -640, -400}, {}, 1},
+          endGroup(0.5), other},
+         {wall, Item{Item::Op::PushGroup, nullptr, {4, 0, 0, 4, -1920, -1200}, {0, 0, 5120, 3200}, 1},
+          clip({90, 110, 80, 60}), prop, Item{Item::Op::PopClip, nullptr, {4, 0, 0, 4, -1920, -1200}, {}, 1},
+          endGroup(0.5), other},
+         {}},
     };
     for (const Pair& p : cases) {
         SCOPED_TRACE(p.name);
@@ -394,6 +404,52 @@ TEST(LayersOnCrew, ALeafMostlyOutsideTheLayerIsMadeOnlyWhereItShows) {
     const RasterPtr a = render::makeLayer(alone, layer, m, kLimit, kStage, one);
     EXPECT_EQ(one.direct, 2);
     EXPECT_LE(worstChannelDifference(pixelsOf(a), pixelsOf(r)), kFromDirect);
+}
+
+// Leaves made for a layer that keeps them are kept, cut to what shows of them there: another
+// layer laid over another part of it finds them made, and one laid where they do not reach
+// makes its own.
+TEST(LayersOnCrew, LeavesKeptForALayerServeTheNextOneLaidWithinThem) {
+    const stage::Matrix m{};
+    const ContentPtr wall = render::Content::ofShapes({radialRect({0, 0, 1280, 800}, 0x506070, 0x101820)});
+    const ContentPtr prop = render::Content::ofShapes({rectShape({300, 200, 200, 150}, 0xc08040)});
+    std::vector<Item> items{{Item::Op::Leaf, wall, m, {}, 1}, {Item::Op::Leaf, prop, m, {}, 1}};
+    const ContentPtr layer = render::layerOf(items.data(), items.size(), m.inverted());
+    const Rect view{200, 100, 480, 300};
+    struct Laid {
+        const char* name;
+        Rect within;
+        int made;  // leaves made on the crew for it
+    };
+    const Laid cases[] = {
+        {"the first, where the prop lies", {320, 220, 40, 40}, 2},
+        {"another part of the view", {560, 300, 60, 60}, 0},
+        {"past the view", {900, 500, 60, 60}, 1},
+    };
+    render::BandCrew crew(3);
+    render::Rasters rasters("", 256u << 20, 0);
+    render::CrewMaker maker(crew, rasters, "");
+    render::Rasters alone("", 256u << 20, 0);
+    for (const Laid& l : cases) {
+        SCOPED_TRACE(l.name);
+        render::LayerWork work{&maker};
+        work.keep = view;
+        const RasterPtr r = render::makeLayer(rasters, layer, m, kLimit, l.within, work);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(work.madeOnCrew, l.made);
+        EXPECT_EQ(work.direct, 0);
+        render::LayerWork one;
+        const RasterPtr a = render::makeLayer(alone, layer, m, kLimit, l.within, one);
+        EXPECT_LE(worstChannelDifference(pixelsOf(a), pixelsOf(r)), kFromDirect);
+    }
+    // The wall kept as the view shows it, not whole.
+    int atView = 0;
+    rasters.forEach([&](const RasterPtr& r) {
+        const Rect& a = r->area;
+        if (r->content == wall && a.x == view.x && a.y == view.y && a.w == view.w && a.h == view.h) ++atView;
+        return true;
+    });
+    EXPECT_EQ(atView, 1);
 }
 
 }  // namespace

@@ -69,15 +69,19 @@ struct ZoomedView {
 // A part stepped to another look every few frames while the view rests zoomed in: each step
 // shows on its first frame, laid only where the part lies, from the rasters kept for the way
 // back; the exact raster comes from a worker. Stepped again before that came, the second
-// step is laid over what showed all the same.
+// step is laid over what showed all the same. So too for a part in a clip rectangle with a
+// wall of its own: what the layer holds of the clip was laid out where the zoom began.
 TEST(RestChangeTest, APartSteppedAtRestIsLaidOverWhatShowed) {
     struct Case {
         const char* name;
         bool workBetween;  // the workers make the exact raster between steps
+        bool clipped;      // its holder shows it, and a wall, through a clip rectangle
     };
     const Case cases[] = {
-        {"the exact one made between steps", true},
-        {"stepped again before it came", false},
+        {"the exact one made between steps", true, false},
+        {"stepped again before it came", false, false},
+        {"in a clip, the exact one made between steps", true, true},
+        {"in a clip, stepped again before it came", false, true},
     };
     const uint32_t looks[] = {0x40e040, 0xe04040, 0x4040e0, 0xe0e040};
     for (const auto& c : cases) {
@@ -85,6 +89,12 @@ TEST(RestChangeTest, APartSteppedAtRestIsLaidOverWhatShowed) {
         ZoomedView v(64u << 20);
         auto holder = std::make_shared<Clip>();
         holder->setPosition(620, 380);
+        if (c.clipped) {
+            holder->setClipRect(Rect{-600, -360, 1200, 720});
+            Shape wall = rectShape({-620, -380, 1280, 800}, 0x608040);
+            wall.fill.color.a = 0.3;
+            holder->addChild(std::make_shared<Graphic>(std::vector<Shape>{wall}));
+        }
         auto part = std::make_shared<Graphic>(std::vector<Shape>{rectShape({0, 0, 24, 24}, 0xc0a060)});
         holder->addChild(part);
         v.picture->addChild(holder);
@@ -212,6 +222,61 @@ TEST(RestChangeTest, TheWayOutLaysAPartTakenFromWhatShowedItTaken) {
         EXPECT_FALSE(v.at(spot).near({0xc0, 0xa0, 0x60}, 30)) << "taken";
         v.frames(40, true);
         EXPECT_FALSE(v.at(holder->localToStage({12, 12})).near({0xc0, 0xa0, 0x60}, 30)) << "taken, the way out ended";
+        EXPECT_LE(v.r.scene().rasters().bytes(), budget);
+    }
+}
+
+// A part stepped again and again while the view rests zoomed in, the walls where the view was
+// zoomed in from let go meanwhile: the first step makes what lies under the part there, and
+// the next ones find it made, whether or not the exact raster came between steps, at a budget
+// that trims.
+TEST(RestChangeTest, APartSteppedAgainFindsWhatLiesUnderItMade) {
+    struct Case {
+        size_t mb;         // the budget; at the smaller one the trim at a frame's end takes
+                           // what was made but not drawn first
+        bool workBetween;  // the workers make the exact raster between steps
+    };
+    const Case cases[] = {{32, false}, {32, true}, {16, false}, {16, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.workBetween ? "the exact one made between steps" : "stepped again before it came");
+        SCOPED_TRACE(c.mb);
+        const size_t budget = c.mb << 20;
+        ZoomedView v(budget);
+        auto holder = std::make_shared<Clip>();
+        holder->setPosition(620, 380);
+        auto part = std::make_shared<Graphic>(std::vector<Shape>{rectShape({0, 0, 24, 24}, 0xc0a060)});
+        holder->addChild(part);
+        v.picture->addChild(holder);
+        v.frames(3, true);
+        // A faint veil drawn anew every frame: what it makes takes the room of the walls where
+        // the view was first.
+        auto veil = std::make_shared<Graphic>(std::vector<Shape>{});
+        v.top->addChild(veil);
+        v.zoom(4, -1900, -1200);
+        for (int f = 0; f < 60; ++f) {
+            Shape s = rectShape({0, 0, 1280, 800}, 0x101010 + f);
+            s.fill.color.a = 0.02;
+            veil->setShapes({s});
+            v.frames(1, true);
+        }
+        ASSERT_EQ(v.frames(20, true).approximate, 0) << "at rest, exact";
+        const uint32_t looks[] = {0x40e040, 0xe04040, 0x4040e0, 0xe0e040};
+        for (size_t i = 0; i < std::size(looks); ++i) {
+            SCOPED_TRACE(i);
+            part->setShapes({rectShape({0, 0, 24, 24}, looks[i])});
+            auto first = v.frames(1, false);
+            const uint32_t look = looks[i];
+            const Rgb want{int(look >> 16), int((look >> 8) & 0xff), int(look & 0xff)};
+            EXPECT_TRUE(v.at(part->localToStage({12, 12})).near(want, 6)) << "on its first frame";
+            EXPECT_EQ(first.direct, 0);
+            // Made at the scale the view was zoomed in from: the part's new look, and on the
+            // first step the walls under it (the budget has no room to make them ahead).
+            if (i == 0)
+                ASSERT_GT(first.layerLeavesOnCrew, 1) << "the walls there were let go";
+            else
+                EXPECT_EQ(first.layerLeavesOnCrew, 1) << "the walls under it found made";
+            v.frames(3, c.workBetween);
+        }
         EXPECT_LE(v.r.scene().rasters().bytes(), budget);
     }
 }
