@@ -9,6 +9,7 @@
 // Korean text is tagged with its language, so Han characters take the right forms.
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "render/Raster.hpp"
@@ -20,6 +21,17 @@ typedef struct _PangoLayout PangoLayout;
 typedef struct _cairo cairo_t;
 
 namespace render {
+
+// A script's name and a few of its characters, for the font check.
+struct ScriptSample {
+    const char* script;
+    const char* text;
+};
+
+// The font check asked of fontconfig alone, so no font is opened: "Noto Sans" and the
+// emoji font installed, and every character of each sample in some font. One line naming
+// what is missing, or empty.
+std::string missingFonts(std::span<const ScriptSample> samples);
 
 // A field's text laid out in its box, in the field's own coordinates.
 struct FieldLayout {
@@ -54,7 +66,7 @@ public:
     SurfacePtr renderGlyph(const std::string& glyph, int w, int h, const stage::Color& color);
 
     // One line naming what is missing (fonts, emoji font), or empty when all is there.
-    std::string checkFonts();
+    static std::string checkFonts();
 
     // How many scripts warmFont() knows a sample of.
     static int scriptCount();
