@@ -98,6 +98,6 @@ bool Renderer::writePng(const std::string& path) const {
     return cairo_surface_write_to_png(impl_->surface.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
-std::string Renderer::checkFonts() { return TextEngine().checkFonts(); }
+std::string Renderer::checkFonts() { return TextEngine::checkFonts(); }
 
 }  // namespace render

@@ -1,6 +1,7 @@
 #include "render/Text.hpp"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -62,12 +63,8 @@ void setColor(cairo_t* cr, const stage::Color& c) { cairo_set_source_rgba(cr, c.
 struct Extents {
     double x, y, w, h;
 };
-struct Sample {
-    const char* script;
-    const char* text;
-};
 // Every script the language tables use.
-const Sample kSamples[] = {
+const ScriptSample kSamples[] = {
     {"Latin", "Hello"},    {"Turkish", "İğşı"},        {"Vietnamese", "Tiếng Việt"}, {"Cyrillic", "Привет"},
     {"Greek", "Γειά σου"}, {"Arabic", "مرحبا"},        {"Hebrew", "שלום"},           {"Devanagari", "नमस्ते"},
     {"Chinese", "你好"},   {"Japanese", "こんにちは"}, {"Korean", "안녕하세요"},
@@ -219,30 +216,58 @@ SurfacePtr TextEngine::renderGlyph(const std::string& glyph, int w, int h, const
     return s;
 }
 
-std::string TextEngine::checkFonts() {
+namespace {
+
+// Whether some installed font matches, asked of fontconfig's cache: no font file is
+// opened, so none stays mapped (cairo keeps every font it drew with, and the CJK font
+// alone is 6 MB of pages). Takes the pattern.
+bool anyFontMatches(FcPattern* pattern) {
+    FcObjectSet* fields = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, fields);
+    bool found = fonts && fonts->nfont > 0;
+    if (fonts) FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(fields);
+    FcPatternDestroy(pattern);
+    return found;
+}
+
+bool someFontHas(FcChar32 c) {
+    FcCharSet* set = FcCharSetCreate();
+    FcCharSetAddChar(set, c);
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddCharSet(pattern, FC_CHARSET, set);
+    FcCharSetDestroy(set);  // the pattern holds a copy
+    return anyFontMatches(pattern);
+}
+
+bool familyInstalled(const char* name) {
+    return anyFontMatches(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, reinterpret_cast<const FcChar8*>(name), nullptr));
+}
+
+// Every character but spaces has a font: what a layout falls back on is among them.
+bool scriptCovered(const char* text) {
+    for (const gchar* p = text; *p; p = g_utf8_next_char(p)) {
+        gunichar c = g_utf8_get_char(p);
+        if (!g_unichar_isspace(c) && !someFontHas(c)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string missingFonts(std::span<const ScriptSample> samples) {
     std::string missing;
     auto note = [&](const std::string& what) { missing += (missing.empty() ? "" : "; ") + what; };
-
-    PangoFontFamily** families = nullptr;
-    int n = 0;
-    pango_font_map_list_families(map_, &families, &n);
-    auto have = [&](const char* name) {
-        for (int i = 0; i < n; ++i)
-            if (g_ascii_strcasecmp(pango_font_family_get_name(families[i]), name) == 0) return true;
-        return false;
-    };
     for (const char* name : {"Noto Sans", "Noto Color Emoji"})
-        if (!have(name)) note(std::string("no \"") + name + "\" font");
-    g_free(families);
-
+        if (!familyInstalled(name)) note(std::string("no \"") + name + "\" font");
     std::string scripts;
-    for (const auto& s : kSamples) {
-        if (layoutField(s.text, stage::TextStyle{}, {0, 0, 400, 100})->unknownGlyphs == 0) continue;
-        scripts += (scripts.empty() ? "" : ", ") + std::string(s.script);
-    }
+    for (const auto& s : samples)
+        if (!scriptCovered(s.text)) scripts += (scripts.empty() ? "" : ", ") + std::string(s.script);
     if (!scripts.empty()) note("no font for " + scripts);
     return missing.empty() ? std::string() : "missing fonts: " + missing;
 }
+
+std::string TextEngine::checkFonts() { return missingFonts(kSamples); }
 
 uint64_t TextEngine::fontsKey(const std::string& text, const stage::TextStyle& style) {
     uint64_t h = mix(mix(mix(uint64_t{0x666f6e74}, style.font), uint64_t(style.bold)), uint64_t(style.italic));

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "render/Raster.hpp"
@@ -21,6 +22,17 @@ typedef struct _PangoLayout PangoLayout;
 typedef struct _cairo cairo_t;
 
 namespace render {
+
+// A script's name and a few of its characters, for the font check.
+struct ScriptSample {
+    const char* script;
+    const char* text;
+};
+
+// The font check asked of fontconfig alone, so no font is opened: "Noto Sans" and the
+// emoji font installed, and every character of each sample in some font. One line naming
+// what is missing, or empty.
+std::string missingFonts(std::span<const ScriptSample> samples);
 
 // A field's text laid out in its box, in the field's own coordinates.
 struct FieldLayout {
@@ -55,7 +67,7 @@ public:
     SurfacePtr renderGlyph(const std::string& glyph, int w, int h, const stage::Color& color);
 
     // One line naming what is missing (fonts, emoji font), or empty when all is there.
-    std::string checkFonts();
+    static std::string checkFonts();
 
     // Texts of one key are set in the same fonts: the style's font and face, and the scripts
     // the text is in (the Latin, Greek and Cyrillic ones counted as one: the first font

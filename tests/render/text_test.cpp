@@ -2,7 +2,12 @@
 
 #include "render/Text.hpp"
 
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "RenderFixture.hpp"
 
@@ -210,6 +215,33 @@ TEST(Fonts, TextsShareAKeyOfFontsWhenTheyAreSetInTheSameFonts) {
 }
 
 TEST(Fonts, EveryScriptAndTheEmojiFontAreInstalled) { EXPECT_EQ(render::Renderer::checkFonts(), ""); }
+
+TEST(Fonts, AScriptNoFontHasIsNamed) {
+    struct Case {
+        std::vector<render::ScriptSample> samples;
+        std::string said;
+    } cases[] = {
+        {{{"Latin", "Hello there"}, {"Korean", "안녕"}}, ""},
+        {{{"Latin", "Hello"}, {"Nowhere", "a\U0010FFFD"}}, "missing fonts: no font for Nowhere"},
+        {{{"Nowhere", "\U0010FFFD"}, {"Latin", "Hi"}, {"Elsewhere", "\U0010FFFC"}},
+         "missing fonts: no font for Nowhere, Elsewhere"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(render::missingFonts(c.samples), c.said) << c.samples[0].text;
+}
+
+// The check opens no font: cairo would keep it mapped for good (the CJK font is 6 MB).
+// Made in a process of its own, where no other test has drawn with the fonts yet.
+[[noreturn]] void checkThenLookAtTheMaps() {
+    bool ok = render::Renderer::checkFonts().empty();
+    std::ifstream maps("/proc/self/maps");
+    std::string all((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+    _exit(ok && all.find("NotoSansCJK") == std::string::npos ? 0 : 1);
+}
+
+TEST(Fonts, TheCheckLeavesNoFontMapped) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(checkThenLookAtTheMaps(), testing::ExitedWithCode(0), "");
+}
 
 }  // namespace
 }  // namespace rendertest
