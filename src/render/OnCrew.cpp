@@ -31,6 +31,8 @@ constexpr double kStripsFrom = 256 * 1024;
 constexpr double kStripPixels = 128 * 1024;
 // Texts of one key of fonts are laid out by two threads from this many on.
 constexpr size_t kSplitTexts = 12;
+// Texts shown at once are laid out on the crew when they take this many keys of fonts.
+constexpr size_t kCrewFonts = 4;
 
 // Whether content drawn strip by strip, each strip clipped to its rows, gives the pixels
 // of all of it drawn at once: anything but a picture file, which a painter draws afresh
@@ -303,8 +305,13 @@ void Scene::layOutComing(stage::TextField& field) {
         texts.push_back({std::move(c), !glowing, m});
     };
     walk(*top, at, glow);
-    // One alone is laid out as the build meets it.
-    if (texts.size() < 2) return;
+    // Only texts in several scripts' fonts go to the crew, a thread to each: a crew thread
+    // opens the fonts it lays out with afresh, a few milliseconds the frame waits for, which
+    // pays only where this thread would open as many one after another (a list of languages).
+    // Texts in a few fonts (a level's first screen) are laid out as the build meets them.
+    std::unordered_set<uint64_t> fonts;
+    for (const auto& t : texts) fonts.insert(TextEngine::fontsKey(t.content->text, t.content->style));
+    if (fonts.size() < kCrewFonts) return;
     size_t bytes = 0;
     for (const auto& t : texts)
         if (t.raster) bytes += areaBytes(roundOut(t.m.mapRect(t.content->box)));
