@@ -256,7 +256,7 @@ Rect layFromHeld(cairo_surface_t* s, Rasters& rasters, const ContentPtr& layer, 
     rasters.forEach([&](const RasterPtr& r) {
         if (!r->surface || !r->content || r->content->hash != layer->hash) return true;
         const Matrix t = m * r->m.inverted();
-        const double k = std::sqrt(std::abs(t.a * t.d - t.b * t.c));
+        const double k = t.scale();
         if (k > 1 + 1e-6) return true;
         Drawn d;
         placeRaster(d, r, m);

@@ -195,8 +195,7 @@ std::vector<CrewMaker::LaidOut> CrewMaker::layOut(const std::vector<Text>& texts
     std::vector<std::vector<size_t>> tasks;  // each a key of fonts' texts
     std::unordered_map<uint64_t, size_t> byFonts;
     for (size_t i = 0; i < texts.size(); ++i) {
-        const Content& c = *texts[i].content;
-        auto [at, fresh] = byFonts.emplace(TextEngine::fontsKey(c.text, c.style), tasks.size());
+        auto [at, fresh] = byFonts.emplace(texts[i].fonts, tasks.size());
         if (fresh) tasks.emplace_back();
         tasks[at->second].push_back(i);
     }
@@ -302,7 +301,8 @@ void Scene::layOutComing(stage::TextField& field) {
         if (t.text().empty() || (n.content && n.version == t.version())) return;
         ContentPtr c = Content::ofText(t.text(), t.style(), t.box(), {});
         if (textInk_.count(c->hash) || !asked.insert(c->hash).second) return;
-        texts.push_back({std::move(c), !glowing, m});
+        const uint64_t fonts = TextEngine::fontsKey(c->text, c->style);
+        texts.push_back({std::move(c), !glowing, m, fonts});
     };
     walk(*top, at, glow);
     // Only texts in several scripts' fonts go to the crew, a thread to each: a crew thread
@@ -310,7 +310,7 @@ void Scene::layOutComing(stage::TextField& field) {
     // pays only where this thread would open as many one after another (a list of languages).
     // Texts in a few fonts (a level's first screen) are laid out as the build meets them.
     std::unordered_set<uint64_t> fonts;
-    for (const auto& t : texts) fonts.insert(TextEngine::fontsKey(t.content->text, t.content->style));
+    for (const auto& t : texts) fonts.insert(t.fonts);
     if (fonts.size() < kCrewFonts) return;
     size_t bytes = 0;
     for (const auto& t : texts)

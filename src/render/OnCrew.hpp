@@ -4,6 +4,7 @@
 // a frame's leaves that have no raster, and a layer's, are made together before they are
 // laid, not one after another by the calling thread's painter.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ public:
         ContentPtr content;  // its ink not known yet
         bool raster = false;  // its raster made too, at `m` (placed within `limit`)
         stage::Matrix m;
+        uint64_t fonts = 0;  // TextEngine::fontsKey of it
     };
     struct LaidOut {
         ContentPtr content;  // with its ink

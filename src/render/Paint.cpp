@@ -42,7 +42,7 @@ std::optional<stage::Color> flatColor(const Shape& s) {
 
 // Three box passes come close to a gaussian and reach as far as the ink allows for.
 int blurRadius(const Matrix& m, const Shape& s) {
-    double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+    double scale = m.scale();
     return std::max(1, static_cast<int>(std::lround(s.blur * scale * 2 / 3)));
 }
 

@@ -75,7 +75,7 @@ Placing placeAt(const Content& c, Matrix m, const Rect& limit) {
 Placing place(const Content& c, const Matrix& m, const Rect& limit) { return placeAt(c, m, limit); }
 
 Placing placeBucket(const Content& c, const Matrix& m, const Rect& limit) {
-    double s = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+    double s = m.scale();
     Matrix b = m;
     if (s > 1e-9) {
         double k = std::exp2(std::round(std::log2(s) * 4) / 4) / s;
@@ -307,7 +307,7 @@ RasterPtr Rasters::nearest(const Content& c, const Matrix& m, const Rect& area) 
         Rect covers = t.mapRect(ra.area).inflated(1);
         if (!shows.empty() && covers.intersected(shows).w * covers.intersected(shows).h < shows.w * shows.h - 0.5)
             continue;
-        double s = std::sqrt(std::abs(t.a * t.d - t.b * t.c));
+        double s = t.scale();
         // Scaled down looks better than scaled up.
         double score = std::abs(std::log2(std::max(s, 1e-9))) * (s > 1 ? 1.5 : 1.0);
         if (score < bestScore) {

@@ -24,8 +24,6 @@ constexpr double kRestAsLayer = 3;
 // its layer is made ahead for the next zoom.
 constexpr double kCameraPart = 0.5;
 
-double scaleOf(const Matrix& x) { return std::sqrt(std::abs(x.a * x.d - x.b * x.c)); }
-
 // What the stage shows, seen through `to` (where a view at rest would be at another scale).
 Rect viewAt(const Matrix& to) { return roundOut(to.mapRect(kStage)).inflated(1); }
 
@@ -109,11 +107,11 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
     }
     n.runs.resize(runs.size());
     bool layered = false, restsAsLayer = false;
-    if (rested && scaleOf(m) > scaleOf(*rested)) {
+    if (rested && m.scale() > rested->scale()) {
         n.overview = *rested;
         n.hasOverview = true;
         // A zoom in begun zoomed in already is not where the way out goes.
-        if (!n.hasHome || !n.restsAsLayer || scaleOf(*rested) <= scaleOf(n.home) * (1 + 1e-6)) {
+        if (!n.hasHome || !n.restsAsLayer || rested->scale() <= n.home.scale() * (1 + 1e-6)) {
             n.home = *rested;
             n.hasHome = true;
         }
@@ -151,7 +149,7 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
                 continue;
             }
         }
-        if (rested && ends && scaleOf(*ends) < scaleOf(*rested)) {
+        if (rested && ends && ends->scale() < rested->scale()) {
             Rect there = deviceArea(*c, *ends).intersected(kStage);
             run.ends = rasters_.nearest(*c, *ends, there);
             if (!run.ends) {
@@ -176,7 +174,7 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
             // Only what the stage shows of it: a zoom in never shows more. When what it holds
             // changed on the way, laid once, not part by part each frame: where it is now
             // on the way in, where the way out ends.
-            const bool out = scaleOf(m) < scaleOf(n.lastAt);
+            const bool out = m.scale() < n.lastAt.scale();
             const Matrix& at = rested ? *rested : out && n.hasEnds ? n.endsAt : m;
             // Where it rested, the last layer with what changed laid again, if it lies there;
             // where the way out ends, the one made there for what it held a moment ago.
@@ -199,7 +197,7 @@ void Scene::drawAsLayer(Node& n, const Matrix& m, int depth, const Matrix* reste
             std::vector<std::pair<size_t, Placing>> want;
             double leafBytes = 0;
             const Matrix toOverview = n.hasOverview ? n.overview * m.inverted() : Matrix{};
-            const bool zoomedIn = n.hasOverview && scaleOf(m) > scaleOf(n.overview) * (1 + 1e-6);
+            const bool zoomedIn = n.hasOverview && m.scale() > n.overview.scale() * (1 + 1e-6);
             std::vector<std::pair<size_t, Placing>> under;  // cut to the view there, not made
             for (size_t i = from; i < end; ++i) {
                 const Item& it = out[i];
@@ -314,13 +312,13 @@ bool Scene::overlay(Node& n, size_t k, const ContentPtr& c, const Matrix& m, con
     // it here: two pixels where the way out ends past the view it was zoomed in from.
     // And all of where it changed, though the view shows only some of it (a part taken
     // that lay over the view's edge), while that is a part, not the picture.
-    const double margin = n.hasHome ? std::max(1.0, 2 * scaleOf(at) / scaleOf(n.home)) : 1;
+    const double margin = n.hasHome ? std::max(1.0, 2 * at.scale() / n.home.scale()) : 1;
     Rect all = changedOver(run.last, *c, m, kStage.inflated(kStage.w)).united(over);
     if (all.w * all.h > 0.25 * kStage.w * kStage.h) all = over;
     const Rect within = roundOut((at * m.inverted()).mapRect(all)).inflated(margin);
     // Zoomed in, what it is laid from is kept as cut to the view: stepped again, what lies
     // under the part is found made. Not at the view's own scale, where that is all of it.
-    if (scaleOf(at) < scaleOf(m) * (1 - 1e-6)) work.keep = viewAt(at * m.inverted());
+    if (at.scale() < m.scale() * (1 - 1e-6)) work.keep = viewAt(at * m.inverted());
     work.frame = frame_;
     run.over = makeLayer(rasters_, c, at, limit_, within, work);
     work.keep = {};

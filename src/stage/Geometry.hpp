@@ -59,6 +59,9 @@ struct Matrix {
 
     bool invertible() const { return std::abs(a * d - b * c) > 1e-12; }
 
+    // How much it scales, on the mean: the square root of what it does to an area.
+    double scale() const { return std::sqrt(std::abs(a * d - b * c)); }
+
     Matrix inverted() const {
         double det = a * d - b * c;
         if (std::abs(det) < 1e-12) return {};

@@ -233,15 +233,26 @@ TEST(LayersOnCrew, ALayerMakesRoomForItselfAndItsLeavesFirst) {
     }
 }
 
+// A picture zoomed in, as a layer before and after a square is added in its middle.
+struct SquareAdded {
+    stage::Matrix m;
+    ContentPtr old, now;
+    SquareAdded() {
+        std::vector<Item> items = picture({"no leaf rastered", Has::Missing}, 1.6);
+        m = items.front().m;
+        old = render::layerOf(items.data(), items.size(), m.inverted());
+        items.push_back({Item::Op::Leaf, render::Content::ofShapes({rectShape({600, 380, 50, 40}, 0xffc040)}), m, {}, 1});
+        now = render::layerOf(items.data(), items.size(), m.inverted());
+    }
+};
+
 // A layer made again lies where the old one did: only the leaves where it changed are made,
 // and only those laid again.
 TEST(LayersOnCrew, APatchedLayerMakesOnlyTheLeavesWhereItChanged) {
-    const Case c{"no leaf rastered", Has::Missing};
-    std::vector<Item> items = picture(c, 1.6);
-    const stage::Matrix m = items.front().m;
-    const ContentPtr old = render::layerOf(items.data(), items.size(), m.inverted());
-    items.push_back({Item::Op::Leaf, render::Content::ofShapes({rectShape({600, 380, 50, 40}, 0xffc040)}), m, {}, 1});
-    const ContentPtr now = render::layerOf(items.data(), items.size(), m.inverted());
+    const SquareAdded p;
+    const stage::Matrix& m = p.m;
+    const ContentPtr& old = p.old;
+    const ContentPtr& now = p.now;
 
     render::Rasters alone("", 256u << 20, 0);
     render::LayerWork drawn;
@@ -270,12 +281,10 @@ TEST(LayersOnCrew, APatchedLayerMakesOnlyTheLeavesWhereItChanged) {
 // from it, not from the leaves there, which a zoom in lets go at this scale; the leaves make
 // only what it does not hold. One that would be scaled up serves nothing.
 TEST(LayersOnCrew, APatchLaysWhatARasterOfItAllHoldsFromIt) {
-    const Case c{"no leaf rastered", Has::Missing};
-    std::vector<Item> items = picture(c, 1.6);
-    const stage::Matrix m = items.front().m;
-    const ContentPtr old = render::layerOf(items.data(), items.size(), m.inverted());
-    items.push_back({Item::Op::Leaf, render::Content::ofShapes({rectShape({600, 380, 50, 40}, 0xffc040)}), m, {}, 1});
-    const ContentPtr now = render::layerOf(items.data(), items.size(), m.inverted());
+    const SquareAdded p;
+    const stage::Matrix& m = p.m;
+    const ContentPtr& old = p.old;
+    const ContentPtr& now = p.now;
     const Rect square = m.mapRect({600, 380, 50, 40});
     auto about = [&](double k) {
         const double x = square.x + square.w / 2, y = square.y + square.h / 2;
